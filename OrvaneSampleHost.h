@@ -1,0 +1,53 @@
+#pragma once
+
+// The embedded default host: realistic CAD tables, settings in an INI file,
+// icon stores, command dispatch, the drop-down form manager and a message box.
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+namespace Orvane::Tools {
+class Colors;
+class Widths;
+class PatternsEx;
+class HatchStyles;
+} // namespace Orvane::Tools
+
+class QWidget;
+
+namespace Orvane::SampleHost {
+
+// Installs the sample host's providers in the facade, with settings in that
+// file (created when missing). Call after the QApplication exists.
+void Install(const QString& settingsFile);
+// Removes the providers again (the facade falls back to its defaults).
+void Uninstall();
+
+// The factor DpiHelper::ToDevice applies (1 = 96 DPI, 2 = 192 DPI).
+void SetScale(double factor);
+// A fixed working area for every screen rectangle; an empty rectangle goes
+// back to the real screens.
+void SetWorkingArea(const QRect& area);
+
+Orvane::Tools::Colors& Colors();
+Orvane::Tools::Widths& Widths();
+Orvane::Tools::PatternsEx& Patterns();
+Orvane::Tools::HatchStyles& HatchStyles();
+
+// The window the sample main form runs commands for (nullptr: none).
+void SetMainWindow(QWidget* window);
+// Commands run through MainForm::OnCommand, oldest first (for tests and the
+// gallery's log).
+QStringList CommandLog();
+void ClearCommandLog();
+// Enabled/checked state the sample main form reports for a command.
+void SetCommandState(const QString& command, bool enabled, bool checked);
+// The errors shown through MessageBox::ShowError, as "caption: text".
+QStringList ErrorLog();
+void ClearErrorLog();
+// Turns a named debug switch of the host on or off (and debug mode with it).
+void SetDebugSwitch(const QString& name, bool on);
+// The folder with the sample report templates.
+QString TemplatesFolder();
+
+} // namespace Orvane::SampleHost

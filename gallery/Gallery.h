@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace Orvane::Gallery {
+
+using PageFactory = std::function<QWidget*()>;
+
+// Pages register themselves at start-up; the gallery lists them by order.
+bool RegisterPage(int order, const QString& title, PageFactory factory);
+
+struct Page {
+    int order;
+    QString title;
+    PageFactory factory;
+};
+const std::vector<Page>& Pages();
+
+} // namespace Orvane::Gallery
+
+#define ORVANE_GALLERY_CONCAT_(a, b) a##b
+#define ORVANE_GALLERY_CONCAT(a, b) ORVANE_GALLERY_CONCAT_(a, b)
+// ORVANE_GALLERY_PAGE(20, "Flat button", [] { return new FlatButtonPage; });
+#define ORVANE_GALLERY_PAGE(order, title, factory)                                                         \
+    namespace {                                                                                            \
+    const bool ORVANE_GALLERY_CONCAT(galleryPageRegistered_, __LINE__) =                                   \
+        ::Orvane::Gallery::RegisterPage((order), QStringLiteral(title), (factory));                        \
+    }

@@ -1,0 +1,111 @@
+#include "Gallery.h"
+
+#include "OrvaneSampleHost.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QStyleFactory>
+#include <QTextStream>
+
+namespace {
+
+QString pageFileName(int index, const QString& title)
+{
+    QString slug;
+    for (QChar c : title.toLower())
+        slug += c.isLetterOrNumber() ? c : QChar(u'-');
+    return QStringLiteral("%1-%2.png").arg(index + 1, 2, 10, QLatin1Char('0')).arg(slug);
+}
+
+QWidget* wrap(QWidget* page)
+{
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(page);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    return scroll;
+}
+
+// Writes one PNG per page; works without a display.
+int writeScreenshots(const QString& dir)
+{
+    QDir().mkpath(dir);
+    QTextStream out(stdout);
+    const auto& pages = Orvane::Gallery::Pages();
+    for (size_t i = 0; i < pages.size(); ++i) {
+        QWidget* page = pages[i].factory();
+        page->setAttribute(Qt::WA_DontShowOnScreen);
+        page->show();
+        const QSize hint = page->sizeHint().expandedTo(QSize(640, 400)).boundedTo(QSize(2400, 4000));
+        page->resize(hint);
+        for (int k = 0; k < 5; ++k)
+            QApplication::processEvents();
+        const QString file = QDir(dir).filePath(pageFileName(static_cast<int>(i), pages[i].title));
+        if (!page->grab().save(file)) {
+            out << "could not write " << file << Qt::endl;
+            delete page;
+            return 1;
+        }
+        out << file << Qt::endl;
+        delete page;
+    }
+    out << pages.size() << " page(s) written to " << QDir(dir).absolutePath() << Qt::endl;
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Orvane Forms gallery"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Every control of Orvane Forms on a page."));
+    parser.addHelpOption();
+    QCommandLineOption screenshots(QStringLiteral("screenshots"),
+                                   QStringLiteral("Write one PNG per page into <dir> and exit."), QStringLiteral("dir"));
+    QCommandLineOption scale(QStringLiteral("scale"), QStringLiteral("Host scale factor (1 = 96 DPI)."),
+                             QStringLiteral("factor"), QStringLiteral("1"));
+    QCommandLineOption settings(QStringLiteral("settings"), QStringLiteral("Settings file."), QStringLiteral("file"));
+    parser.addOptions({screenshots, scale, settings});
+    parser.process(app);
+
+    QString settingsFile = parser.value(settings);
+    if (settingsFile.isEmpty())
+        settingsFile = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/gallery.ini");
+    Orvane::SampleHost::Install(settingsFile);
+    Orvane::SampleHost::SetScale(parser.value(scale).toDouble());
+
+    if (parser.isSet(screenshots))
+        return writeScreenshots(parser.value(screenshots));
+
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("Orvane Forms gallery"));
+    Orvane::SampleHost::SetMainWindow(&window);
+    auto* central = new QWidget;
+    auto* layout = new QHBoxLayout(central);
+    auto* list = new QListWidget;
+    auto* stack = new QStackedWidget;
+    for (const auto& page : Orvane::Gallery::Pages()) {
+        list->addItem(page.title);
+        stack->addWidget(wrap(page.factory()));
+    }
+    list->setFixedWidth(180);
+    layout->addWidget(list);
+    layout->addWidget(stack, 1);
+    QObject::connect(list, &QListWidget::currentRowChanged, stack, &QStackedWidget::setCurrentIndex);
+    list->setCurrentRow(0);
+    window.setCentralWidget(central);
+    window.resize(1280, 860);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,89 @@
+#include "host/Images.h"
+
+#include "host/Providers.h"
+
+#include <QPainter>
+
+namespace Orvane::Application {
+
+ImageList::ImageList(QSize imageSize, QStringList keys, QList<QPixmap> images)
+    : imageSize_(imageSize), keys_(std::move(keys)), images_(std::move(images))
+{
+}
+
+QPixmap ImageList::Item(int index) const
+{
+    if (index < 0 || index >= images_.size())
+        return QPixmap();
+    return images_.at(index);
+}
+
+ImageStore::~ImageStore() = default;
+
+const QPixmap* ImageStore::LayoutIcon(quint32) const { return nullptr; }
+
+ImageList ImageStore::CreateImageList(int imageWidth, int imageHeight, const QStringList& keys) const
+{
+    const QSize size(std::max(imageWidth, 1), std::max(imageHeight, 1));
+    QList<QPixmap> images;
+    images.reserve(keys.size());
+    for (const QString& key : keys) {
+        const QPixmap* image = Item(key);
+        if (image && !image->isNull()) {
+            const QSize logical = image->deviceIndependentSize().toSize();
+            if (logical == size) {
+                images.append(*image);
+            } else {
+                const qreal dpr = image->devicePixelRatio();
+                QPixmap scaledImage = image->scaled(size * dpr, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                scaledImage.setDevicePixelRatio(dpr);
+                images.append(scaledImage);
+            }
+        } else {
+            QPixmap empty(size);
+            empty.fill(Qt::transparent);
+            images.append(empty);
+        }
+    }
+    return ImageList(size, keys, images);
+}
+
+namespace {
+class EmptyStore final : public ImageStore {
+public:
+    const QPixmap* Item(const QString&) const override { return nullptr; }
+};
+
+ImageStore& store(const std::shared_ptr<ImageStore>& installed)
+{
+    static EmptyStore empty;
+    return installed ? *installed : empty;
+}
+
+QPixmap designerImage(int size, const QString& key)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setPen(QColor(128, 128, 128));
+    p.setBrush(QColor(224, 224, 224));
+    p.drawRect(0, 0, size - 1, size - 1);
+    if (!key.isEmpty()) {
+        QFont f = p.font();
+        f.setPixelSize(std::max(6, size * 2 / 3));
+        p.setFont(f);
+        p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, key.left(1).toUpper());
+    }
+    return pixmap;
+}
+} // namespace
+
+ImageStore& SmallImages() { return store(InstalledProviders().smallImages); }
+ImageStore& LargeImages() { return store(InstalledProviders().largeImages); }
+ImageStore& OtherImages() { return store(InstalledProviders().otherImages); }
+bool HasImageStores() { return InstalledProviders().smallImages != nullptr; }
+
+QPixmap CreateSmallImageForDesigner(const QString& key) { return designerImage(16, key); }
+QPixmap CreateLargeImageForDesigner(const QString& key) { return designerImage(32, key); }
+
+} // namespace Orvane::Application

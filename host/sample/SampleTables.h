@@ -1,0 +1,21 @@
+#pragma once
+
+#include "host/Colors.h"
+#include "host/Commands.h"
+#include "host/HatchStyles.h"
+#include "host/Patterns.h"
+#include "host/RGBColorNames.h"
+#include "host/ValueLists.h"
+#include "host/Widths.h"
+
+namespace Orvane::SampleHost::Detail {
+
+Tools::Colors MakeColors();
+Tools::Widths MakeWidths();
+Tools::PatternsEx MakePatterns();
+Tools::HatchStyles MakeHatchStyles();
+Tools::ValueLists MakeValueLists();
+Tools::RGBColorNames MakeRGBColorNames();
+Tools::CommandInfos MakeCommandInfos();
+
+} // namespace Orvane::SampleHost::Detail

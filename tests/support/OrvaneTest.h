@@ -1,0 +1,60 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+class QPainter;
+
+namespace Orvane::Test {
+
+// The working area every test starts with (the offscreen screen is small).
+inline const QRect kWorkingArea(0, 0, 1920, 1040);
+
+// Base fixture: a fresh settings file per test, scale 1, the fixed working
+// area, no modifier override. Derive test fixtures from it, or use
+// TEST_F(OrvaneTest, ...) directly.
+class OrvaneTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The settings file of this test.
+    QString SettingsFile() const;
+    // Reinstalls the sample host on the same settings file (a "later run").
+    void RestartHost();
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+// Renders a widget (and its children) into an image of its size, at device
+// pixel ratio 1, after pending layout and paint events.
+QImage RenderWidget(QWidget& widget);
+// An image of the given size filled with `background`, painted by `paint`
+// with antialiasing off.
+QImage Paint(const QSize& size, const std::function<void(QPainter&)>& paint,
+             const QColor& background = Qt::white);
+
+// Pixel probes.
+QColor PixelAt(const QImage& image, int x, int y);
+bool IsColor(const QImage& image, int x, int y, const QColor& expected);
+// The bounding box of every pixel that is not `background` (empty when none).
+QRect InkBounds(const QImage& image, const QColor& background = Qt::white);
+// The bounding box of every pixel exactly `color`.
+QRect ColorBounds(const QImage& image, const QColor& color);
+// How many pixels are exactly `color`.
+int CountColor(const QImage& image, const QColor& color);
+
+// Processes pending events (layout, deferred calls, repaints).
+void ProcessEvents();
+
+} // namespace Orvane::Test

@@ -36,7 +36,8 @@ const QString LanguageText::ExcelReportCtrl::Error19 = QStringLiteral("A paramet
 const QString LanguageText::ExcelReportCtrl::Error20 = QStringLiteral("There are no data.  ");
 const QString LanguageText::ExcelReportCtrl::Error21 = QStringLiteral("Be ends of data.  ");
 const QString LanguageText::ExcelReportCtrl::Error22 = QStringLiteral("Variable that I specified does not exist.  ");
-const QString LanguageText::ExcelReportCtrl::Error23 = QStringLiteral("Number of the turning a page was beyond a limit.  ");
+const QString LanguageText::ExcelReportCtrl::Error23
+    = QStringLiteral("Number of the turning a page was beyond a limit.  ");
 const QString LanguageText::ExcelReportCtrl::Error24 = QStringLiteral("Internal memory error.  ");
 const QString LanguageText::ExcelReportCtrl::Error25 = QStringLiteral("Memory error.  ");
 const QString LanguageText::ExcelReportCtrl::Error26 = QStringLiteral("An internal error.  ");
@@ -53,10 +54,12 @@ const QString LanguageText::ExcelReportCtrl::Error36 = QStringLiteral("Failed in
 const QString LanguageText::ExcelReportCtrl::Error37 = QStringLiteral("Variable character string is not found.  ");
 const QString LanguageText::ExcelReportCtrl::Error38 = QStringLiteral("Canceled printing.  ");
 const QString LanguageText::ExcelReportCtrl::Error39 = QStringLiteral("Failed in print.  ");
-const QString LanguageText::ExcelReportCtrl::Error40 = QStringLiteral("Cannot handle it in version of installed Excel.  ");
+const QString LanguageText::ExcelReportCtrl::Error40
+    = QStringLiteral("Cannot handle it in version of installed Excel.  ");
 const QString LanguageText::ExcelReportCtrl::Error41 = QStringLiteral("Cannot perform this control during printing.  ");
 const QString LanguageText::ExcelReportCtrl::Error42 = QStringLiteral("Next does not fit Repeat.  ");
-const QString LanguageText::ExcelReportCtrl::Error43 = QStringLiteral("Cannot use this property, method during Repeat,Next.  ");
+const QString LanguageText::ExcelReportCtrl::Error43
+    = QStringLiteral("Cannot use this property, method during Repeat,Next.  ");
 const QString LanguageText::ExcelReportCtrl::Error44 = QStringLiteral("A version error.  ");
 const QString LanguageText::ExcelReportCtrl::Error45 = QStringLiteral("A destination stream error.  ");
 const QString LanguageText::ExcelReportCtrl::Error46 = QStringLiteral("Failed in the deletion of the Excel file.  ");
@@ -78,31 +81,54 @@ const QString LanguageText::ExcelReportCtrl::Text01 = QStringLiteral("Report");
 const QString LanguageText::ExcelReportCtrl::ProgressBar01 = QStringLiteral("Save of PDF file");
 const QString LanguageText::ExcelReportCtrl::ErrorCaption01 = QStringLiteral("PDF output");
 
-const QString LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentEditor::Text01 = QStringLiteral("Automatically");
+const QString LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentEditor::Text01
+    = QStringLiteral("Automatically");
 const QString LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentEditor::Text02 = QStringLiteral("Left");
-const QString LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentEditor::Text03 = QStringLiteral("Center");
-const QString LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentEditor::Text04 = QStringLiteral("Right");
+const QString LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentEditor::Text03
+    = QStringLiteral("Center");
+const QString LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentEditor::Text04
+    = QStringLiteral("Right");
 const QString LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentEditor::Text05 = QStringLiteral("Top");
-const QString LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentEditor::Text06 = QStringLiteral("Bottom");
-const QString LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentEditor::Text07 = QStringLiteral("Upper left");
-const QString LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentEditor::Text08 = QStringLiteral("Upper right");
-const QString LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentEditor::Text09 = QStringLiteral("Lower left");
-const QString LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentEditor::Text10 = QStringLiteral("Lower right");
-const QString LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentHideAutoEditor::Text01 = QStringLiteral("Left");
-const QString LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentHideAutoEditor::Text02 = QStringLiteral("Center");
-const QString LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentHideAutoEditor::Text03 = QStringLiteral("Right");
-const QString LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentHideAutoEditor::Text04 = QStringLiteral("Top");
-const QString LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentHideAutoEditor::Text05 = QStringLiteral("Bottom");
-const QString LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentHideAutoEditor::Text06 = QStringLiteral("Upper left");
-const QString LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentHideAutoEditor::Text07 = QStringLiteral("Upper right");
-const QString LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentHideAutoEditor::Text08 = QStringLiteral("Lower left");
-const QString LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentHideAutoEditor::Text09 = QStringLiteral("Lower right");
-const QString LanguageText::DropDownFormTextAlignment::DropDownFormArticleMarkSubscriptAlignmentEditor::Text01 = QStringLiteral("Top");
-const QString LanguageText::DropDownFormTextAlignment::DropDownFormArticleMarkSubscriptAlignmentEditor::Text02 = QStringLiteral("Bottom");
-const QString LanguageText::DropDownFormTextAlignment::DropDownFormArticleMarkSubscriptAlignmentEditor::Text03 = QStringLiteral("Upper left");
-const QString LanguageText::DropDownFormTextAlignment::DropDownFormArticleMarkSubscriptAlignmentEditor::Text04 = QStringLiteral("Upper right");
-const QString LanguageText::DropDownFormTextAlignment::DropDownFormArticleMarkSubscriptAlignmentEditor::Text05 = QStringLiteral("Lower left");
-const QString LanguageText::DropDownFormTextAlignment::DropDownFormArticleMarkSubscriptAlignmentEditor::Text06 = QStringLiteral("Lower right");
+const QString LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentEditor::Text06
+    = QStringLiteral("Bottom");
+const QString LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentEditor::Text07
+    = QStringLiteral("Upper left");
+const QString LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentEditor::Text08
+    = QStringLiteral("Upper right");
+const QString LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentEditor::Text09
+    = QStringLiteral("Lower left");
+const QString LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentEditor::Text10
+    = QStringLiteral("Lower right");
+const QString LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentHideAutoEditor::Text01
+    = QStringLiteral("Left");
+const QString LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentHideAutoEditor::Text02
+    = QStringLiteral("Center");
+const QString LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentHideAutoEditor::Text03
+    = QStringLiteral("Right");
+const QString LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentHideAutoEditor::Text04
+    = QStringLiteral("Top");
+const QString LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentHideAutoEditor::Text05
+    = QStringLiteral("Bottom");
+const QString LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentHideAutoEditor::Text06
+    = QStringLiteral("Upper left");
+const QString LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentHideAutoEditor::Text07
+    = QStringLiteral("Upper right");
+const QString LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentHideAutoEditor::Text08
+    = QStringLiteral("Lower left");
+const QString LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentHideAutoEditor::Text09
+    = QStringLiteral("Lower right");
+const QString LanguageText::DropDownFormTextAlignment::DropDownFormArticleMarkSubscriptAlignmentEditor::Text01
+    = QStringLiteral("Top");
+const QString LanguageText::DropDownFormTextAlignment::DropDownFormArticleMarkSubscriptAlignmentEditor::Text02
+    = QStringLiteral("Bottom");
+const QString LanguageText::DropDownFormTextAlignment::DropDownFormArticleMarkSubscriptAlignmentEditor::Text03
+    = QStringLiteral("Upper left");
+const QString LanguageText::DropDownFormTextAlignment::DropDownFormArticleMarkSubscriptAlignmentEditor::Text04
+    = QStringLiteral("Upper right");
+const QString LanguageText::DropDownFormTextAlignment::DropDownFormArticleMarkSubscriptAlignmentEditor::Text05
+    = QStringLiteral("Lower left");
+const QString LanguageText::DropDownFormTextAlignment::DropDownFormArticleMarkSubscriptAlignmentEditor::Text06
+    = QStringLiteral("Lower right");
 
 const QString LanguageText::DropDownFormIfcEntityClass::Text01 = QStringLiteral("Automatically ( ");
 const QString LanguageText::ElectricBoardManagementTreeView::NewMainLine = QStringLiteral("New main line");
@@ -121,8 +147,10 @@ const QString LanguageText::SelectPropertyButton::Text04 = QStringLiteral("Hyper
 const QString LanguageText::SelectPropertyButton::Text05 = QStringLiteral("Parts parameter");
 const QString LanguageText::SelectPropertyButton::Text06 = QStringLiteral("Parts information");
 const QString LanguageText::SelectPropertyButton::Text07 = QStringLiteral("Picture");
-const QString LanguageText::SelectPropertyButton::TextParentBoardManagementSecondaryTable = QStringLiteral("Parent board information (secondary side)");
-const QString LanguageText::SelectPropertyButton::TextBoardManagementPrimaryTable = QStringLiteral("Board information (primary side)");
+const QString LanguageText::SelectPropertyButton::TextParentBoardManagementSecondaryTable
+    = QStringLiteral("Parent board information (secondary side)");
+const QString LanguageText::SelectPropertyButton::TextBoardManagementPrimaryTable
+    = QStringLiteral("Board information (primary side)");
 
 const QString LanguageText::DropDownFormPinList::Text01 = QStringLiteral("[Electric appliance]");
 const QString LanguageText::DropDownFormPinList::Text02 = QStringLiteral("[Electric attribute]");

@@ -16,9 +16,15 @@ void MoveFocusByEnterKeyGroupList::Add(QWidget* control, int groupID)
     groups.append(group);
 }
 
-void MoveFocusByEnterKeyGroupList::SetEndFocusControl(QWidget* control) { endFocusControl = control; }
+void MoveFocusByEnterKeyGroupList::SetEndFocusControl(QWidget* control)
+{
+    endFocusControl = control;
+}
 
-QWidget* MoveFocusByEnterKeyGroupList::GetEndFocusControl() const { return endFocusControl.data(); }
+QWidget* MoveFocusByEnterKeyGroupList::GetEndFocusControl() const
+{
+    return endFocusControl.data();
+}
 
 QWidget* MoveFocusByEnterKeyGroupList::GetNext(QWidget* control, int& groupID) const
 {

@@ -2,6 +2,8 @@
 
 namespace Orvane::Forms {
 
-UserOperationEventArgs::UserOperationEventArgs(bool userOperation) : UserOperation(userOperation) {}
+UserOperationEventArgs::UserOperationEventArgs(bool userOperation) : UserOperation(userOperation)
+{
+}
 
 } // namespace Orvane::Forms

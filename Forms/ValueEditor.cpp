@@ -4,7 +4,10 @@ namespace Orvane::Forms {
 
 ValueEditor::~ValueEditor() = default;
 
-QString ValueEditor::ValueToDisplayText(const QString& value) const { return value; }
+QString ValueEditor::ValueToDisplayText(const QString& value) const
+{
+    return value;
+}
 
 QString ValueEditor::ShowDialog(QWidget* owner, const QRect& cellBounds, const QString& value)
 {
@@ -13,8 +16,8 @@ QString ValueEditor::ShowDialog(QWidget* owner, const QRect& cellBounds, const Q
     return value;
 }
 
-void ValueEditor::ShowDropDown(QWidget* owner, const QRect& cellBounds, const QString& value,
-                               ValueChangedEventHandler eventHandler)
+void ValueEditor::ShowDropDown(
+    QWidget* owner, const QRect& cellBounds, const QString& value, ValueChangedEventHandler eventHandler)
 {
     Q_UNUSED(owner);
     Q_UNUSED(cellBounds);

@@ -24,8 +24,8 @@ public:
     virtual QString ShowDialog(QWidget* owner, const QRect& cellBounds, const QString& value);
     // Opens a drop-down under the cell and returns at once; the drop-down
     // calls eventHandler with the chosen value. Does nothing by default.
-    virtual void ShowDropDown(QWidget* owner, const QRect& cellBounds, const QString& value,
-                              ValueChangedEventHandler eventHandler);
+    virtual void ShowDropDown(
+        QWidget* owner, const QRect& cellBounds, const QString& value, ValueChangedEventHandler eventHandler);
 };
 
 } // namespace Orvane::Forms

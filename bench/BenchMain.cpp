@@ -24,5 +24,6 @@ int main(int argc, char** argv)
         return 1;
     ::benchmark::RunSpecifiedBenchmarks();
     ::benchmark::Shutdown();
+    Orvane::SampleHost::Uninstall();
     return 0;
 }

@@ -85,8 +85,11 @@ int main(int argc, char** argv)
     Orvane::SampleHost::Install(settingsFile);
     Orvane::SampleHost::SetScale(parser.value(scale).toDouble());
 
-    if (parser.isSet(screenshots))
-        return writeScreenshots(parser.value(screenshots));
+    if (parser.isSet(screenshots)) {
+        const int rc = writeScreenshots(parser.value(screenshots));
+        Orvane::SampleHost::Uninstall(); // release host images while the application exists
+        return rc;
+    }
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Orvane Forms gallery"));
@@ -107,5 +110,8 @@ int main(int argc, char** argv)
     window.setCentralWidget(central);
     window.resize(1280, 860);
     window.show();
-    return app.exec();
+    const int rc = app.exec();
+    Orvane::SampleHost::SetMainWindow(nullptr);
+    Orvane::SampleHost::Uninstall();
+    return rc;
 }

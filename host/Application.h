@@ -4,6 +4,7 @@
 #include "host/ArticleMarkInfo.h"
 #include "host/Colors.h"
 #include "host/Commands.h"
+#include "host/ConstructDivisionSetting.h"
 #include "host/DpiHelper.h"
 #include "host/HatchStyles.h"
 #include "host/Images.h"

@@ -7,11 +7,13 @@
 #include "host/ValueLists.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMimeData>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QToolTip>
@@ -277,6 +279,14 @@ void ContextMenu::Show(QMenu* menu, QWidget* control, const QPoint& clientPoint,
     default: break;
     }
     menu->popup(global);
+}
+
+// --- Clipboard ---
+bool Clipboard::IsEnableText()
+{
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+    return data && data->hasText() && !data->text().isEmpty();
 }
 
 // --- Tables ---

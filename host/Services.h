@@ -147,6 +147,12 @@ public:
                      Direction direction = Direction::Default);
 };
 
+class Clipboard {
+public:
+    // Whether the clipboard holds text that a paste would insert.
+    static bool IsEnableText();
+};
+
 // Tables the host owns.
 Tools::ValueLists& ValueLists();
 Tools::RGBColorNames& RGBColorNames();

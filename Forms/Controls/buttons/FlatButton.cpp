@@ -1,0 +1,696 @@
+#include "Forms/Controls/buttons/FlatButton.h"
+
+#include "Forms/ControlPaint.h"
+#include "host/DpiHelper.h"
+#include "host/Images.h"
+#include "platform/Geometry.h"
+#include "platform/PlatformPaint.h"
+#include "platform/Renderers.h"
+#include "platform/SystemColors.h"
+#include "platform/SystemInformation.h"
+#include "platform/TextRenderer.h"
+#include "platform/Validation.h"
+
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace Orvane::Forms::Controls {
+
+using Application::DpiHelper;
+using Platform::Bottom;
+using Platform::PushButtonState;
+using Platform::Right;
+using Platform::TextFormatFlags;
+
+namespace {
+
+// The design size of a fresh button.
+constexpr int kDefaultWidth = 80;
+constexpr int kDefaultHeight = 22;
+
+QSize NaturalSize(const QPixmap& image)
+{
+    return image.deviceIndependentSize().toSize();
+}
+
+} // namespace
+
+FlatButton::FlatButton(QWidget* parent) : QLabel(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
+    setContentsMargins(0, 0, 0, 0);
+    setMargin(0);
+    setAutoFillBackground(false);
+    // The face is painted opaque edge to edge.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(kDefaultWidth, kDefaultHeight);
+}
+
+FlatButton::~FlatButton() = default;
+
+QSize FlatButton::sizeHint() const
+{
+    return QSize(kDefaultWidth, kDefaultHeight);
+}
+
+// ---------------------------------------------------------------- layout
+
+FlatButton::Bounds FlatButton::GetBounds(const QRect& client, const LayoutOptions& o)
+{
+    const int m = DpiHelper::ToDevice(3); // inner margin
+    const int g = DpiHelper::ToDevice(1); // gap between image and text
+
+    Bounds b;
+    b.text = Platform::Inflate(client, -m, -m);
+    b.image = b.text;
+    b.mark = client;
+
+    const bool iconShown = o.showImage || o.showColorIcon;
+    bool imageAtRight = false;
+    if (o.showText && iconShown) {
+        int w = 0;
+        int h = 0;
+        if (o.imageSize && !o.imageSize->isEmpty()) {
+            w = o.imageSize->width();
+            h = o.imageSize->height();
+        } else {
+            // An unknown key keeps the nominal slot.
+            w = h = DpiHelper::ToDevice(o.largeImage ? 32 : 16);
+        }
+        if (o.vertical) {
+            b.image.setHeight(h);
+            b.text.translate(0, h + g);
+            b.text.setHeight(b.text.height() - (h + g));
+        } else {
+            const int off = DpiHelper::ToDevice(o.imageOffset);
+            if (!o.imageToRight) {
+                b.text.translate(off + w + g, 0);
+                b.image.translate(off, 0);
+            } else {
+                b.image.moveLeft(Right(b.image) - off - w);
+                imageAtRight = true;
+            }
+            b.image.setWidth(w);
+            b.text.setWidth(b.text.width() - (off + w + g));
+        }
+    }
+
+    if (o.dropDownButton) {
+        const int a = o.dropDownMarkButtonSize > 0 ? o.dropDownMarkButtonSize
+                                                   : Platform::SystemInformation::VerticalScrollBarWidth();
+        const int c = a - m;
+        const bool bottom = o.dropDownMarkAlignmentBottom;
+        if (o.showText && iconShown) {
+            if (o.vertical) {
+                if (bottom) {
+                    b.mark.moveTop(Bottom(client) - a);
+                    b.mark.setHeight(a);
+                    b.text.setHeight(b.text.height() - c);
+                } else {
+                    b.mark = QRect(Right(client) - a, b.text.y(), a, b.text.height());
+                    b.text.setWidth(b.text.width() - c);
+                }
+            } else {
+                if (bottom) {
+                    b.mark = QRect(b.text.x(), Bottom(client) - a, b.text.width(), a);
+                    b.text.setHeight(b.text.height() - c);
+                } else {
+                    b.mark.moveLeft(Right(client) - a);
+                    b.mark.setWidth(a);
+                    b.text.setWidth(b.text.width() - c);
+                    // An image at the right end would sit under the mark;
+                    // it moves left with the text's right edge instead.
+                    if (imageAtRight)
+                        b.image.translate(-c, 0);
+                }
+            }
+        } else if (o.showText || iconShown) {
+            if (bottom) {
+                b.mark.moveTop(Bottom(client) - a);
+                b.mark.setHeight(a);
+                b.text.setHeight(b.text.height() - c);
+                b.image.setHeight(b.image.height() - c);
+            } else {
+                b.mark.moveLeft(Right(client) - a);
+                b.mark.setWidth(a);
+                b.text.setWidth(b.text.width() - c);
+                b.image.setWidth(b.image.width() - c);
+            }
+        }
+        // Nothing shown: the mark keeps the whole client rectangle.
+    }
+    return b;
+}
+
+FlatButton::LayoutOptions FlatButton::CurrentLayoutOptions() const
+{
+    return OptionsFor(GetButtonImage());
+}
+
+FlatButton::LayoutOptions FlatButton::OptionsFor(const QPixmap& image) const
+{
+    LayoutOptions o;
+    o.showText = showText;
+    o.showImage = showImage;
+    o.showColorIcon = showColorIcon;
+    o.largeImage = largeImage;
+    o.vertical = vertical;
+    o.imageToRight = imageToRight;
+    o.imageOffset = imageOffset;
+    o.dropDownButton = dropDownButton;
+    o.dropDownMarkAlignmentBottom = dropDownMarkAlignmentBottom;
+    o.dropDownMarkButtonSize = dropDownMarkButtonSize;
+    if (!image.isNull())
+        o.imageSize = NaturalSize(image);
+    return o;
+}
+
+FlatButton::Bounds FlatButton::GetBounds() const
+{
+    return GetBounds(rect(), CurrentLayoutOptions());
+}
+
+QRect FlatButton::GetTextBounds() const
+{
+    return GetBounds().text;
+}
+
+FlatButton::ButtonState FlatButton::PaintState() const
+{
+    if (!isEnabled())
+        return ButtonState::Disabled;
+    if (checked)
+        return ButtonState::Pressed;
+    if (hot)
+        return mouseDown ? ButtonState::Pressed : ButtonState::Hot;
+    return ButtonState::Normal;
+}
+
+int FlatButton::GetTextOverLength() const
+{
+    const QString text = GetButtonText();
+    int textWidth = 0;
+    if (captionButtonMode) {
+        // The plain graphics measurement: no prefix processing, widest line.
+        const QFontMetricsF metrics(font());
+        const qreal width = metrics.boundingRect(QRectF(0, 0, 1e9, 1e9), 0, text).width();
+        textWidth = static_cast<int>(std::min<qreal>(width + 0.999, INT_MAX));
+    } else {
+        TextFormatFlags flags = TextFormatFlags::SingleLine | TextFormatFlags::VerticalCenter;
+        if (!useMnemonic)
+            flags |= TextFormatFlags::NoPrefix;
+        textWidth = Platform::TextRenderer::MeasureText(text, font(), QSize(INT_MAX, INT_MAX), flags).width();
+    }
+    const int available = std::max(0, GetTextBounds().width());
+    return std::max(0, textWidth - available);
+}
+
+// ---------------------------------------------------------------- content
+
+QString FlatButton::GetHelpTopic() const
+{
+    return helpTopic;
+}
+
+QString FlatButton::GetButtonText() const
+{
+    return buttonText;
+}
+
+QPixmap FlatButton::GetButtonImage() const
+{
+    if (!showImage)
+        return QPixmap();
+    const QPixmap own = pixmap();
+    if (!own.isNull())
+        return own;
+    if (buttonImageKey.isEmpty())
+        return QPixmap();
+    if (!Application::HasImageStores()) {
+        return largeImage ? Application::CreateLargeImageForDesigner(buttonImageKey)
+                          : Application::CreateSmallImageForDesigner(buttonImageKey);
+    }
+    const QPixmap* image = largeImage ? Application::LargeImages().Item(buttonImageKey)
+                                      : Application::SmallImages().Item(buttonImageKey);
+    return image ? *image : QPixmap();
+}
+
+// ---------------------------------------------------------------- properties
+
+void FlatButton::SetAndRepaint(bool& field, bool value)
+{
+    if (field == value)
+        return;
+    field = value;
+    update();
+}
+
+void FlatButton::SetFlatStyle(bool value)
+{
+    SetAndRepaint(flatStyle, value);
+}
+void FlatButton::SetDropDownButton(bool value)
+{
+    SetAndRepaint(dropDownButton, value);
+}
+void FlatButton::SetDropDownButtonFlatStyle(bool value)
+{
+    SetAndRepaint(dropDownButtonFlatStyle, value);
+}
+void FlatButton::SetDropDownMarkAlignmentBottom(bool value)
+{
+    SetAndRepaint(dropDownMarkAlignmentBottom, value);
+}
+
+void FlatButton::SetDdropDownMarkButtonSize(int value)
+{
+    if (dropDownMarkButtonSize == value)
+        return;
+    dropDownMarkButtonSize = value;
+    update();
+}
+
+void FlatButton::SetShowText(bool value)
+{
+    SetAndRepaint(showText, value);
+}
+
+void FlatButton::SetButtonText(const QString& value)
+{
+    if (buttonText == value)
+        return;
+    buttonText = value;
+    update();
+}
+
+void FlatButton::SetTextHorizontalAlignment(TextAlignment value)
+{
+    if (textHorizontalAlignment == value)
+        return;
+    textHorizontalAlignment = value;
+    update();
+}
+
+void FlatButton::SetTextVerticalAlignment(TextAlignment value)
+{
+    if (textVerticalAlignment == value)
+        return;
+    textVerticalAlignment = value;
+    update();
+}
+
+void FlatButton::SetClipText(bool value)
+{
+    SetAndRepaint(clipText, value);
+}
+void FlatButton::SetTextSingleLine(bool value)
+{
+    SetAndRepaint(textSingleLine, value);
+}
+void FlatButton::SetShowImage(bool value)
+{
+    SetAndRepaint(showImage, value);
+}
+
+void FlatButton::SetButtonImageKey(const QString& value)
+{
+    if (buttonImageKey == value)
+        return;
+    buttonImageKey = value;
+    update();
+}
+
+void FlatButton::SetLargeImage(bool value)
+{
+    SetAndRepaint(largeImage, value);
+}
+void FlatButton::SetShowColorIcon(bool value)
+{
+    SetAndRepaint(showColorIcon, value);
+}
+
+void FlatButton::SetIconColor(const QColor& value)
+{
+    if (iconColor == value)
+        return;
+    iconColor = value;
+    update();
+}
+
+void FlatButton::SetVertical(bool value)
+{
+    SetAndRepaint(vertical, value);
+}
+void FlatButton::SetImageToRight(bool value)
+{
+    SetAndRepaint(imageToRight, value);
+}
+
+void FlatButton::SetImageOffset(int value)
+{
+    if (imageOffset == value)
+        return;
+    imageOffset = value;
+    update();
+}
+
+void FlatButton::SetChecked(bool value)
+{
+    if (checked == value)
+        return;
+    checked = value;
+    update();
+    OnCheckedChange();
+}
+
+void FlatButton::SetCheckOnClick(bool value)
+{
+    checkOnClick = value;
+}
+void FlatButton::SetShowDisableChecked(bool value)
+{
+    SetAndRepaint(showDisableChecked, value);
+}
+void FlatButton::SetHelpTopic(const QString& value)
+{
+    helpTopic = value;
+}
+
+QColor FlatButton::BackColor() const
+{
+    return palette().color(backgroundRole());
+}
+
+void FlatButton::SetBackColor(const QColor& value)
+{
+    QPalette p = palette();
+    p.setColor(backgroundRole(), value);
+    setPalette(p);
+}
+
+QColor FlatButton::ForeColor() const
+{
+    return palette().color(foregroundRole());
+}
+
+void FlatButton::SetForeColor(const QColor& value)
+{
+    QPalette p = palette();
+    p.setColor(foregroundRole(), value);
+    setPalette(p);
+}
+
+void FlatButton::SetCausesValidation(bool value)
+{
+    causesValidation = value;
+}
+void FlatButton::SetUseMnemonic(bool value)
+{
+    SetAndRepaint(useMnemonic, value);
+}
+void FlatButton::SetCaptionButtonMode(bool value)
+{
+    SetAndRepaint(captionButtonMode, value);
+}
+
+// ---------------------------------------------------------------- events
+
+void FlatButton::OnButtonClick()
+{
+    QPointer<FlatButton> self(this);
+    if (checkOnClick) {
+        SetChecked(!checked);
+        if (!self)
+            return;
+        repaint();
+    }
+    emit ButtonClick();
+}
+
+void FlatButton::OnCheckedChange()
+{
+    emit CheckedChange();
+}
+
+// ---------------------------------------------------------------- painting
+
+void FlatButton::paintEvent(QPaintEvent*)
+{
+    const QRect client = rect();
+    if (client.isEmpty())
+        return;
+    QPainter screen(this);
+    if (captionButtonMode) {
+        // Drawn off screen first so a caption bar never shows a half-drawn face.
+        const qreal dpr = devicePixelRatioF();
+        QPixmap buffer(client.size() * dpr);
+        buffer.setDevicePixelRatio(dpr);
+        {
+            QPainter painter(&buffer);
+            PaintFace(painter, QRect(QPoint(0, 0), client.size()), true);
+        }
+        screen.drawPixmap(client.topLeft(), buffer);
+    } else {
+        PaintFace(screen, client, false);
+    }
+}
+
+void FlatButton::PaintFace(QPainter& painter, const QRect& client, bool plainText)
+{
+    const QColor backColor = BackColor();
+    const QColor foreColor = ForeColor();
+    ControlPaint::FillRectangle(painter, client, backColor);
+
+    const ButtonState state = PaintState();
+    const bool disabled = state == ButtonState::Disabled;
+    const QPixmap image = GetButtonImage();
+    const Bounds bounds = GetBounds(client, OptionsFor(image));
+
+    // The border.
+    switch (state) {
+    case ButtonState::Hot:
+        ControlPaint::DrawButton(painter, client, PushButtonState::Hot);
+        break;
+    case ButtonState::Pressed:
+        ControlPaint::DrawButton(painter, client, PushButtonState::Pressed);
+        break;
+    default:
+        if (disabled && showDisableChecked && checked)
+            ControlPaint::DrawButton(painter, client, PushButtonState::Pressed);
+        else if (!flatStyle)
+            ControlPaint::DrawButton(painter, client, disabled ? PushButtonState::Disabled : PushButtonState::Normal);
+        break;
+    }
+
+    if (dropDownButton) {
+        const QColor markColor = disabled ? Platform::SystemColors::GrayText() : foreColor;
+        if (flatStyle && !dropDownButtonFlatStyle) {
+            if (state == ButtonState::Disabled)
+                ControlPaint::DrawButton(painter, bounds.mark, PushButtonState::Disabled);
+            else if (state == ButtonState::Normal)
+                ControlPaint::DrawButton(painter, bounds.mark, PushButtonState::Normal);
+        }
+        const int n = DpiHelper::ToDevice(11);
+        ControlPaint::DrawDropDownIcon(painter, markColor, bounds.mark.x() + (bounds.mark.width() - n) / 2,
+            bounds.mark.y() + (bounds.mark.height() - n) / 2, n);
+    }
+
+    if (showImage) {
+        if (!image.isNull()) {
+            const QSize size = NaturalSize(image);
+            const int x = bounds.image.x() + (bounds.image.width() - size.width()) / 2;
+            const int y = bounds.image.y() + (bounds.image.height() - size.height()) / 2;
+            if (disabled)
+                Platform::PlatformPaint::DrawImageDisabled(painter, image, x, y, backColor);
+            else
+                painter.drawPixmap(x, y, image);
+        }
+    } else if (showColorIcon && iconColor.isValid()) {
+        const int w = DpiHelper::ToDevice(largeImage ? 30 : 14);
+        const int h = static_cast<int>(0.8 * w);
+        const QRect swatch(bounds.image.x() + (bounds.image.width() - w) / 2,
+            bounds.image.y() + (bounds.image.height() - h) / 2, w, h);
+        ControlPaint::FillRectangle(painter, swatch, iconColor);
+        ControlPaint::DrawRectangleInner(painter, swatch, foreColor);
+    }
+
+    if (showText)
+        DrawButtonText(painter, bounds.text, disabled ? Platform::SystemColors::GrayText() : foreColor, plainText);
+}
+
+void FlatButton::DrawButtonText(QPainter& painter, const QRect& textBounds, const QColor& color, bool plainText)
+{
+    const QString text = GetButtonText();
+    if (text.isEmpty())
+        return;
+
+    TextFormatFlags flags = TextFormatFlags::WordBreak | TextFormatFlags::EndEllipsis;
+    bool centred = false;
+    bool right = false;
+    switch (textHorizontalAlignment) {
+    case TextAlignment::Center:
+        centred = true;
+        break;
+    case TextAlignment::Far:
+        right = true;
+        break;
+    case TextAlignment::Auto:
+        centred = vertical;
+        break;
+    case TextAlignment::Near:
+        break;
+    }
+    if (centred)
+        flags |= TextFormatFlags::HorizontalCenter;
+    else if (right)
+        flags |= TextFormatFlags::Right;
+    switch (textVerticalAlignment) {
+    case TextAlignment::Far:
+        flags |= TextFormatFlags::Bottom;
+        break;
+    case TextAlignment::Near:
+        break;
+    case TextAlignment::Auto:
+    case TextAlignment::Center:
+        flags |= TextFormatFlags::VerticalCenter;
+        break;
+    }
+    // Without mnemonics the text renderer draws '&' literally, while plain
+    // graphics text still swallows the marker but shows no underline.
+    if (!useMnemonic)
+        flags |= plainText ? TextFormatFlags::HidePrefix : TextFormatFlags::NoPrefix;
+
+    if (!plainText) {
+        if (!clipText)
+            flags |= TextFormatFlags::NoClipping;
+        if (showColorIcon)
+            flags |= TextFormatFlags::TextBoxControl;
+        if (textSingleLine)
+            flags |= TextFormatFlags::SingleLine;
+    }
+
+    // Text may run a little into the inner margin on the side it is aligned
+    // away from, so short captions are not cut by the renderer's padding.
+    const int d = plainText ? DpiHelper::ToDevice(2) - 1 : DpiHelper::ToDevice(2);
+    QRect r = textBounds;
+    r.setWidth(r.width() + d);
+    if (centred)
+        r.setWidth(r.width() + d);
+    if (centred || right)
+        r.translate(-d, 0);
+    if (r.width() <= 0 || r.height() <= 0)
+        return;
+
+    // A caption that fits on one line is drawn without the wrapping and
+    // ellipsis passes: the result is the same, and the text is laid out once
+    // per paint instead of twice.
+    if (Platform::HasFlag(flags, TextFormatFlags::WordBreak)
+        && !Platform::HasFlag(flags, TextFormatFlags::SingleLine)) {
+        const QSize size = SingleLineSize(text, flags);
+        const int pad = Platform::TextRenderer::HorizontalPadding(font(), flags);
+        if (size.width() <= r.width() - 2 * pad && size.height() <= r.height())
+            flags = flags & ~(TextFormatFlags::WordBreak | TextFormatFlags::EndEllipsis);
+    }
+
+    // Plain graphics text keeps to its rectangle: it never gets NoClipping.
+    Platform::TextRenderer::DrawText(painter, text, font(), r, color, flags);
+}
+
+QSize FlatButton::SingleLineSize(const QString& text, TextFormatFlags flags) const
+{
+    const int prefix = Platform::HasFlag(flags, TextFormatFlags::NoPrefix) ? 0
+        : Platform::HasFlag(flags, TextFormatFlags::HidePrefix)            ? int(Qt::TextHideMnemonic)
+                                                                           : int(Qt::TextShowMnemonic);
+    const QFont f = font();
+    if (!textSizeCache || textSizeCache->text != text || textSizeCache->prefix != prefix || textSizeCache->font != f) {
+        QSize size(INT_MAX, INT_MAX); // a caption with a line break never "fits on one line"
+        if (!text.contains(QLatin1Char('\n')) && !text.contains(QChar::LineSeparator)
+            && !text.contains(QChar::ParagraphSeparator)) {
+            const QFontMetrics metrics(f);
+            size = metrics.boundingRect(QRect(0, 0, 1 << 24, 1 << 24), Qt::TextSingleLine | prefix, text).size();
+            size.setHeight(std::max(size.height(), metrics.height()));
+        }
+        textSizeCache = TextSizeCache { text, f, prefix, size };
+    }
+    return textSizeCache->size;
+}
+
+// ---------------------------------------------------------------- mouse
+
+void FlatButton::mouseMoveEvent(QMouseEvent* event)
+{
+    QLabel::mouseMoveEvent(event);
+    const bool nowHot = Platform::Contains(rect(), event->position().toPoint());
+    if (nowHot != hot) {
+        hot = nowHot;
+        repaint();
+    }
+    event->accept();
+}
+
+void FlatButton::leaveEvent(QEvent* event)
+{
+    if (hot || mouseDown) {
+        hot = false;
+        mouseDown = false;
+        repaint();
+    }
+    QLabel::leaveEvent(event);
+}
+
+void FlatButton::mousePressEvent(QMouseEvent* event)
+{
+    QLabel::mousePressEvent(event);
+    event->accept();
+    if (causesValidation && window() != this) {
+        QPointer<FlatButton> self(this);
+        const bool valid = Platform::ValidateChildren(window());
+        if (!self || !valid)
+            return;
+    }
+    if (event->button() == Qt::LeftButton && hot) {
+        mouseDown = true;
+        repaint();
+    }
+}
+
+void FlatButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    event->accept();
+    if (event->button() != Qt::LeftButton || !mouseDown)
+        return;
+    const bool wasHot = hot;
+    mouseDown = false;
+    hot = false;
+    if (wasHot && isEnabled()) {
+        if (!checkOnClick)
+            repaint();
+        OnButtonClick();
+    } else {
+        repaint();
+    }
+}
+
+void FlatButton::changeEvent(QEvent* event)
+{
+    // A button disabled mid-press never sees its release; drop the press so it
+    // does not come back enabled looking pressed.
+    if (event->type() == QEvent::EnabledChange && !isEnabled() && (hot || mouseDown)) {
+        hot = false;
+        mouseDown = false;
+        update();
+    }
+    QLabel::changeEvent(event);
+}
+
+} // namespace Orvane::Forms::Controls

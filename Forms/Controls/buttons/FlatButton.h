@@ -1,0 +1,319 @@
+#pragma once
+
+#include "host/Interfaces.h"
+#include "platform/TextRenderer.h"
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QPixmap>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+class QPainter;
+
+namespace Orvane::Forms::Controls {
+
+// The library's standard push button: an owner-drawn label showing an icon
+// (from the host's image stores by key, or a colour swatch), a text and
+// optionally a drop-down mark; it can act as a toggle. In the default flat
+// style it draws no border until the pointer is over it.
+//
+// It is a label, so it never takes the keyboard focus and is operated with the
+// mouse only. `ButtonClick` is raised when the left button is released over
+// it, `CheckedChange` when `Checked` changes (before the `ButtonClick` of the
+// click that toggled it).
+//
+// CausesValidation: when set, a left press first asks the button's form
+// (its top-level window) to validate its children through
+// Orvane::Platform::ValidateChildren (platform/Validation.h); a form that
+// installed a validator refusing the values makes the button ignore the press.
+class FlatButton : public QLabel, public Orvane::Tools::IHelpTopic {
+    Q_OBJECT
+    Q_CLASSINFO("DefaultEvent", "ButtonClick")
+
+    // Window-system properties shown in the designer, by category.
+    Q_CLASSINFO("objectName", "0.名前")
+    Q_CLASSINFO("geometry", "1.配置")
+    Q_CLASSINFO("pos", "1.配置")
+    Q_CLASSINFO("size", "1.配置")
+    Q_CLASSINFO("enabled", "2.スタイル")
+    Q_CLASSINFO("visible", "2.スタイル")
+    Q_CLASSINFO("palette", "9.その他")
+    Q_CLASSINFO("minimumSize", "9.その他")
+    Q_CLASSINFO("maximumSize", "9.その他")
+    Q_CLASSINFO("acceptDrops", "9.その他")
+
+    Q_PROPERTY(bool FlatStyle READ FlatStyle WRITE SetFlatStyle)
+    Q_CLASSINFO("FlatStyle", "2.スタイル")
+    Q_PROPERTY(bool DropDownButton READ DropDownButton WRITE SetDropDownButton)
+    Q_CLASSINFO("DropDownButton", "2.スタイル")
+    Q_PROPERTY(bool DropDownButtonFlatStyle READ DropDownButtonFlatStyle WRITE SetDropDownButtonFlatStyle)
+    Q_CLASSINFO("DropDownButtonFlatStyle", "2.スタイル")
+    Q_PROPERTY(bool DropDownMarkAlignmentBottom READ DropDownMarkAlignmentBottom WRITE SetDropDownMarkAlignmentBottom)
+    Q_CLASSINFO("DropDownMarkAlignmentBottom", "2.スタイル")
+    Q_PROPERTY(int DdropDownMarkButtonSize READ DdropDownMarkButtonSize WRITE SetDdropDownMarkButtonSize)
+    Q_CLASSINFO("DdropDownMarkButtonSize", "2.スタイル")
+
+    Q_PROPERTY(bool ShowText READ ShowText WRITE SetShowText)
+    Q_CLASSINFO("ShowText", "3.テキスト")
+    Q_PROPERTY(QString ButtonText READ ButtonText WRITE SetButtonText)
+    Q_CLASSINFO("ButtonText", "3.テキスト")
+    Q_PROPERTY(TextAlignment TextHorizontalAlignment READ TextHorizontalAlignment WRITE SetTextHorizontalAlignment)
+    Q_CLASSINFO("TextHorizontalAlignment", "3.テキスト")
+    Q_PROPERTY(TextAlignment TextVerticalAlignment READ TextVerticalAlignment WRITE SetTextVerticalAlignment)
+    Q_CLASSINFO("TextVerticalAlignment", "3.テキスト")
+    Q_PROPERTY(bool ClipText READ ClipText WRITE SetClipText)
+    Q_CLASSINFO("ClipText", "3.テキスト")
+    Q_PROPERTY(bool TextSingleLine READ TextSingleLine WRITE SetTextSingleLine)
+    Q_CLASSINFO("TextSingleLine", "3.テキスト")
+
+    Q_PROPERTY(bool ShowImage READ ShowImage WRITE SetShowImage)
+    Q_CLASSINFO("ShowImage", "4.アイコン")
+    Q_PROPERTY(QString ButtonImageKey READ ButtonImageKey WRITE SetButtonImageKey)
+    Q_CLASSINFO("ButtonImageKey", "4.アイコン")
+    Q_PROPERTY(bool LargeImage READ LargeImage WRITE SetLargeImage)
+    Q_CLASSINFO("LargeImage", "4.アイコン")
+    Q_PROPERTY(bool ShowColorIcon READ ShowColorIcon WRITE SetShowColorIcon)
+    Q_CLASSINFO("ShowColorIcon", "4.アイコン")
+    Q_PROPERTY(QColor IconColor READ IconColor WRITE SetIconColor)
+    Q_CLASSINFO("IconColor", "4.アイコン")
+    Q_PROPERTY(bool Vertical READ Vertical WRITE SetVertical)
+    Q_CLASSINFO("Vertical", "4.アイコン")
+    Q_PROPERTY(bool ImageToRight READ ImageToRight WRITE SetImageToRight)
+    Q_CLASSINFO("ImageToRight", "4.アイコン")
+    Q_PROPERTY(int ImageOffset READ ImageOffset WRITE SetImageOffset)
+    Q_CLASSINFO("ImageOffset", "4.アイコン")
+
+    Q_PROPERTY(bool Checked READ Checked WRITE SetChecked NOTIFY CheckedChange)
+    Q_CLASSINFO("Checked", "5.チェック")
+    Q_PROPERTY(bool CheckOnClick READ CheckOnClick WRITE SetCheckOnClick)
+    Q_CLASSINFO("CheckOnClick", "5.チェック")
+    Q_PROPERTY(bool ShowDisableChecked READ ShowDisableChecked WRITE SetShowDisableChecked)
+    Q_CLASSINFO("ShowDisableChecked", "5.チェック")
+
+    Q_PROPERTY(QString HelpTopic READ HelpTopic WRITE SetHelpTopic)
+    Q_CLASSINFO("HelpTopic", "8.ヘルプ")
+
+    Q_PROPERTY(QColor BackColor READ BackColor WRITE SetBackColor)
+    Q_CLASSINFO("BackColor", "9.その他")
+    Q_PROPERTY(QColor ForeColor READ ForeColor WRITE SetForeColor)
+    Q_CLASSINFO("ForeColor", "9.その他")
+    Q_PROPERTY(bool CausesValidation READ CausesValidation WRITE SetCausesValidation)
+    Q_CLASSINFO("CausesValidation", "9.その他")
+
+    // The label's own: whether '&' marks a mnemonic (shown underlined) or is
+    // drawn literally.
+    Q_PROPERTY(bool UseMnemonic READ UseMnemonic WRITE SetUseMnemonic)
+
+    // Hidden from the designer.
+    Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize DESIGNABLE false)
+    Q_PROPERTY(bool CaptionButtonMode READ CaptionButtonMode WRITE SetCaptionButtonMode DESIGNABLE false)
+
+public:
+    // The painting state.
+    enum class ButtonState : std::int32_t { Normal = 0, Hot = 1, Pressed = 2, Disabled = 3 };
+    Q_ENUM(ButtonState)
+    enum class TextAlignment : std::int32_t { Auto = 0, Near = 1, Center = 2, Far = 3 };
+    Q_ENUM(TextAlignment)
+
+    // The rectangles a paint uses, in client coordinates (exclusive
+    // right/bottom rule). `image` is the icon slot (image or colour swatch),
+    // `mark` the drop-down mark area.
+    struct Bounds {
+        QRect text;
+        QRect image;
+        QRect mark;
+    };
+
+    // Everything the layout depends on, so a test (or a subclass) can lay out
+    // without a widget. `imageSize` is the size of the image actually shown,
+    // or empty when there is none (unknown key, no image).
+    struct LayoutOptions {
+        bool showText = true;
+        bool showImage = false;
+        bool showColorIcon = false;
+        bool largeImage = false;
+        bool vertical = false;
+        bool imageToRight = false;
+        int imageOffset = 0; // logical pixels
+        bool dropDownButton = false;
+        bool dropDownMarkAlignmentBottom = false;
+        int dropDownMarkButtonSize = 0; // device pixels; 0 or less: scroll-bar width
+        std::optional<QSize> imageSize;
+    };
+
+    explicit FlatButton(QWidget* parent = nullptr);
+    ~FlatButton() override;
+
+    // The layout of `client` by the button's rules.
+    static Bounds GetBounds(const QRect& client, const LayoutOptions& options);
+    // The layout of the current client area and settings.
+    Bounds GetBounds() const;
+    LayoutOptions CurrentLayoutOptions() const;
+
+    // The state the next paint uses: Disabled, else Pressed when checked,
+    // else Hot/Pressed while the pointer is over it, else Normal.
+    ButtonState PaintState() const;
+
+    // The text rectangle of the current client area.
+    QRect GetTextBounds() const;
+    // How many pixels the text, laid out on one line, is wider than the text
+    // rectangle; 0 when it fits.
+    int GetTextOverLength() const;
+
+    // IHelpTopic
+    QString GetHelpTopic() const override;
+    // The text to draw (ButtonText unless a subclass says otherwise).
+    virtual QString GetButtonText() const;
+    // The image to draw: none unless ShowImage; then the label's own pixmap
+    // when one is set, else the store's image for ButtonImageKey (large or
+    // small store; design-time stand-ins when the host has no stores).
+    virtual QPixmap GetButtonImage() const;
+
+    bool FlatStyle() const { return flatStyle; }
+    void SetFlatStyle(bool value);
+    bool DropDownButton() const { return dropDownButton; }
+    void SetDropDownButton(bool value);
+    bool DropDownButtonFlatStyle() const { return dropDownButtonFlatStyle; }
+    void SetDropDownButtonFlatStyle(bool value);
+    bool DropDownMarkAlignmentBottom() const { return dropDownMarkAlignmentBottom; }
+    void SetDropDownMarkAlignmentBottom(bool value);
+    int DdropDownMarkButtonSize() const { return dropDownMarkButtonSize; }
+    void SetDdropDownMarkButtonSize(int value);
+
+    bool ShowText() const { return showText; }
+    void SetShowText(bool value);
+    QString ButtonText() const { return buttonText; }
+    void SetButtonText(const QString& value);
+    TextAlignment TextHorizontalAlignment() const { return textHorizontalAlignment; }
+    void SetTextHorizontalAlignment(TextAlignment value);
+    TextAlignment TextVerticalAlignment() const { return textVerticalAlignment; }
+    void SetTextVerticalAlignment(TextAlignment value);
+    bool ClipText() const { return clipText; }
+    void SetClipText(bool value);
+    bool TextSingleLine() const { return textSingleLine; }
+    void SetTextSingleLine(bool value);
+
+    bool ShowImage() const { return showImage; }
+    void SetShowImage(bool value);
+    QString ButtonImageKey() const { return buttonImageKey; }
+    void SetButtonImageKey(const QString& value);
+    bool LargeImage() const { return largeImage; }
+    void SetLargeImage(bool value);
+    bool ShowColorIcon() const { return showColorIcon; }
+    void SetShowColorIcon(bool value);
+    // An invalid colour draws no swatch.
+    QColor IconColor() const { return iconColor; }
+    void SetIconColor(const QColor& value);
+    bool Vertical() const { return vertical; }
+    void SetVertical(bool value);
+    bool ImageToRight() const { return imageToRight; }
+    void SetImageToRight(bool value);
+    int ImageOffset() const { return imageOffset; }
+    void SetImageOffset(int value);
+
+    bool Checked() const { return checked; }
+    // Raises CheckedChange only when the value changes.
+    void SetChecked(bool value);
+    bool CheckOnClick() const { return checkOnClick; }
+    void SetCheckOnClick(bool value);
+    bool ShowDisableChecked() const { return showDisableChecked; }
+    void SetShowDisableChecked(bool value);
+
+    QString HelpTopic() const { return helpTopic; }
+    void SetHelpTopic(const QString& value);
+
+    // The palette's background and text colours.
+    QColor BackColor() const;
+    void SetBackColor(const QColor& value);
+    QColor ForeColor() const;
+    void SetForeColor(const QColor& value);
+
+    bool CausesValidation() const { return causesValidation; }
+    void SetCausesValidation(bool value);
+    bool UseMnemonic() const { return useMnemonic; }
+    void SetUseMnemonic(bool value);
+
+    // Always false; setting it has no effect.
+    bool AutoSize() const { return false; }
+    void SetAutoSize(bool) { }
+    bool CaptionButtonMode() const { return captionButtonMode; }
+    void SetCaptionButtonMode(bool value);
+
+    // The default size (80 x 22).
+    QSize sizeHint() const override;
+
+signals:
+    void ButtonClick();
+    void CheckedChange();
+
+protected:
+    // Toggles Checked when CheckOnClick, then raises ButtonClick.
+    virtual void OnButtonClick();
+    virtual void OnCheckedChange();
+
+    bool IsHot() const { return hot; }
+    bool IsMouseDown() const { return mouseDown; }
+
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // The whole face, drawn on `painter` over `client`; `plainText` selects
+    // the caption-button text rules.
+    void PaintFace(QPainter& painter, const QRect& client, bool plainText);
+    void DrawButtonText(QPainter& painter, const QRect& bounds, const QColor& color, bool plainText);
+    void SetAndRepaint(bool& field, bool value);
+    LayoutOptions OptionsFor(const QPixmap& image) const;
+    // The size of the text laid out on one line with the prefix handling of
+    // `flags` (huge when it holds a line break); remembered per text and font.
+    QSize SingleLineSize(const QString& text, Platform::TextFormatFlags flags) const;
+
+    struct TextSizeCache {
+        QString text;
+        QFont font;
+        int prefix = 0;
+        QSize size;
+    };
+    mutable std::optional<TextSizeCache> textSizeCache;
+
+    QString helpTopic;
+    QString buttonText;
+    QString buttonImageKey;
+    bool flatStyle = true;
+    bool dropDownButtonFlatStyle = true;
+    bool showText = true;
+    bool showImage = false;
+    bool largeImage = false;
+    bool vertical = false;
+    bool dropDownButton = false;
+    bool dropDownMarkAlignmentBottom = false;
+    TextAlignment textHorizontalAlignment = TextAlignment::Auto;
+    TextAlignment textVerticalAlignment = TextAlignment::Auto;
+    bool clipText = false;
+    bool checked = false;
+    bool checkOnClick = false;
+    bool showDisableChecked = false;
+    bool showColorIcon = false;
+    QColor iconColor;
+    bool textSingleLine = false;
+    bool imageToRight = false;
+    int imageOffset = 0;
+    int dropDownMarkButtonSize = 0;
+    bool hot = false;
+    bool mouseDown = false;
+    bool captionButtonMode = false;
+    bool causesValidation = false;
+    bool useMnemonic = true;
+};
+
+} // namespace Orvane::Forms::Controls

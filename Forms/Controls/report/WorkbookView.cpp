@@ -1,0 +1,290 @@
+#include "Forms/Controls/report/WorkbookView.h"
+
+#include "Forms/Controls/report/kit/PageRenderer.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollBar>
+
+namespace Orvane::Forms::Controls {
+
+namespace Kit = ReportKit;
+
+namespace {
+constexpr int kRowHeader = 40;
+constexpr int kColHeader = 20;
+} // namespace
+
+WorkbookView::WorkbookView(QWidget* parent) : QAbstractScrollArea(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setBackgroundRole(QPalette::Base);
+    horizontalScrollBar()->setSingleStep(20);
+    verticalScrollBar()->setSingleStep(20);
+}
+
+WorkbookView::~WorkbookView() = default;
+
+void WorkbookView::SetSheet(Kit::Workbook* book, Kit::Sheet* sheet)
+{
+    EndEdit(false);
+    book_ = book;
+    sheet_ = sheet;
+    active_ = {0, 0};
+    selectedShape_ = -1;
+    updateScrollBars();
+    viewport()->update();
+}
+
+void WorkbookView::SetReadOnly(bool value)
+{
+    if (readOnly_ == value)
+        return;
+    readOnly_ = value;
+    if (readOnly_)
+        EndEdit(false);
+}
+
+QPointF WorkbookView::sheetOrigin() const
+{
+    return QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value());
+}
+
+void WorkbookView::updateScrollBars()
+{
+    if (!sheet_) {
+        horizontalScrollBar()->setRange(0, 0);
+        verticalScrollBar()->setRange(0, 0);
+        return;
+    }
+    const Kit::CellRange used = sheet_->UsedRange();
+    const int w = int(sheet_->ColLeftPx(used.col2 + 20));
+    const int h = int(sheet_->RowTopPx(used.row2 + 50));
+    horizontalScrollBar()->setPageStep(viewport()->width());
+    verticalScrollBar()->setPageStep(viewport()->height());
+    horizontalScrollBar()->setRange(0, std::max(0, w - viewport()->width() + kRowHeader));
+    verticalScrollBar()->setRange(0, std::max(0, h - viewport()->height() + kColHeader));
+}
+
+Kit::CellPos WorkbookView::CellAt(const QPoint& pos) const
+{
+    if (!sheet_ || pos.x() < kRowHeader || pos.y() < kColHeader)
+        return {-1, -1};
+    const QPointF s = sheetOrigin() + QPointF(pos.x() - kRowHeader, pos.y() - kColHeader);
+    int col = 0;
+    while (col < Kit::MaxColumns - 1 && sheet_->ColLeftPx(col + 1) <= s.x())
+        ++col;
+    int row = 0;
+    double top = 0;
+    while (row < Kit::MaxRows - 1 && top + sheet_->RowHeightPx(row) <= s.y())
+        top += sheet_->RowHeightPx(row++);
+    return {col, row};
+}
+
+QRect WorkbookView::CellRect(int col, int row) const
+{
+    if (!sheet_)
+        return {};
+    const QPointF o = sheetOrigin();
+    const double x = sheet_->ColLeftPx(col) - o.x() + kRowHeader;
+    const double y = sheet_->RowTopPx(row) - o.y() + kColHeader;
+    return QRect(int(x), int(y), sheet_->ColWidthPx(col), sheet_->RowHeightPx(row));
+}
+
+void WorkbookView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(viewport());
+    painter.fillRect(viewport()->rect(), palette().base());
+    if (!book_ || !sheet_)
+        return;
+    const QPointF o = sheetOrigin();
+    const Kit::CellPos first = CellAt(QPoint(kRowHeader, kColHeader));
+    const Kit::CellPos last = CellAt(QPoint(viewport()->width() - 1, viewport()->height() - 1));
+    if (first.col < 0 || last.col < 0)
+        return;
+    const Kit::CellRange range{first.col, first.row, last.col, last.row};
+    Kit::PageRenderer renderer(*book_, *sheet_);
+    const QRectF rangeRect = renderer.RangeRect(range);
+    painter.save();
+    painter.setClipRect(QRect(kRowHeader, kColHeader, viewport()->width(), viewport()->height()));
+    painter.translate(QPointF(kRowHeader, kColHeader) + rangeRect.topLeft() - o);
+    renderer.Paint(painter, range, true);
+    painter.restore();
+    // Selection.
+    painter.setPen(QPen(palette().highlight().color(), 2));
+    painter.setBrush(Qt::NoBrush);
+    QRect sel = CellRect(active_.col, active_.row);
+    if (const Kit::CellRange* m = sheet_->MergeAt(active_.col, active_.row))
+        sel = CellRect(m->col1, m->row1).united(CellRect(m->col2, m->row2));
+    painter.drawRect(sel.adjusted(0, 0, -1, -1));
+    if (selectedShape_ >= 0) {
+        const auto shapes = renderer.Shapes();
+        if (std::size_t(selectedShape_) < shapes.size()) {
+            painter.setPen(QPen(palette().highlight().color(), 1, Qt::DashLine));
+            painter.drawRect(shapes[std::size_t(selectedShape_)].rect.translated(QPointF(kRowHeader, kColHeader) - o));
+        }
+    }
+    // Headers.
+    painter.fillRect(QRect(0, 0, viewport()->width(), kColHeader), palette().button());
+    painter.fillRect(QRect(0, 0, kRowHeader, viewport()->height()), palette().button());
+    painter.setPen(palette().buttonText().color());
+    for (int c = first.col; c <= last.col; ++c) {
+        const QRect r = CellRect(c, first.row);
+        const QRect h(r.x(), 0, r.width(), kColHeader);
+        painter.drawText(h, Qt::AlignCenter, QString::fromStdString(Kit::ColumnName(c)));
+        painter.drawLine(h.topRight(), h.bottomRight());
+    }
+    for (int row = first.row; row <= last.row; ++row) {
+        const QRect r = CellRect(first.col, row);
+        const QRect h(0, r.y(), kRowHeader, r.height());
+        painter.drawText(h, Qt::AlignCenter, QString::number(row + 1));
+        painter.drawLine(h.bottomLeft(), h.bottomRight());
+    }
+}
+
+void WorkbookView::selectShape(int index)
+{
+    if (index == selectedShape_)
+        return;
+    bool cancel = readOnly_; // a read-only view keeps its shape selection
+    emit ShapeSelectionChanging(index, cancel);
+    if (cancel)
+        return;
+    selectedShape_ = index;
+    viewport()->update();
+}
+
+void WorkbookView::mousePressEvent(QMouseEvent* e)
+{
+    // The right button is not seen by the view at all.
+    if (e->button() == Qt::RightButton) {
+        e->accept();
+        return;
+    }
+    if (e->button() != Qt::LeftButton || !sheet_) {
+        QAbstractScrollArea::mousePressEvent(e);
+        return;
+    }
+    EndEdit(true);
+    // A shape click selects the shape; the shape's own action never runs.
+    Kit::PageRenderer renderer(*book_, *sheet_);
+    const auto shapes = renderer.Shapes();
+    const QPointF s = sheetOrigin() + QPointF(e->position()) - QPointF(kRowHeader, kColHeader);
+    for (int i = int(shapes.size()) - 1; i >= 0; --i)
+        if (shapes[std::size_t(i)].rect.contains(s)) {
+            selectShape(i);
+            return;
+        }
+    selectShape(-1);
+    const Kit::CellPos p = CellAt(e->position().toPoint());
+    if (p.col >= 0) {
+        active_ = p;
+        viewport()->update();
+    }
+}
+
+void WorkbookView::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::RightButton) {
+        e->accept(); // no context menu either
+        return;
+    }
+    QAbstractScrollArea::mouseReleaseEvent(e);
+}
+
+void WorkbookView::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton && CellAt(e->position().toPoint()).col >= 0)
+        BeginEdit();
+}
+
+void WorkbookView::keyPressEvent(QKeyEvent* e)
+{
+    if (!sheet_)
+        return QAbstractScrollArea::keyPressEvent(e);
+    switch (e->key()) {
+    case Qt::Key_F2:
+        BeginEdit();
+        return;
+    case Qt::Key_Left:
+        active_.col = std::max(0, active_.col - 1);
+        break;
+    case Qt::Key_Right:
+        active_.col = std::min(Kit::MaxColumns - 1, active_.col + 1);
+        break;
+    case Qt::Key_Up:
+        active_.row = std::max(0, active_.row - 1);
+        break;
+    case Qt::Key_Down:
+        active_.row = std::min(Kit::MaxRows - 1, active_.row + 1);
+        break;
+    default:
+        return QAbstractScrollArea::keyPressEvent(e);
+    }
+    viewport()->update();
+}
+
+bool WorkbookView::BeginEdit()
+{
+    if (!sheet_ || editor_)
+        return false;
+    bool cancel = readOnly_; // a read-only view cancels every edit as it begins
+    emit CellBeginEdit(active_.col, active_.row, cancel);
+    if (cancel)
+        return false;
+    editor_ = new QLineEdit(viewport());
+    editor_->setFrame(false);
+    if (const Kit::Cell* c = sheet_->FindCell(active_.col, active_.row))
+        editor_->setText(book_->PlainText(*c));
+    editor_->setGeometry(CellRect(active_.col, active_.row));
+    editor_->show();
+    editor_->setFocus();
+    connect(editor_, &QLineEdit::returnPressed, this, [this] { EndEdit(true); });
+    return true;
+}
+
+void WorkbookView::EndEdit(bool commit)
+{
+    if (!editor_)
+        return;
+    QLineEdit* editor = editor_;
+    editor_ = nullptr;
+    if (commit && sheet_ && !readOnly_) {
+        Kit::Cell& c = sheet_->CellAt(active_.col, active_.row);
+        const QString text = editor->text();
+        bool isNumber = false;
+        const double v = text.toDouble(&isNumber);
+        c.hasFormula = false;
+        c.formula.clear();
+        if (text.isEmpty()) {
+            c.kind = Kit::Cell::Kind::Empty;
+        } else if (isNumber) {
+            c.kind = Kit::Cell::Kind::Number;
+            c.number = v;
+        } else {
+            c.kind = Kit::Cell::Kind::Text;
+            c.text = Kit::Utf8(text);
+        }
+        emit CellEdited(active_.col, active_.row, text);
+    }
+    editor->hide();
+    editor->deleteLater();
+    setFocus();
+    viewport()->update();
+}
+
+void WorkbookView::resizeEvent(QResizeEvent* e)
+{
+    QAbstractScrollArea::resizeEvent(e);
+    updateScrollBars();
+}
+
+void WorkbookView::scrollContentsBy(int, int)
+{
+    if (editor_)
+        editor_->setGeometry(CellRect(active_.col, active_.row));
+    viewport()->update();
+}
+
+} // namespace Orvane::Forms::Controls

@@ -1,0 +1,95 @@
+#include "Forms/Controls/report/kit/OfficeSuite.h"
+
+#include "Forms/Controls/report/kit/KitErrors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <memory>
+
+namespace Orvane::Forms::Controls::ReportKit {
+
+namespace {
+
+QString& overridePath()
+{
+    static QString path;
+    return path;
+}
+
+// One profile per process: the suite takes seconds to set a new one up.
+QString profileUrl()
+{
+    static std::unique_ptr<QTemporaryDir> dir;
+    if (!dir) {
+        dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/orvane-office-XXXXXX"));
+        if (!dir->isValid())
+            return {};
+    }
+    return QUrl::fromLocalFile(dir->path()).toString();
+}
+
+} // namespace
+
+QString OfficeSuite::Executable()
+{
+    const QString& o = overridePath();
+    if (o == QLatin1String("-"))
+        return {};
+    if (!o.isEmpty())
+        return QFileInfo(o).isExecutable() ? o : QString();
+    for (const char* name : {"soffice", "libreoffice"}) {
+        const QString found = QStandardPaths::findExecutable(QString::fromLatin1(name));
+        if (!found.isEmpty())
+            return found;
+    }
+    return {};
+}
+
+void OfficeSuite::SetExecutable(const QString& path) { overridePath() = path; }
+
+int OfficeSuite::Convert(const QString& input, const QString& filter, const QString& output, int timeoutMs)
+{
+    const QString exe = Executable();
+    if (exe.isEmpty())
+        return ErrorNo::ExcelNotFound;
+    const QString profile = profileUrl();
+    QTemporaryDir work(QDir::tempPath() + QStringLiteral("/orvane-convert-XXXXXX"));
+    if (!work.isValid() || profile.isEmpty())
+        return ErrorNo::FileMakingError;
+    // A plain ASCII name keeps the suite's own file naming predictable.
+    const QString suffix = QFileInfo(input).suffix().toLower();
+    const QString source = work.filePath(QStringLiteral("input.") + suffix);
+    if (!QFile::copy(input, source))
+        return ErrorNo::FileCannotOpen;
+    const QString outDir = work.filePath(QStringLiteral("out"));
+    QDir().mkpath(outDir);
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(exe, {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
+                        QStringLiteral("--norestore"), QStringLiteral("--nologo"), QStringLiteral("--nolockcheck"),
+                        QStringLiteral("--convert-to"), filter, QStringLiteral("--outdir"), outDir, source});
+    if (!process.waitForStarted(30000))
+        return ErrorNo::ExcelCannotOpen;
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished(5000);
+        return ErrorNo::ExcelCannotOpen;
+    }
+    const QString ext = filter.section(u':', 0, 0);
+    const QStringList produced = QDir(outDir).entryList({QStringLiteral("*.") + ext}, QDir::Files, QDir::Name);
+    if (process.exitStatus() != QProcess::NormalExit || produced.isEmpty())
+        return ErrorNo::SaveFailed;
+    QFile::remove(output);
+    const QString result = QDir(outDir).filePath(produced.front());
+    if (!QFile::rename(result, output) && !(QFile::copy(result, output)))
+        return ErrorNo::FileMakingError;
+    return ErrorNo::None;
+}
+
+} // namespace Orvane::Forms::Controls::ReportKit

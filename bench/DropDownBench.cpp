@@ -1,0 +1,120 @@
+// Opening the list drop-down of a value box holding 10,000 items (measure
+// every item, create the form, show it, paint it once), side by side with
+// QComboBox::showPopup on a combo box holding the same items.
+#include <benchmark/benchmark.h>
+
+#include "Forms/ControlPaint.h"
+#include "Forms/Controls/dropdown/DropDownFormListBox.h"
+#include "Forms/Controls/valuebox/ValueBox.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QMouseEvent>
+#include <QStringList>
+
+#include <memory>
+
+using namespace Orvane::Forms::Controls;
+
+namespace {
+
+constexpr int kItems = 10000;
+
+QStringList ItemTexts()
+{
+    QStringList texts;
+    texts.reserve(kItems);
+    for (int i = 0; i < kItems; ++i)
+        texts << QStringLiteral("Pipe run %1 - level %2%3")
+                     .arg(i + 1, 5, 10, QLatin1Char('0'))
+                     .arg(i % 12)
+                     .arg(i % 7 == 0 ? QStringLiteral(" (riser)") : QString());
+    return texts;
+}
+
+void SendMouse(QWidget* w, QEvent::Type type, const QPoint& p, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent e(type, QPointF(p), w->mapToGlobal(QPointF(p)), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+// Presses and releases the button part of a list combo box (all of it).
+void ClickBox(ValueBox& box)
+{
+    const QPoint p = box.BoxBounds().center();
+    SendMouse(&box, QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);
+    SendMouse(&box, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(&box, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+}
+
+void Settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+static void BM_ValueBoxOpenList(benchmark::State& state)
+{
+    auto window = std::make_unique<QWidget>();
+    window->setGeometry(100, 100, 400, 300);
+    auto* box = new ValueBox(window.get());
+    box->setGeometry(10, 10, 200, 22);
+    box->SetStyle(ValueBoxStyle::ListComboBox);
+    box->Items().AddRange(ItemTexts());
+    box->SetSelectedIndex(5000);
+    window->show();
+    Settle();
+    for (auto _ : state) {
+        ClickBox(*box); // measure, create, place, show
+        auto* form = box->findChild<DropDownFormListBox*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!form) {
+            state.SkipWithError("the list did not open");
+            break;
+        }
+        form->repaint(); // the first paint, synchronously
+        state.PauseTiming();
+        form->close();
+        Settle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ValueBoxOpenList)->Unit(benchmark::kMillisecond);
+
+static void BM_QComboBoxShowPopup(benchmark::State& state)
+{
+    auto window = std::make_unique<QWidget>();
+    window->setGeometry(100, 100, 400, 300);
+    auto* combo = new QComboBox(window.get());
+    combo->setGeometry(10, 10, 200, 22);
+    combo->addItems(ItemTexts());
+    combo->setCurrentIndex(5000);
+    window->show();
+    Settle();
+    for (auto _ : state) {
+        combo->showPopup();
+        combo->view()->window()->repaint();
+        state.PauseTiming();
+        combo->hidePopup();
+        Settle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_QComboBoxShowPopup)->Unit(benchmark::kMillisecond);
+
+// The part of the opening that grows with the items: measuring them all.
+static void BM_MeasureTextItems(benchmark::State& state)
+{
+    const QStringList texts = ItemTexts();
+    const QFont font = QApplication::font();
+    for (auto _ : state) {
+        int widest = 0;
+        for (const QString& text : texts)
+            widest = std::max(widest, Orvane::Forms::ControlPaint::MeasureTextItem(text, font).width());
+        benchmark::DoNotOptimize(widest);
+    }
+}
+BENCHMARK(BM_MeasureTextItems)->Unit(benchmark::kMillisecond);

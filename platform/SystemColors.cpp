@@ -1,0 +1,76 @@
+#include "platform/SystemColors.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+
+namespace Orvane::Platform {
+
+namespace {
+QColor role(QPalette::ColorRole r, QPalette::ColorGroup g = QPalette::Active)
+{
+    return QGuiApplication::palette().color(g, r);
+}
+} // namespace
+
+QColor SystemColors::Control()
+{
+    return role(QPalette::Button);
+}
+QColor SystemColors::ControlText()
+{
+    return role(QPalette::ButtonText);
+}
+QColor SystemColors::ControlDark()
+{
+    return role(QPalette::Dark);
+}
+QColor SystemColors::ControlDarkDark()
+{
+    return role(QPalette::Shadow);
+}
+QColor SystemColors::ControlLight()
+{
+    return role(QPalette::Midlight);
+}
+QColor SystemColors::ControlLightLight()
+{
+    return role(QPalette::Light);
+}
+QColor SystemColors::GrayText()
+{
+    return role(QPalette::Text, QPalette::Disabled);
+}
+QColor SystemColors::Window()
+{
+    return role(QPalette::Base);
+}
+QColor SystemColors::WindowText()
+{
+    return role(QPalette::Text);
+}
+QColor SystemColors::Highlight()
+{
+    return role(QPalette::Highlight);
+}
+QColor SystemColors::HighlightText()
+{
+    return role(QPalette::HighlightedText);
+}
+QColor SystemColors::HotTrack()
+{
+    return role(QPalette::Link);
+}
+QColor SystemColors::Info()
+{
+    return role(QPalette::ToolTipBase);
+}
+QColor SystemColors::InfoText()
+{
+    return role(QPalette::ToolTipText);
+}
+QColor SystemColors::WindowFrame()
+{
+    return role(QPalette::Shadow);
+}
+
+} // namespace Orvane::Platform

@@ -1,0 +1,187 @@
+#include "platform/TextRenderer.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Orvane::Platform {
+
+namespace {
+
+using F = TextFormatFlags;
+
+// Sizes beyond this are treated as unbounded; keeps Qt's integer layout
+// arithmetic clear of overflow for "infinite" proposals.
+constexpr int kUnbounded = 1 << 24;
+
+int prefixFlags(TextFormatFlags flags)
+{
+    if (HasFlag(flags, F::NoPrefix))
+        return 0;
+    if (HasFlag(flags, F::HidePrefix))
+        return Qt::TextHideMnemonic;
+    return Qt::TextShowMnemonic;
+}
+
+int alignmentFlags(TextFormatFlags flags)
+{
+    int a = 0;
+    if (HasFlag(flags, F::HorizontalCenter))
+        a |= Qt::AlignHCenter;
+    else if (HasFlag(flags, F::Right))
+        a |= Qt::AlignRight;
+    else
+        a |= Qt::AlignLeft;
+    if (HasFlag(flags, F::VerticalCenter))
+        a |= Qt::AlignVCenter;
+    else if (HasFlag(flags, F::Bottom))
+        a |= Qt::AlignBottom;
+    else
+        a |= Qt::AlignTop;
+    return a;
+}
+
+bool wraps(TextFormatFlags flags)
+{
+    return HasFlag(flags, F::WordBreak) && !HasFlag(flags, F::SingleLine);
+}
+
+int qtFlags(TextFormatFlags flags)
+{
+    int f = alignmentFlags(flags) | prefixFlags(flags);
+    if (HasFlag(flags, F::SingleLine))
+        f |= Qt::TextSingleLine;
+    else if (wraps(flags))
+        f |= Qt::TextWordWrap;
+    if (HasFlag(flags, F::ExpandTabs))
+        f |= Qt::TextExpandTabs;
+    if (HasFlag(flags, F::NoClipping))
+        f |= Qt::TextDontClip;
+    return f;
+}
+
+// Word-wrapped text whose end is cut: the lines that fit, the last of them
+// ending in an ellipsis.
+void drawWrappedElided(QPainter& painter, const QString& text, const QFont& font, const QRect& r, TextFormatFlags flags)
+{
+    const QFontMetrics fm(font);
+    QString plain = text;
+    plain.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(plain, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    const int lineHeight = fm.height();
+    const int maxLines = std::max(1, r.height() / std::max(1, lineHeight));
+    layout.beginLayout();
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(r.width());
+        if (static_cast<int>(lines.size()) == maxLines - 1) {
+            // The last line that fits takes the rest of the text, elided.
+            QString rest = plain.mid(line.textStart());
+            rest.replace(QChar::LineSeparator, QLatin1Char(' '));
+            lines << fm.elidedText(rest, Qt::ElideRight, r.width(), prefixFlags(flags));
+            break;
+        }
+        lines << plain.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+
+    const int total = static_cast<int>(lines.size()) * lineHeight;
+    int y = r.y();
+    if (HasFlag(flags, F::VerticalCenter))
+        y = r.y() + (r.height() - total) / 2;
+    else if (HasFlag(flags, F::Bottom))
+        y = r.y() + r.height() - total;
+    const int h = alignmentFlags(flags) & Qt::AlignHorizontal_Mask;
+    for (const QString& l : lines) {
+        painter.drawText(QRect(r.x(), y, r.width(), lineHeight),
+            h | Qt::AlignTop | Qt::TextSingleLine | prefixFlags(flags) | (qtFlags(flags) & Qt::TextDontClip), l);
+        y += lineHeight;
+    }
+}
+
+} // namespace
+
+int TextRenderer::HorizontalPadding(const QFont& font, TextFormatFlags flags)
+{
+    if (HasFlag(flags, F::NoPadding))
+        return 0;
+    // The glyph overhang padding: about a sixth of the font height.
+    const int pad = static_cast<int>(std::lround(QFontMetrics(font).height() / 6.0));
+    return HasFlag(flags, F::LeftAndRightPadding) ? 2 * pad : pad;
+}
+
+void TextRenderer::DrawText(QPainter& painter, const QString& text, const QFont& font, const QRect& bounds,
+    const QColor& foreColor, const QColor& backColor, TextFormatFlags flags)
+{
+    if (backColor.isValid() && !bounds.isEmpty())
+        painter.fillRect(bounds, backColor);
+    DrawText(painter, text, font, bounds, foreColor, flags);
+}
+
+void TextRenderer::DrawText(QPainter& painter, const QString& text, const QFont& font, const QRect& bounds,
+    const QColor& foreColor, TextFormatFlags flags)
+{
+    if (text.isEmpty() || !foreColor.isValid())
+        return;
+    const int pad = HorizontalPadding(font, flags);
+    const QRect r = bounds.adjusted(pad, 0, -pad, 0);
+    if (r.width() <= 0 || r.height() <= 0)
+        return;
+    // The painter's clip and translation always apply here; the "preserve"
+    // flags are therefore what this renderer does anyway.
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(foreColor);
+    painter.setBrush(Qt::NoBrush);
+    if (HasFlag(flags, F::EndEllipsis) && wraps(flags)) {
+        const QFontMetrics fm(font);
+        const QRect need = fm.boundingRect(QRect(0, 0, r.width(), kUnbounded), qtFlags(flags), text);
+        if (need.height() > r.height()) {
+            drawWrappedElided(painter, text, font, r, flags);
+            painter.restore();
+            return;
+        }
+        painter.drawText(r, qtFlags(flags), text);
+    } else if (HasFlag(flags, F::EndEllipsis)) {
+        const QFontMetrics fm(font);
+        QString line = text;
+        if (HasFlag(flags, F::SingleLine))
+            line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        painter.drawText(r, qtFlags(flags), fm.elidedText(line, Qt::ElideRight, r.width(), prefixFlags(flags)));
+    } else {
+        painter.drawText(r, qtFlags(flags), text);
+    }
+    painter.restore();
+}
+
+QSize TextRenderer::MeasureText(const QString& text, const QFont& font)
+{
+    return MeasureText(text, font, QSize(kUnbounded, kUnbounded), F::Default);
+}
+
+QSize TextRenderer::MeasureText(
+    const QString& text, const QFont& font, const QSize& proposedSize, TextFormatFlags flags)
+{
+    if (text.isEmpty())
+        return QSize(0, 0);
+    const QFontMetrics fm(font);
+    const int pad = HorizontalPadding(font, flags);
+    int width = kUnbounded;
+    if (wraps(flags) && proposedSize.width() > 0)
+        width = std::clamp(proposedSize.width() - 2 * pad, 1, kUnbounded);
+    const int f = (qtFlags(flags) & ~(Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask | Qt::TextDontClip))
+        | Qt::AlignLeft | Qt::AlignTop;
+    const QRect need = fm.boundingRect(QRect(0, 0, width, kUnbounded), f, text);
+    return QSize(need.width() + 2 * pad, std::max(need.height(), fm.height()));
+}
+
+} // namespace Orvane::Platform

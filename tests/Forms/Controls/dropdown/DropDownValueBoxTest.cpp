@@ -1,0 +1,345 @@
+#include "Forms/ControlPaint.h"
+#include "Forms/Controls/buttons/FlatButton.h"
+#include "Forms/Controls/dropdown/DropDownFormListBox.h"
+#include "Forms/Controls/dropdown/DropDownFormListBoxWithCategory.h"
+#include "Forms/Controls/lists/ListBox.h"
+#include "Forms/Controls/valuebox/ValueBox.h"
+#include "Forms/Controls/valuebox/ValueBoxItemWithCategory.h"
+#include "OrvaneSampleHost.h"
+#include "host/Application.h"
+#include "platform/SystemInformation.h"
+#include "support/OrvaneTest.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTest>
+
+#include <memory>
+
+using namespace Orvane;
+using namespace Orvane::Forms::Controls;
+using Orvane::Test::OrvaneTest;
+using Orvane::Test::ProcessEvents;
+
+namespace {
+
+void SendMouse(QWidget* w, QEvent::Type type, const QPoint& p, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent e(type, QPointF(p), w->mapToGlobal(QPointF(p)), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+void Hover(QWidget* w, const QPoint& p) { SendMouse(w, QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton); }
+
+void Click(QWidget* w, const QPoint& p)
+{
+    Hover(w, p);
+    SendMouse(w, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(w, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+}
+
+class DropDownValueBoxTest : public OrvaneTest {
+protected:
+    void SetUp() override
+    {
+        OrvaneTest::SetUp();
+        window = std::make_unique<QWidget>();
+        window->setGeometry(100, 100, 400, 300);
+        box = new ValueBox(window.get());
+        box->setGeometry(10, 10, 120, 22);
+        box->SetStyle(ValueBoxStyle::ListComboBox);
+        for (const char* item : {"a", "b", "c", "d", "e"})
+            box->Items().Add(QString::fromLatin1(item));
+        other = new QWidget(window.get());
+        other->setGeometry(10, 200, 100, 50);
+        window->show();
+        ProcessEvents();
+        Watch(box);
+    }
+    void TearDown() override
+    {
+        window.reset();
+        OrvaneTest::TearDown();
+    }
+
+    void Watch(ValueBox* b)
+    {
+        QObject::connect(b, &ValueBox::DropDownClosed, [this] { events << "DropDownClosed"; });
+        QObject::connect(b, &ValueBox::ValueChanged, [this] { events << "ValueChanged"; });
+        QObject::connect(b, &ValueBox::SelectedIndexChanged, [this] { events << "SelectedIndexChanged"; });
+        QObject::connect(b, &ValueBox::DropDownSelected, [this] { events << "DropDownSelected"; });
+    }
+
+    // Presses and releases the box's button part (a list combo box is all button).
+    template <typename Form = DropDownFormListBox>
+    Form* Open(ValueBox* b = nullptr)
+    {
+        b = b ? b : box;
+        Click(b, b->BoxBounds().center());
+        ProcessEvents();
+        // A form closed earlier may still wait for its deferred deletion.
+        for (Form* form : b->findChildren<Form*>(QString(), Qt::FindDirectChildrenOnly))
+            if (!form->IsClosed())
+                return form;
+        return nullptr;
+    }
+
+    static QPoint RowCenter(ListBox* list, int row) { return list->GetItemRectangle(row).center(); }
+
+    std::unique_ptr<QWidget> window;
+    ValueBox* box = nullptr;
+    QWidget* other = nullptr;
+    QStringList events;
+};
+
+const QStringList kChoiceOrder{"DropDownClosed", "ValueChanged", "SelectedIndexChanged", "DropDownSelected"};
+
+} // namespace
+
+TEST_F(DropDownValueBoxTest, ButtonOpensTheListWithTheBoxAsOwner)
+{
+    box->SetSelectedIndex(1);
+    DropDownFormListBox* form = Open();
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(box->DroppedDown());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->Owner(), box);
+    EXPECT_TRUE(Application::FormManager::IsRegistered(form));
+    EXPECT_EQ(form->GetItemsMode(), DropDownFormListBox::ItemsMode::OwnerDraw);
+    EXPECT_EQ(form->RowCount(), 5);
+    EXPECT_EQ(form->SelectedIndex(), 1);
+    // Placed under the box's frame, in screen coordinates.
+    const QRect frame(box->mapToGlobal(box->BoxBounds().topLeft()), box->BoxBounds().size());
+    EXPECT_EQ(form->geometry().top(), frame.y() + frame.height());
+    EXPECT_EQ(form->height(), 5 * 16 + 2 * Platform::SystemInformation::BorderSize().height());
+    EXPECT_GE(form->width(), frame.width());
+}
+
+TEST_F(DropDownValueBoxTest, ChoiceByPointerRaisesTheEventsInOrder)
+{
+    box->SetSelectedIndex(0);
+    events.clear();
+    DropDownFormListBox* form = Open();
+    ASSERT_NE(form, nullptr);
+    QStringList valueSeenAtClosed;
+    QObject::connect(box, &ValueBox::DropDownClosed, [&] { valueSeenAtClosed << box->Value(); });
+    Click(form->List()->viewport(), RowCenter(form->List(), 2));
+    EXPECT_EQ(events, kChoiceOrder);
+    EXPECT_EQ(valueSeenAtClosed, QStringList{"a"}); // closed before the choice is stored
+    EXPECT_EQ(box->Value(), "c");
+    EXPECT_EQ(box->SelectedIndex(), 2);
+    EXPECT_FALSE(box->DroppedDown());
+    EXPECT_FALSE(Application::FormManager::IsRegistered(form));
+}
+
+TEST_F(DropDownValueBoxTest, ChoiceByKeyboardRaisesTheEventsInOrder)
+{
+    box->SetSelectedIndex(0);
+    events.clear();
+    DropDownFormListBox* form = Open();
+    ASSERT_NE(form, nullptr);
+    QTest::keyClick(form->List(), Qt::Key_Down);
+    QTest::keyClick(form->List(), Qt::Key_Return);
+    EXPECT_EQ(events, kChoiceOrder);
+    EXPECT_EQ(box->Value(), "b");
+
+    // Hovering a row and pressing Enter takes the hovered row.
+    events.clear();
+    form = Open();
+    Hover(form->List()->viewport(), RowCenter(form->List(), 4));
+    QTest::keyClick(form->List(), Qt::Key_Return);
+    EXPECT_EQ(events, kChoiceOrder);
+    EXPECT_EQ(box->Value(), "e");
+}
+
+TEST_F(DropDownValueBoxTest, EscapeAndOutsideClickGiveDropDownClosedAlone)
+{
+    box->SetSelectedIndex(3);
+    events.clear();
+    DropDownFormListBox* form = Open();
+    ASSERT_NE(form, nullptr);
+    QTest::keyClick(form->List(), Qt::Key_Escape);
+    EXPECT_EQ(events, QStringList{"DropDownClosed"});
+    EXPECT_FALSE(box->DroppedDown());
+    EXPECT_FALSE(Application::FormManager::IsRegistered(form));
+
+    events.clear();
+    form = Open();
+    ASSERT_NE(form, nullptr);
+    Hover(form->List()->viewport(), RowCenter(form->List(), 0));
+    SendMouse(other, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(events, QStringList{"DropDownClosed"});
+    EXPECT_FALSE(box->DroppedDown());
+    EXPECT_FALSE(Application::FormManager::IsRegistered(form));
+    EXPECT_EQ(box->Value(), "d");
+}
+
+TEST_F(DropDownValueBoxTest, EnterWithNothingSelectedEmptiesTheValue)
+{
+    box->SetStyle(ValueBoxStyle::ComboBox);
+    box->SetValue("zzz"); // no item begins with it: the list starts without a selection
+    events.clear();
+    auto* form = box->findChild<DropDownFormListBox*>();
+    EXPECT_EQ(form, nullptr);
+    Click(box, Forms::ControlPaint::GetComboBoxButtonBounds(box->BoxBounds()).center());
+    ProcessEvents();
+    form = box->findChild<DropDownFormListBox*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->SelectedIndex(), -1);
+    QTest::keyClick(form->List(), Qt::Key_Return);
+    EXPECT_EQ(events, (QStringList{"DropDownClosed", "ValueChanged", "DropDownSelected"}));
+    EXPECT_EQ(box->Value(), "");
+    EXPECT_EQ(box->SelectedIndex(), -1);
+}
+
+TEST_F(DropDownValueBoxTest, EmptyBoxOpensAnEmptyList)
+{
+    box->Items().Clear();
+    events.clear();
+    DropDownFormListBox* form = Open();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->RowCount(), 0);
+    EXPECT_EQ(form->height(), 2 * Platform::SystemInformation::BorderSize().height());
+    QTest::keyClick(form->List(), Qt::Key_Return);
+    EXPECT_EQ(events, (QStringList{"DropDownClosed", "DropDownSelected"}));
+}
+
+TEST_F(DropDownValueBoxTest, ListWidthComesFromTheMeasuredItems)
+{
+    const QString wide = QString(40, QLatin1Char('M'));
+    box->Items().Add(wide);
+    DropDownFormListBox* form = Open();
+    ASSERT_NE(form, nullptr);
+    const int itemWidth = Forms::ControlPaint::MeasureTextItem(wide, box->font()).width() + 2 * 2;
+    EXPECT_EQ(form->width(), itemWidth + 2 * Platform::SystemInformation::BorderSize().width());
+    form->close();
+
+    // DropDownWidth replaces the measure; a list narrower than the box is as
+    // wide as the box.
+    box->SetDropDownWidth(30);
+    form = Open();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->width(), box->BoxBounds().width());
+}
+
+TEST_F(DropDownValueBoxTest, ListOpensAboveABoxNearTheBottom)
+{
+    SampleHost::SetWorkingArea(QRect(0, 0, 800, 600));
+    window->setGeometry(100, 520, 300, 60);
+    ProcessEvents();
+    DropDownFormListBox* form = Open();
+    ASSERT_NE(form, nullptr);
+    const QRect frame(box->mapToGlobal(box->BoxBounds().topLeft()), box->BoxBounds().size());
+    ASSERT_GT(frame.y() + frame.height() + form->height(), 600); // it would not fit below
+    EXPECT_EQ(form->geometry().y() + form->height(), frame.y());
+}
+
+TEST_F(DropDownValueBoxTest, CategoryItemsOpenTheCategoryForm)
+{
+    box->Items().Clear();
+    box->Items().Add(QVariant::fromValue(ValueBoxItemWithCategory("A", "x", "vx")));
+    box->Items().Add(QVariant::fromValue(ValueBoxItemWithCategory("A", "y", "vy")));
+    box->Items().Add(QVariant::fromValue(ValueBoxItemWithCategory("B", "z", "vz")));
+    box->Items().Add(QVariant::fromValue(ValueBoxItemWithCategory("A", "w", "vw")));
+    box->SetSelectedIndex(3);
+    events.clear();
+    auto* form = Open<DropDownFormListBoxWithCategory>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(box->findChild<DropDownFormListBox*>(QString(), Qt::FindDirectChildrenOnly), nullptr);
+    EXPECT_TRUE(box->DroppedDown());
+    EXPECT_EQ(form->Categories(), (QStringList{"A", "B", "A"}));
+    EXPECT_EQ(form->CategoryBox()->SelectedIndex(), 2);
+    EXPECT_EQ(form->SelectedIndex(), 3);
+    EXPECT_TRUE(Application::FormManager::IsRegistered(form));
+
+    // Another category, then its row by the pointer.
+    form->CategoryBox()->SetSelectedIndex(1);
+    Click(form->List()->viewport(), RowCenter(form->List(), 0));
+    EXPECT_EQ(events, kChoiceOrder);
+    EXPECT_EQ(box->SelectedIndex(), 2);
+    EXPECT_EQ(box->Value(), "vz");
+    EXPECT_FALSE(box->DroppedDown());
+}
+
+TEST_F(DropDownValueBoxTest, MixedItemsInACategoryListKeepTheirIndexes)
+{
+    box->Items().Clear();
+    box->Items().Add(QVariant::fromValue(ValueBoxItemWithCategory("A", "x", "vx")));
+    box->Items().Add(QString("plain"));
+    box->Items().Add(QVariant());
+    box->Items().Add(QVariant::fromValue(ValueBoxItemWithCategory("B", "z", "vz")));
+    box->SetSelectedIndex(0);
+    auto* form = Open<DropDownFormListBoxWithCategory>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->ItemsList(), (QList<QStringList>{{"x", "plain", ""}, {"z"}}));
+    form->SetSelectedIndex(3);
+    QTest::keyClick(form->List(), Qt::Key_Return);
+    EXPECT_EQ(box->SelectedIndex(), 3);
+    EXPECT_EQ(box->Value(), "vz");
+}
+
+TEST_F(DropDownValueBoxTest, OwnerDestroyedWhileTheListIsOpen)
+{
+    DropDownFormListBox* form = Open();
+    ASSERT_NE(form, nullptr);
+    QPointer<DropDownFormListBox> alive(form);
+    const QWidget* raw = form;
+    delete box;
+    box = nullptr;
+    EXPECT_TRUE(alive.isNull());
+    EXPECT_FALSE(Application::FormManager::IsRegistered(raw));
+    // The manager has nothing left to dismiss.
+    SendMouse(other, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
+    ProcessEvents();
+}
+
+TEST_F(DropDownValueBoxTest, DropDownClosedHandlerThatDestroysTheBox)
+{
+    // Enter on the plain list, a click on the plain list, Enter on the category list.
+    for (int variant = 0; variant < 3; ++variant) {
+        auto* b = new ValueBox(window.get());
+        b->setGeometry(10, 40, 120, 22);
+        b->SetStyle(ValueBoxStyle::ListComboBox);
+        if (variant == 2) {
+            b->Items().Add(QVariant::fromValue(ValueBoxItemWithCategory("A", "x", "vx")));
+            b->Items().Add(QVariant::fromValue(ValueBoxItemWithCategory("A", "y", "vy")));
+        } else {
+            for (const char* item : {"a", "b", "c"})
+                b->Items().Add(QString::fromLatin1(item));
+        }
+        b->SetSelectedIndex(0);
+        b->show();
+        ProcessEvents();
+        QPointer<ValueBox> alive(b);
+        bool selected = false;
+        QObject::connect(b, &ValueBox::DropDownClosed, [b] { delete b; });
+        QObject::connect(b, &ValueBox::DropDownSelected, [&] { selected = true; });
+        Click(b, b->BoxBounds().center());
+        ProcessEvents();
+        DropDownForm* form = b->findChild<DropDownForm*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(form, nullptr) << variant;
+        const QWidget* raw = form;
+        ListBox* list = form->findChild<ListBox*>();
+        if (variant == 1)
+            Click(list->viewport(), RowCenter(list, 1));
+        else
+            QTest::keyClick(list, Qt::Key_Return);
+        EXPECT_TRUE(alive.isNull()) << variant;
+        EXPECT_FALSE(selected) << variant;
+        EXPECT_FALSE(Application::FormManager::IsRegistered(raw)) << variant;
+    }
+}
+
+TEST_F(DropDownValueBoxTest, DropDownClosedHandlerThatClosesTheBoxWindowStillStoresTheChoice)
+{
+    box->SetSelectedIndex(0);
+    QObject::connect(box, &ValueBox::DropDownClosed, [this] { window->close(); });
+    DropDownFormListBox* form = Open();
+    ASSERT_NE(form, nullptr);
+    QTest::keyClick(form->List(), Qt::Key_Down);
+    QTest::keyClick(form->List(), Qt::Key_Return);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(box->Value(), "b");
+    EXPECT_FALSE(Application::FormManager::IsRegistered(form));
+}

@@ -1,0 +1,387 @@
+#include "ReportTestSupport.h"
+
+#include "Forms/Controls/report/ExcelReportCtrlKit.h"
+#include "Forms/Controls/report/ExcelReportCtrlXls.h"
+#include "Forms/Controls/report/ExcelReportCtrlXlsx.h"
+#include "Forms/Controls/report/kit/OfficeSuite.h"
+#include "Forms/Controls/report/kit/Report.h"
+#include "support/OrvaneTest.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <pugixml.hpp>
+
+#include <functional>
+
+namespace Orvane::Test::Report {
+namespace {
+
+using Orvane::Forms::Controls::ExcelReportCtrlXls;
+using Orvane::Forms::Controls::ExcelReportCtrlXlsx;
+using Orvane::Forms::Controls::ExcelReportFormat;
+using Orvane::Forms::Controls::ExcelReportNotSupportedException;
+using Orvane::Forms::Controls::ExcelReportVarInsertMode;
+
+class ExcelReportCtrlTest : public OrvaneTest {
+protected:
+    void SetUp() override
+    {
+        OrvaneTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        Kit::OfficeSuite::SetExecutable(QString());
+        ExcelReportCtrl::ResetExcelInstall();
+    }
+    void TearDown() override
+    {
+        Kit::OfficeSuite::SetExecutable(QString());
+        ExcelReportCtrl::ResetExcelInstall();
+        OrvaneTest::TearDown();
+    }
+    QString Path(const QString& name) const { return dir.filePath(name); }
+    QString CopyTemplate(const QString& name) const
+    {
+        const QString p = Path(name);
+        QFile::remove(p);
+        EXPECT_TRUE(QFile::copy(PipingTemplate(), p));
+        return p;
+    }
+    QTemporaryDir dir;
+};
+
+struct Probe : ExcelReportCtrl {
+    using ExcelReportCtrl::GetLastErrorMessage;
+};
+
+TEST_F(ExcelReportCtrlTest, OpenFileChoosesTheFormatByExtension)
+{
+    struct Case {
+        const char* name;
+        ExcelReportFormat format;
+        const char* expected; // "xls", "xlsx" or "" for none
+    } cases[] = {
+        {"list.XLSX", ExcelReportFormat::Auto, "xlsx"}, {"list.xlsx", ExcelReportFormat::Auto, "xlsx"},
+        {"list.Xls", ExcelReportFormat::Auto, "xls"},   {"list.csv", ExcelReportFormat::Auto, ""},
+        {"list", ExcelReportFormat::Auto, ""},          {"list.xlsx", ExcelReportFormat::Xls, "xls"},
+        {"list.csv", ExcelReportFormat::Xlsx, "xlsx"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = CopyTemplate(QString::fromLatin1(c.name));
+        auto report = ExcelReportCtrl::OpenFile(file, c.format);
+        if (!*c.expected) {
+            EXPECT_EQ(report, nullptr);
+            continue;
+        }
+        ASSERT_NE(report, nullptr);
+        const bool xls = QByteArray(c.expected) == "xls";
+        EXPECT_EQ(dynamic_cast<ExcelReportCtrlXls*>(report.get()) != nullptr, xls);
+        EXPECT_EQ(dynamic_cast<ExcelReportCtrlXlsx*>(report.get()) != nullptr, !xls);
+        // Every one of these is a real workbook, so each opens cleanly.
+        EXPECT_FALSE(report->IsLastError()) << report->GetLastErrorMessage().toStdString();
+    }
+}
+
+TEST_F(ExcelReportCtrlTest, FilledPagesReadBackWithEveryValueInPlace)
+{
+    auto report = ExcelReportCtrl::OpenFile(PipingTemplate());
+    ASSERT_NE(report, nullptr);
+    FillPipingList(*report, 3);
+    const QString out = Path(QStringLiteral("filled.xlsx"));
+    ASSERT_TRUE(report->Save(out)) << report->GetLastErrorMessage().toStdString();
+    EXPECT_FALSE(report->IsLastError());
+    EXPECT_EQ(report->GetLastErrorMessage(), QStringLiteral("There is no error."));
+
+    Kit::Workbook book;
+    book.Open(out);
+    ASSERT_EQ(book.Sheets().size(), 3u);
+    const char* names[] = {"MaterialList", "MaterialList (2)", "MaterialList (3)"};
+    for (int p = 0; p < 3; ++p) {
+        SCOPED_TRACE(p);
+        Kit::Sheet& s = *book.Sheets()[std::size_t(p)];
+        EXPECT_EQ(s.name, names[p]);
+        EXPECT_EQ(CellText(book, s, "B2"), QStringLiteral("Plant A / 第2工区"));
+        EXPECT_EQ(CellText(book, s, "F2"), QString::number(p + 1));
+        for (int i = 0; i < 20; ++i) {
+            const int n = p * 20 + i + 1;
+            const std::string row = std::to_string(5 + i);
+            EXPECT_EQ(CellText(book, s, ("A" + row).c_str()), QString::number(n));
+            EXPECT_EQ(CellText(book, s, ("B" + row).c_str()), QStringLiteral("Pipe %1").arg(n));
+            EXPECT_EQ(CellText(book, s, ("E" + row).c_str()), QString::number(0.5 * n));
+        }
+        // Variables never filled print empty; template texts and formulas stay.
+        EXPECT_EQ(CellText(book, s, "B3"), QString());
+        EXPECT_EQ(CellText(book, s, "B27"), QString());
+        EXPECT_EQ(CellText(book, s, "D4"), QStringLiteral("Material"));
+        const Kit::Cell* total = s.FindCell(4, 25);
+        ASSERT_NE(total, nullptr);
+        EXPECT_EQ(total->formula, "SUM(E5:E24)");
+        // Each page keeps the template's merges, print area and logo.
+        EXPECT_EQ(s.merges.size(), 2u);
+        ASSERT_TRUE(s.printArea.has_value());
+        EXPECT_EQ(Kit::RangeA1(*s.printArea), "A1:F30");
+        ASSERT_NE(s.drawing, nullptr);
+        EXPECT_NE(s.drawing->original.find("Logo"), std::string::npos);
+    }
+
+    if (!Kit::OfficeSuite::IsAvailable())
+        GTEST_SKIP() << "no office suite installed: the suite's reading is not checked";
+    // The office suite reads the same values: as CSV (first sheet), and
+    // re-saved by it, every sheet through our reader.
+    const QString csv = Path(QStringLiteral("filled.csv"));
+    ASSERT_EQ(Kit::OfficeSuite::Convert(out, QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1"), csv), 0);
+    const QStringList lines = QString::fromUtf8(ReadAll(csv)).remove(u'"').split(u'\n');
+    ASSERT_GE(lines.size(), 26);
+    EXPECT_EQ(lines[1], QStringLiteral("Project,Plant A / 第2工区,,,Page,1"));
+    EXPECT_EQ(lines[4], QStringLiteral("1,Pipe 1,50A,SGP,0.5,m"));
+    EXPECT_EQ(lines[23], QStringLiteral("20,Pipe 20,50A,SGP,10.0,m"));
+    const QString resaved = Path(QStringLiteral("resaved.xlsx"));
+    ASSERT_EQ(Kit::OfficeSuite::ToXlsx(out, resaved), 0);
+    Kit::Workbook again;
+    again.Open(resaved);
+    ASSERT_EQ(again.Sheets().size(), 3u);
+    EXPECT_EQ(again.Sheets()[2]->name, "MaterialList (3)");
+    EXPECT_EQ(CellText(again, *again.Sheets()[2], "B24"), QStringLiteral("Pipe 60"));
+    EXPECT_EQ(CellText(again, *again.Sheets()[2], "E26").toDouble(), 0.5 * (41 + 60) * 20 / 2);
+}
+
+TEST_F(ExcelReportCtrlTest, PartsTheFillDoesNotTouchSurviveByteForByte)
+{
+    auto report = ExcelReportCtrl::OpenFile(PipingTemplate());
+    ASSERT_NE(report, nullptr);
+    FillPipingList(*report, 2);
+    const QString out = Path(QStringLiteral("filled.xlsx"));
+    ASSERT_TRUE(report->Save(out));
+    Kit::ZipPackage before, after;
+    before.Read(PipingTemplate());
+    after.Read(out);
+    for (const char* part : {"customXml/item1.xml", "xl/theme/theme1.xml", "xl/media/image1.png",
+                             "docProps/core.xml", "xl/styles.xml", "xl/drawings/drawing1.xml"}) {
+        SCOPED_TRACE(part);
+        ASSERT_TRUE(after.Contains(part));
+        EXPECT_EQ(after.Get(part), before.Get(part));
+    }
+    // The second page's logo is its own drawing part over the shared image.
+    int drawings = 0;
+    for (const std::string& n : after.Names())
+        if (n.rfind("xl/drawings/drawing", 0) == 0)
+            ++drawings;
+    EXPECT_EQ(drawings, 2);
+}
+
+TEST_F(ExcelReportCtrlTest, RowOperationsMoveMergesPicturesNamesAndFormulas)
+{
+    auto report = ExcelReportCtrl::OpenFile(PipingTemplate());
+    ASSERT_NE(report, nullptr);
+    report->SelectSheet(QStringLiteral("MaterialList"));
+    report->RowInsert(0);          // above everything: the logo moves down
+    report->RowCopyInsert(6, 10);  // a data row copied into the table
+    report->SetString(0, 10, QStringLiteral("inserted"));
+    ASSERT_FALSE(report->IsLastError()) << report->GetLastErrorMessage().toStdString();
+    // Variables follow their cells.
+    EXPECT_EQ(report->GetCellPos(QStringLiteral("remarks")), QPoint(1, 28));
+    EXPECT_EQ(report->GetCellPos(QStringLiteral("TotalQty")), QPoint(4, 27));
+    int sCol, sRow, eCol, eRow;
+    ASSERT_TRUE(report->GetRangeAddress(QStringLiteral("Items"), sCol, sRow, eCol, eRow));
+    EXPECT_EQ(std::vector<int>({sCol, sRow, eCol, eRow}), std::vector<int>({0, 5, 5, 25}));
+    const QString out = Path(QStringLiteral("rows.xlsx"));
+    ASSERT_TRUE(report->Save(out));
+
+    Kit::Workbook book;
+    book.Open(out);
+    Kit::Sheet& s = *book.Sheets().front();
+    std::vector<std::string> merges;
+    for (const auto& m : s.merges)
+        merges.push_back(Kit::RangeA1(m));
+    EXPECT_EQ(merges, (std::vector<std::string>{"A2:F2", "B29:F30"}));
+    EXPECT_EQ(CellText(book, s, "A11"), QStringLiteral("inserted"));
+    EXPECT_EQ(s.FindCell(4, 27)->formula, "SUM(E6:E26)");
+    EXPECT_EQ(Kit::RangeA1(*s.printArea), "A2:F32");
+    auto dom = Kit::Workbook::ParseXml(s.drawing->Serialize());
+    pugi::xpath_node row = dom->select_node("//*[local-name()='from']/*[local-name()='row']");
+    EXPECT_EQ(row.node().text().as_int(), 2);
+    const auto& names = book.Names();
+    auto items = std::find_if(names.begin(), names.end(), [](const auto& n) { return n.name == "Items"; });
+    ASSERT_NE(items, names.end());
+    EXPECT_EQ(items->formula, "MaterialList!$A$6:$F$26");
+}
+
+TEST_F(ExcelReportCtrlTest, UnsupportedOperationsThrowTheMessage)
+{
+    auto xlsx = ExcelReportCtrl::OpenFile(PipingTemplate(), ExcelReportFormat::Xlsx);
+    auto xls = ExcelReportCtrl::OpenFile(PipingTemplate(), ExcelReportFormat::Xls);
+    xlsx->SelectSheet(QStringLiteral("MaterialList"));
+    xls->SelectSheet(QStringLiteral("MaterialList"));
+    int w = 0, h = 0;
+    const std::vector<std::pair<ExcelReportCtrl*, std::function<void(ExcelReportCtrl&)>>> cases = {
+        {xlsx.get(), [](ExcelReportCtrl& r) { r.DrawRectangle(0, 0, 1, 1, 5, 5); }},
+        {xlsx.get(), [](ExcelReportCtrl& r) { r.DrawLine(QStringLiteral("A1"), 0, 0, 5, 5); }},
+        {xlsx.get(), [](ExcelReportCtrl& r) { r.DrawTextBoxCircle(0, 0, QStringLiteral("x"), 0, 0, 5, 5); }},
+        {xlsx.get(), [](ExcelReportCtrl& r) { r.SetColumnWidth2(1, 40); }},
+        {xlsx.get(), [](ExcelReportCtrl& r) { (void)r.GetColumnWidth2(1); }},
+        {xlsx.get(), [](ExcelReportCtrl& r) { r.SetLineColor(0, 0, ExcelReportCtrl::XlsColor::Red); }},
+        {xlsx.get(), [](ExcelReportCtrl& r) { r.SetFontColor(0, 0, ExcelReportCtrl::XlsColor::Red); }},
+        {xlsx.get(), [](ExcelReportCtrl& r) { r.SetBackColor(0, 0, ExcelReportCtrl::ReportColors::Cyan); }},
+        {xlsx.get(), [&](ExcelReportCtrl& r) { r.GetAreaSize(QStringLiteral("Items"), w, h); }},
+        {xls.get(), [](ExcelReportCtrl& r) { (void)r.GetColumnWidth(1); }},
+        {xls.get(), [](ExcelReportCtrl& r) { r.SetBackColor(0, 0, QColor(Qt::red)); }},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        try {
+            cases[i].second(*cases[i].first);
+            ADD_FAILURE() << "no exception";
+        } catch (const ExcelReportNotSupportedException& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("未対応の関数です。"));
+        }
+    }
+    // The supported side of the same pairs works.
+    EXPECT_NO_THROW(xlsx->SetBackColor(0, 0, QColor(Qt::red)));
+    EXPECT_NO_THROW(xls->GetAreaSize(QStringLiteral("Items"), w, h));
+    EXPECT_GT(w, 0);
+    EXPECT_EQ(h, 20 * 24); // twenty 18-point rows
+}
+
+TEST_F(ExcelReportCtrlTest, ErrorMessagesFollowTheCodeTable)
+{
+    const std::pair<int, const char*> cases[] = {
+        {0, "There is no error."},
+        {1, "A file cannot open."},
+        {37, "Variable that I specified does not exist.  "},
+        {201, "Be unknown errors.  "},
+        {205, "Seat which I specified does not exist.  "},
+        {501, "Be during report processing.  "},
+        {-1, "Be unknown errors.  "},
+    };
+    for (const auto& [code, text] : cases)
+        EXPECT_EQ(Probe::GetLastErrorMessage(code), QString::fromLatin1(text)) << code;
+}
+
+TEST_F(ExcelReportCtrlTest, DrawFillRectangleMakesTheTruncatedBitmapAndPlacesIt)
+{
+    auto report = ExcelReportCtrl::OpenFile(PipingTemplate());
+    report->SelectSheet(QStringLiteral("MaterialList"));
+    report->DrawFillRectangle(1, 2, 3.0, 1.0, 10, 5, QColor(0x12, 0x34, 0x56));
+    ASSERT_EQ(report->Images().size(), 1u);
+    EXPECT_EQ(report->Images().front().size(), QSize(37, 18));
+    EXPECT_EQ(report->Images().front().pixelColor(36, 17), QColor(0x12, 0x34, 0x56));
+    const QString out = Path(QStringLiteral("rect.xlsx"));
+    ASSERT_TRUE(report->Save(out));
+    Kit::ZipPackage pkg;
+    pkg.Read(out);
+    bool found = false;
+    for (const std::string& n : pkg.Names())
+        if (n.rfind("xl/media/", 0) == 0 && n != "xl/media/image1.png") {
+            const std::string& bytes = pkg.Get(n);
+            const QImage img = QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), int(bytes.size()));
+            EXPECT_EQ(img.size(), QSize(37, 18));
+            found = true;
+        }
+    EXPECT_TRUE(found);
+}
+
+TEST_F(ExcelReportCtrlTest, SetStringWithoutTextWritesAnEmptyText)
+{
+    auto report = ExcelReportCtrl::OpenFile(PipingTemplate());
+    report->SelectSheet(QStringLiteral("MaterialList"));
+    report->SetString(QStringLiteral("D4"), QString());
+    EXPECT_EQ(report->GetString(QStringLiteral("D4")), std::optional<QString>(QString()));
+    EXPECT_EQ(report->GetString(5, 40), std::nullopt); // a cell with no value
+    EXPECT_FALSE(report->IsLastError());
+}
+
+TEST_F(ExcelReportCtrlTest, FailedSavesLeaveTheTargetAndSetTheErrorNumber)
+{
+    auto report = ExcelReportCtrl::OpenFile(PipingTemplate());
+    FillPipingList(*report, 1);
+    // A folder that cannot exist: its parent is a regular file.
+    const QString blocker = Path(QStringLiteral("blocker"));
+    QFile(blocker).open(QIODevice::WriteOnly);
+    EXPECT_FALSE(report->Save(blocker + QStringLiteral("/out.xlsx")));
+    EXPECT_TRUE(report->IsLastError());
+    EXPECT_FALSE(QFileInfo::exists(blocker + QStringLiteral("/out.xlsx")));
+    EXPECT_FALSE(report->SavePDF(blocker + QStringLiteral("/out.pdf")));
+    EXPECT_TRUE(report->IsLastError());
+
+    // A binary save without the office suite fails with a kit error, and the
+    // old target stays whole.
+    Kit::OfficeSuite::SetExecutable(QStringLiteral("-"));
+    const QString target = Path(QStringLiteral("old.xls"));
+    {
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("previous report");
+    }
+    auto xls = ExcelReportCtrl::OpenFile(PipingTemplate(), ExcelReportFormat::Xls);
+    FillPipingList(*xls, 1);
+    EXPECT_FALSE(xls->Save(target));
+    EXPECT_EQ(xls->GetLastErrorMessage(), QStringLiteral("Excel object is not found.  "));
+    EXPECT_EQ(ReadAll(target), QByteArray("previous report"));
+    // Then a good save replaces it and clears the error.
+    EXPECT_TRUE(report->Save(Path(QStringLiteral("配管材料表 2026.xlsx"))));
+    EXPECT_FALSE(report->IsLastError());
+    EXPECT_FALSE(report->Save(Path(QString(300, u'x') + QStringLiteral(".xlsx"))));
+    EXPECT_EQ(report->GetLastErrorMessage(), QStringLiteral("File name is too long.  "));
+}
+
+TEST_F(ExcelReportCtrlTest, PdfHasOnePagePerPrintedPage)
+{
+    auto countPages = [](const QByteArray& pdf) {
+        return int(QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
+    };
+    auto report = ExcelReportCtrl::OpenFile(PipingTemplate());
+    FillPipingList(*report, 3);
+    const QString pdf = Path(QStringLiteral("list.pdf"));
+    ASSERT_TRUE(report->SavePDF(pdf)) << report->GetLastErrorMessage().toStdString();
+    EXPECT_EQ(countPages(ReadAll(pdf)), 3);
+
+    // A page break inside the print area splits the page in two.
+    auto broken = ExcelReportCtrl::OpenFile(PipingTemplate());
+    broken->SelectSheet(QStringLiteral("MaterialList"));
+    broken->SetBreak(0, 14);
+    ASSERT_TRUE(broken->SavePDF(pdf));
+    EXPECT_EQ(countPages(ReadAll(pdf)), 2);
+}
+
+TEST_F(ExcelReportCtrlTest, ExcelDetectionFollowsTheSuiteAndTheDebugSwitch)
+{
+    Kit::OfficeSuite::SetExecutable(QStringLiteral("-"));
+    EXPECT_FALSE(ExcelReportCtrl::IsExcelInstall(ExcelReportFormat::Xlsx));
+    EXPECT_FALSE(ExcelReportCtrl::IsExcelInstall());
+    Kit::OfficeSuite::SetExecutable(QString());
+    ExcelReportCtrl::ResetExcelInstall();
+    if (!Kit::OfficeSuite::IsAvailable())
+        GTEST_SKIP() << "no office suite installed";
+    EXPECT_TRUE(ExcelReportCtrl::IsExcelInstall(ExcelReportFormat::Xls));
+    EXPECT_TRUE(ExcelReportCtrl::IsExcelInstall(ExcelReportFormat::Xlsx));
+    // The debug switch is checked every time, over the remembered answer.
+    SampleHost::SetDebugSwitch(QStringLiteral("Excel非表示"), true);
+    EXPECT_FALSE(ExcelReportCtrl::IsExcelInstall());
+    SampleHost::SetDebugSwitch(QStringLiteral("Excel非表示"), false);
+    EXPECT_TRUE(ExcelReportCtrl::IsExcelInstall());
+}
+
+TEST_F(ExcelReportCtrlTest, BinaryReportsGoThroughTheSuite)
+{
+    if (!Kit::OfficeSuite::IsAvailable())
+        GTEST_SKIP() << "no office suite installed";
+    auto report = ExcelReportCtrl::OpenFile(PipingTemplate(), ExcelReportFormat::Xls);
+    FillPipingList(*report, 2);
+    report->SelectSheet(QStringLiteral("MaterialList"));
+    report->DrawRectangle(1, 30, 0, 0, 20, 8);
+    report->DrawTextBox(3, 30, QStringLiteral("検査済"), 0, 0, 25, 8);
+    const QString xlsFile = Path(QStringLiteral("list.xls"));
+    ASSERT_TRUE(report->Save(xlsFile)) << report->GetLastErrorMessage().toStdString();
+    EXPECT_TRUE(ReadAll(xlsFile).startsWith("\xD0\xCF\x11\xE0"));
+    // The binary file opens again as a template.
+    auto again = ExcelReportCtrl::OpenFile(xlsFile);
+    ASSERT_FALSE(again->IsLastError()) << again->GetLastErrorMessage().toStdString();
+    again->SelectSheet(QStringLiteral("MaterialList (2)"));
+    EXPECT_EQ(again->GetString(1, 4), std::optional<QString>(QStringLiteral("Pipe 21")));
+}
+
+} // namespace
+} // namespace Orvane::Test::Report

@@ -1,0 +1,222 @@
+#include "ReportTestSupport.h"
+
+#include "Forms/Controls/report/kit/KitErrors.h"
+#include "Forms/Controls/report/kit/Report.h"
+#include "Forms/Controls/report/ExcelReportCtrlKit.h"
+#include "support/OrvaneTest.h"
+
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace Orvane::Test::Report {
+namespace {
+
+using Orvane::Forms::Controls::ExcelReportFormat;
+
+class ReportKitTest : public OrvaneTest {
+protected:
+    void SetUp() override
+    {
+        OrvaneTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+    }
+    QString Path(const QString& name) const { return dir.filePath(name); }
+    // The template's parts, changed by `edit`, written as a new package.
+    QString Variant(const QString& name, const std::function<void(Kit::ZipPackage&)>& edit) const
+    {
+        Kit::ZipPackage pkg;
+        pkg.Read(PipingTemplate());
+        edit(pkg);
+        const QString p = Path(name);
+        pkg.Write(p);
+        return p;
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(ReportKitTest, BadTemplatesGiveAClearErrorAndNoReportContent)
+{
+    struct Case {
+        const char* what;
+        std::function<QString()> make;
+    };
+    const std::vector<Case> cases = {
+        {"missing file", [&] { return Path(QStringLiteral("none.xlsx")); }},
+        {"not a zip", [&] {
+             QFile f(Path(QStringLiteral("text.xlsx")));
+             f.open(QIODevice::WriteOnly);
+             f.write("No. Item Size\n1 Pipe 50A\n");
+             return f.fileName();
+         }},
+        {"truncated zip", [&] {
+             const QByteArray all = ReadAll(PipingTemplate());
+             QFile f(Path(QStringLiteral("cut.xlsx")));
+             f.open(QIODevice::WriteOnly);
+             f.write(all.left(all.size() / 2));
+             return f.fileName();
+         }},
+        {"entry leaving the folder", [&] {
+             return Variant(QStringLiteral("dotdot.xlsx"), [](Kit::ZipPackage& p) { p.Set("../evil.xml", "<x/>"); });
+         }},
+        {"absolute entry", [&] {
+             return Variant(QStringLiteral("abs.xlsx"), [](Kit::ZipPackage& p) { p.Set("/etc/evil.xml", "<x/>"); });
+         }},
+        {"entity expansion", [&] {
+             return Variant(QStringLiteral("entities.xlsx"), [](Kit::ZipPackage& p) {
+                 std::string wb = p.Get("xl/workbook.xml");
+                 const std::string doctype = "<!DOCTYPE workbook [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]>";
+                 wb.insert(wb.find("<workbook"), doctype);
+                 p.Set("xl/workbook.xml", wb);
+             });
+         }},
+        {"deep nesting", [&] {
+             return Variant(QStringLiteral("deep.xlsx"), [](Kit::ZipPackage& p) {
+                 std::string x = "<sst>";
+                 for (int i = 0; i < 20000; ++i)
+                     x += "<si>";
+                 p.Set("xl/sharedStrings.xml", x);
+             });
+         }},
+        {"missing workbook part", [&] {
+             return Variant(QStringLiteral("noworkbook.xlsx"), [](Kit::ZipPackage& p) { p.Remove("xl/workbook.xml"); });
+         }},
+        {"bad cell reference", [&] {
+             return Variant(QStringLiteral("badref.xlsx"), [](Kit::ZipPackage& p) {
+                 std::string s = p.Get("xl/worksheets/sheet1.xml");
+                 s.replace(s.find("r=\"A2\""), 6, "r=\"ZZZZ99999999\"");
+                 p.Set("xl/worksheets/sheet1.xml", s);
+             });
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = c.make();
+        auto report = ExcelReportCtrl::OpenFile(file, ExcelReportFormat::Xlsx);
+        ASSERT_NE(report, nullptr);
+        EXPECT_EQ(report->LastErrorNo(), Kit::ErrorNo::FileCannotOpen);
+        EXPECT_EQ(report->GetLastErrorMessage(), QStringLiteral("A file cannot open."));
+        // Nothing to fill and nothing saved.
+        report->SetString(0, 0, QStringLiteral("x"));
+        EXPECT_FALSE(report->Save(Path(QStringLiteral("out.xlsx"))));
+        EXPECT_FALSE(QFile::exists(Path(QStringLiteral("out.xlsx"))));
+    }
+}
+
+TEST_F(ReportKitTest, PackageReadingIsBounded)
+{
+    const QString big = Variant(QStringLiteral("big.xlsx"), [](Kit::ZipPackage& p) {
+        p.Set("xl/media/zeros.bin", std::string(std::size_t(3) << 20, '\0')); // compresses to a few KB
+    });
+    struct Case {
+        Kit::ZipPackage::Limits limits;
+        int code;
+    };
+    Kit::ZipPackage::Limits entry;
+    entry.maxEntrySize = std::size_t(1) << 20;
+    Kit::ZipPackage::Limits total;
+    total.maxTotalSize = std::size_t(2) << 20;
+    Kit::ZipPackage::Limits count;
+    count.maxEntries = 5;
+    for (const Case& c : {Case{entry, Kit::ErrorNo::MemoryError}, Case{total, Kit::ErrorNo::MemoryError},
+                          Case{count, Kit::ErrorNo::FileCannotOpen}}) {
+        Kit::ZipPackage pkg;
+        try {
+            pkg.Read(big, c.limits);
+            ADD_FAILURE() << "read past the limit";
+        } catch (const Kit::KitError& e) {
+            EXPECT_EQ(e.code(), c.code);
+        }
+    }
+    Kit::ZipPackage pkg;
+    EXPECT_NO_THROW(pkg.Read(big));
+}
+
+TEST_F(ReportKitTest, UnknownSheetsCellsAndNamesAreErrorsNotCrashes)
+{
+    auto report = ExcelReportCtrl::OpenFile(PipingTemplate());
+    report->SetString(0, 0, QStringLiteral("before any page"));
+    EXPECT_EQ(report->GetLastErrorMessage(), QStringLiteral("Start is not called.  "));
+    report->SelectSheet(QStringLiteral("NoSuchSheet"));
+    EXPECT_EQ(report->GetLastErrorMessage(), QStringLiteral("Seat which I specified does not exist.  "));
+    report->SelectSheet(QStringLiteral("MaterialList"));
+    const std::pair<std::function<void()>, int> cases[] = {
+        {[&] { report->SetString(QStringLiteral("nosuch"), QStringLiteral("x")); }, Kit::ErrorNo::VariableNotFound},
+        {[&] { report->SetValue(QStringLiteral("A0"), 1); }, Kit::ErrorNo::VariableNotFound},
+        {[&] { report->SetValue(-1, 0, 1); }, Kit::ErrorNo::CoordinateError},
+        {[&] { report->SetString(QStringLiteral("no"), 0, -9, QStringLiteral("x")); }, Kit::ErrorNo::CoordinateError},
+        {[&] { report->SetValue(16384, 0, 1); }, Kit::ErrorNo::CoordinateError},
+        {[&] { report->SetSheetName(QStringLiteral("a/b")); }, Kit::ErrorNo::ParameterError},
+        {[&] { report->SetSheetName(QString(32, u'x')); }, Kit::ErrorNo::ParameterError},
+        {[&] { report->SetFormat(0, 0, QString()); }, Kit::ErrorNo::ParameterError},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        cases[i].first();
+        EXPECT_EQ(report->LastErrorNo(), cases[i].second);
+    }
+    // A good save afterwards still works, and clears the error.
+    EXPECT_TRUE(report->Save(Path(QStringLiteral("ok.xlsx"))));
+    EXPECT_FALSE(report->IsLastError());
+}
+
+TEST_F(ReportKitTest, VariablesNamesAndAddressesAllAddressCells)
+{
+    auto report = ExcelReportCtrl::OpenFile(PipingTemplate());
+    report->SelectSheet(QStringLiteral("MaterialList"));
+    EXPECT_EQ(report->GetPageVarNames(),
+              (QStringList{"date", "item", "material", "no", "page", "project", "qty", "remarks", "size", "unit"}));
+    EXPECT_EQ(report->GetCellPos(QStringLiteral("qty")), QPoint(4, 4));
+    EXPECT_EQ(report->GetCellPos(QStringLiteral("{{qty}}")), QPoint(4, 4));
+    EXPECT_EQ(report->GetCellPos(QStringLiteral("TotalQty")), QPoint(4, 25));
+    EXPECT_EQ(report->GetCellPos(QStringLiteral("c7")), QPoint(2, 6));
+    EXPECT_EQ(report->GetCellPos(QStringLiteral("nothing")), QPoint(-1, -1));
+    int c1, r1, c2, r2;
+    EXPECT_TRUE(report->GetRangeAddress(QStringLiteral("B2:D9"), c1, r1, c2, r2));
+    EXPECT_EQ(std::vector<int>({c1, r1, c2, r2}), std::vector<int>({1, 1, 3, 8}));
+    EXPECT_FALSE(report->GetRangeAddress(QStringLiteral("nothing"), c1, r1, c2, r2));
+    EXPECT_EQ(std::vector<int>({c1, r1, c2, r2}), std::vector<int>({0, 0, 0, 0}));
+    // A merge named by its range, and a value read back through a name.
+    report->CellJoint(QStringLiteral("B3:D3"));
+    report->SetValue(QStringLiteral("TotalQty"), 12.5);
+    EXPECT_EQ(report->GetObject(QStringLiteral("E26")).toDouble(), 12.5);
+    EXPECT_FALSE(report->IsLastError());
+}
+
+TEST_F(ReportKitTest, FormulaReferencesMoveWithInsertedRows)
+{
+    struct Case {
+        const char* formula;
+        bool relativeOnly;
+        int delta;
+        const char* expected;
+    } cases[] = {
+        {"SUM(A1:B3)", false, 1, "SUM(A1:B4)"},
+        {"LOG10(A5)*2", false, 1, "LOG10(A6)*2"},
+        {"\"A5\"&A5", false, 1, "\"A5\"&A6"},
+        {"Other!A5+A5+'S'!$A$5", false, 1, "Other!A5+A6+'S'!$A$6"},
+        {"A5+$A$5", true, 2, "A7+$A$5"},
+        {"SUM(A2:A9)", false, -2, "SUM(A2:A7)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Kit::ShiftFormulaRefs(c.formula, "S", true, true, c.relativeOnly ? 0 : 2, c.delta, c.relativeOnly),
+                  c.expected)
+            << c.formula;
+}
+
+TEST_F(ReportKitTest, RepeatedFormatChangesShareOneNewFormat)
+{
+    auto report = ExcelReportCtrl::OpenFile(PipingTemplate());
+    auto* kit = dynamic_cast<Orvane::Forms::Controls::ExcelReportCtrlKit*>(report.get());
+    ASSERT_NE(kit, nullptr);
+    report->SelectSheet(QStringLiteral("MaterialList"));
+    const int before = kit->KitReport()->Book().CellStyles().XfCount();
+    for (int r = 4; r < 24; ++r)
+        for (int c = 0; c < 6; ++c)
+            report->SetBackColor(c, r, QColor(0xFF, 0xF2, 0xCC));
+    // Two template formats (text and number cells) gain one filled twin each.
+    EXPECT_EQ(kit->KitReport()->Book().CellStyles().XfCount(), before + 2);
+}
+
+} // namespace
+} // namespace Orvane::Test::Report

@@ -1,0 +1,165 @@
+#include "support/OrvaneTest.h"
+
+#include "platform/DrawItemEventArgs.h"
+#include "platform/DrawTreeNodeEventArgs.h"
+#include "platform/MeasureItemEventArgs.h"
+#include "platform/PlatformPaint.h"
+#include "platform/Renderers.h"
+#include "platform/SystemColors.h"
+#include "platform/TextRenderer.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPainter>
+
+using namespace Orvane::Platform;
+using namespace Orvane::Test;
+
+namespace {
+const QColor kBackground(255, 0, 255);
+const QColor kInk(0, 0, 200);
+} // namespace
+
+TEST_F(OrvaneTest, TextFlagsPrefixWrapAndEllipsis)
+{
+    const QFont font = QApplication::font();
+    const QSize noPrefix = TextRenderer::MeasureText("&File", font, QSize(), TextFormatFlags::NoPrefix);
+    const QSize prefix = TextRenderer::MeasureText("&File", font, QSize(), TextFormatFlags::Default);
+    EXPECT_GT(noPrefix.width(), prefix.width()); // the ampersand is a mnemonic marker unless NoPrefix
+
+    // Word wrap grows the height within a proposed width; single line does not.
+    const QString text = QStringLiteral("one two three four five six seven eight nine ten");
+    const QSize wrapped = TextRenderer::MeasureText(text, font, QSize(80, 0), TextFormatFlags::WordBreak);
+    const QSize single = TextRenderer::MeasureText(text, font, QSize(80, 0), TextFormatFlags::SingleLine);
+    EXPECT_GT(wrapped.height(), QFontMetrics(font).height());
+    EXPECT_LE(wrapped.width(), 80);
+    EXPECT_EQ(single.height(), QFontMetrics(font).height());
+    EXPECT_GT(single.width(), 80);
+
+    // Wrapped text cut at the bottom keeps to its rectangle.
+    const QRect r(5, 5, 80, QFontMetrics(font).height() * 2);
+    const QImage img = Paint(
+        QSize(100, 60),
+        [&](QPainter& p) {
+            TextRenderer::DrawText(p, text, font, r, kInk, TextFormatFlags::WordBreak | TextFormatFlags::EndEllipsis);
+        },
+        kBackground);
+    const QRect ink = InkBounds(img, kBackground);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_TRUE(r.contains(ink));
+    EXPECT_GT(ink.height(), QFontMetrics(font).height()); // two lines shown
+}
+
+TEST_F(OrvaneTest, TextClipsUnlessToldNotTo)
+{
+    const QFont font = QApplication::font();
+    const QRect r(10, 10, 20, 16);
+    auto ink = [&](TextFormatFlags flags) {
+        return InkBounds(Paint(
+                             QSize(200, 40),
+                             [&](QPainter& p) {
+                                 TextRenderer::DrawText(p, QStringLiteral("WWWWWWWWWW"), font, r, kInk,
+                                     flags | TextFormatFlags::SingleLine);
+                             },
+                             kBackground),
+            kBackground);
+    };
+    EXPECT_TRUE(r.contains(ink(TextFormatFlags::Default)));
+    EXPECT_GT(ink(TextFormatFlags::NoClipping).width(), r.width());
+}
+
+TEST_F(OrvaneTest, DrawItemArgsColoursBackgroundAndFocus)
+{
+    QImage img(40, 20, QImage::Format_ARGB32);
+    img.fill(kBackground);
+    QPainter p(&img);
+    const QFont font = QApplication::font();
+    const QRect bounds(0, 0, 40, 20);
+
+    const DrawItemEventArgs plain(p, font, bounds, 3, DrawItemState::None, kInk, Qt::yellow);
+    EXPECT_EQ(plain.ForeColor(), kInk);
+    EXPECT_EQ(plain.Index(), 3);
+    const DrawItemEventArgs selected(
+        p, font, bounds, 0, DrawItemState::Selected | DrawItemState::Focus, kInk, Qt::yellow);
+    EXPECT_EQ(selected.ForeColor(), SystemColors::HighlightText());
+    EXPECT_EQ(selected.BackColor(), SystemColors::Highlight());
+    const DrawItemEventArgs defaults(p, font, bounds, 0, DrawItemState::None);
+    EXPECT_EQ(defaults.BackColor(), SystemColors::Window());
+
+    plain.DrawBackground();
+    plain.DrawFocusRectangle(); // no Focus state: nothing
+    p.end();
+    EXPECT_EQ(CountColor(img, Qt::yellow), 40 * 20);
+
+    p.begin(&img);
+    const DrawItemEventArgs focused(p, font, bounds, 0, DrawItemState::Focus, kInk, Qt::yellow);
+    focused.DrawFocusRectangle();
+    const DrawItemEventArgs suppressed(
+        p, font, QRect(10, 5, 10, 10), 0, DrawItemState::Focus | DrawItemState::NoFocusRect, Qt::red, Qt::yellow);
+    suppressed.DrawFocusRectangle();
+    p.end();
+    EXPECT_EQ(ColorBounds(img, kInk), bounds); // dotted along the edges
+    EXPECT_TRUE(IsColor(img, 20, 10, Qt::yellow)); // not inside
+    EXPECT_EQ(CountColor(img, Qt::red), 0);
+}
+
+TEST_F(OrvaneTest, MeasureAndTreeNodeArgs)
+{
+    MeasureItemEventArgs e(2, 18);
+    EXPECT_EQ(e.ItemHeight(), 18);
+    EXPECT_EQ(e.ItemWidth(), 0);
+    EXPECT_TRUE(e.Graphics().isActive()); // a scratch painter when none was given
+    e.SetItemWidth(e.Graphics().fontMetrics().horizontalAdvance(QStringLiteral("abc")));
+    EXPECT_GT(e.ItemWidth(), 0);
+
+    QImage img(4, 4, QImage::Format_ARGB32);
+    QPainter p(&img);
+    DrawTreeNodeEventArgs node(p, nullptr, QRect(1, 2, 3, 4), TreeNodeState::Hot | TreeNodeState::Focused);
+    EXPECT_FALSE(node.DrawDefault());
+    node.SetDrawDefault(true);
+    EXPECT_TRUE(node.DrawDefault());
+    EXPECT_TRUE(node.State().testFlag(TreeNodeState::Hot));
+}
+
+TEST_F(OrvaneTest, VisualStylesSwitchAndClassicFallbacks)
+{
+    EXPECT_TRUE(ButtonRenderer::IsSupported());
+    VisualStyles::SetEnabled(false);
+    EXPECT_FALSE(ComboBoxRenderer::IsSupported());
+    EXPECT_FALSE(TextBoxRenderer::IsSupported());
+    EXPECT_FALSE(ProgressBarRenderer::IsSupported());
+    const QImage classic = Paint(
+        QSize(30, 20),
+        [](QPainter& p) {
+            PlatformPaint::DrawBorder3D(p, QRect(0, 0, 30, 20), Border3DStyle::Sunken);
+            PlatformPaint::DrawComboButton(p, QRect(12, 2, 16, 16), ClassicButtonState::Pushed);
+            ButtonRenderer::DrawButton(p, QRect(2, 2, 8, 8), false, PushButtonState::Normal);
+        },
+        kBackground);
+    VisualStyles::SetEnabled(true);
+    EXPECT_EQ(InkBounds(classic, kBackground), QRect(0, 0, 30, 20));
+    EXPECT_TRUE(IsColor(classic, 20, 10, SystemColors::ControlText())
+        || IsColor(classic, 21, 10, SystemColors::ControlText())); // the arrow
+}
+
+TEST_F(OrvaneTest, VisiblePartLimitsHugeRectanglesOnly)
+{
+    QImage img(100, 50, QImage::Format_ARGB32);
+    QPainter p(&img);
+    EXPECT_EQ(PlatformPaint::VisiblePart(p, QRect(10, 10, 30, 20)), QRect(10, 10, 30, 20));
+    EXPECT_EQ(PlatformPaint::VisiblePart(p, QRect(-1000000, 5, 2000000, 10), 16), QRect(-16, 5, 132, 10));
+    p.translate(-50, 0);
+    EXPECT_EQ(PlatformPaint::VisiblePart(p, QRect(0, 0, 1000000, 10), 16), QRect(34, 0, 132, 10));
+}
+
+TEST_F(OrvaneTest, DisabledImageIsGreyed)
+{
+    QPixmap red(8, 8);
+    red.fill(Qt::red);
+    const QImage grey = PlatformPaint::DisabledImage(red).toImage();
+    ASSERT_FALSE(grey.isNull());
+    const QColor c = grey.pixelColor(4, 4);
+    EXPECT_NE(c.rgb(), QColor(Qt::red).rgb());
+    EXPECT_LT(std::abs(c.red() - c.green()), 40); // close to grey
+    EXPECT_TRUE(PlatformPaint::DisabledImage(QPixmap()).isNull());
+}

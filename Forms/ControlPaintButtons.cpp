@@ -483,7 +483,9 @@ void ControlPaint::DrawUpDownBoxButton(QPainter& graphics, const QRect& bounds, 
 
 QRect ControlPaint::GetComboBoxButtonBounds(const QRect& bounds)
 {
-    const int bw = Platform::SystemInformation::VerticalScrollBarWidth() - 2 * scaled(1);
+    // The style's scroll-bar width is a 96-DPI metric; the button follows the
+    // host scale like every other length here.
+    const int bw = scaled(Platform::SystemInformation::VerticalScrollBarWidth()) - 2 * scaled(1);
     if (Platform::ComboBoxRenderer::IsSupported())
         return QRect(Right(bounds) - bw, bounds.y(), bw, bounds.height());
     const QSize b3 = Platform::SystemInformation::Border3DSize();

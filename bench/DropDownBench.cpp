@@ -75,7 +75,7 @@ static void BM_ValueBoxOpenList(benchmark::State& state)
             state.SkipWithError("the list did not open");
             break;
         }
-        form->repaint(); // the first paint, synchronously
+        benchmark::DoNotOptimize(form->grab()); // the first paint of every visible row
         state.PauseTiming();
         form->close();
         Settle();
@@ -96,7 +96,7 @@ static void BM_QComboBoxShowPopup(benchmark::State& state)
     Settle();
     for (auto _ : state) {
         combo->showPopup();
-        combo->view()->window()->repaint();
+        benchmark::DoNotOptimize(combo->view()->window()->grab());
         state.PauseTiming();
         combo->hidePopup();
         Settle();

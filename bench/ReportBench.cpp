@@ -18,13 +18,16 @@ using Orvane::Forms::Controls::ExcelReportCtrl;
 constexpr int kCells = 100000;
 constexpr int kColumns = 10;
 
-QString out(const char* name) { return QDir::tempPath() + QStringLiteral("/orvane-bench-") + QLatin1String(name); }
+QString out(const char* name)
+{
+    return QDir::tempPath() + QStringLiteral("/orvane-bench-") + QLatin1String(name);
+}
 
 // The process's peak resident size so far; run one benchmark per process
 // (--benchmark_filter) to read it as that benchmark's peak.
 double peakMiB()
 {
-    rusage usage{};
+    rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024.0;
 }

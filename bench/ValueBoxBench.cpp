@@ -25,7 +25,10 @@ const QStringList& itemValues()
 }
 
 // Every item once, in a scattered order (7919 is prime to 10,000).
-int scattered(int i) { return static_cast<int>((static_cast<long long>(i) * 7919) % kItems); }
+int scattered(int i)
+{
+    return static_cast<int>((static_cast<long long>(i) * 7919) % kItems);
+}
 
 } // namespace
 

@@ -13,14 +13,14 @@ struct ConstructDivisionInfo {
     std::uint32_t ID = 0;
     QString Name;
     std::int16_t PatternID = 0; // a pattern number of PatternsEx
-    bool LinesFlag = false;     // draw a double line
+    bool LinesFlag = false; // draw a double line
 };
 
 // The host's construction division setting.
 class ConstructDivisionSetting {
 public:
     ConstructDivisionSetting() = default;
-    explicit ConstructDivisionSetting(QList<ConstructDivisionInfo> infos) : infos_(std::move(infos)) {}
+    explicit ConstructDivisionSetting(QList<ConstructDivisionInfo> infos) : infos_(std::move(infos)) { }
 
     QList<ConstructDivisionInfo> GetInfoList() const { return infos_; }
     void Add(const ConstructDivisionInfo& info) { infos_.append(info); }

@@ -14,16 +14,17 @@ namespace Orvane::Platform {
 
 QRect PlatformPaint::VisiblePart(const QPainter& painter, const QRect& bounds, int margin)
 {
+    // Ordinary sizes are never touched, so partial repaints and full ones
+    // render a part identically; only absurd sizes are cut to the device.
+    constexpr int kOrdinary = 4096;
     const QPaintDevice* device = painter.device();
-    if (!device || bounds.isEmpty())
+    if (!device || bounds.isEmpty() || (bounds.width() <= kOrdinary && bounds.height() <= kOrdinary))
         return bounds;
     bool invertible = false;
     const QTransform inverse = painter.worldTransform().inverted(&invertible);
     if (!invertible)
         return bounds;
-    QRect visible = inverse.mapRect(QRect(0, 0, device->width(), device->height()));
-    if (painter.hasClipping())
-        visible = visible.intersected(painter.clipBoundingRect().toAlignedRect());
+    const QRect visible = inverse.mapRect(QRect(0, 0, device->width(), device->height()));
     const QRect limit = visible.adjusted(-margin, -margin, margin, margin);
     if (limit.contains(bounds))
         return bounds;

@@ -39,9 +39,10 @@ public:
     static void DrawImageDisabled(QPainter& painter, const QPixmap& image, int x, int y, const QColor& background);
     static QPixmap DisabledImage(const QPixmap& image);
 
-    // `bounds` cut down to what the painter can show, plus `margin` on every
-    // side, so that no part is rendered (or cached by the style) far beyond
-    // the device. Rectangles that fit are returned unchanged.
+    // A huge `bounds` (more than 4096 pixels on a side) cut down to the
+    // painter's device plus `margin` on every side, so that the style never
+    // renders or caches a part far beyond the device. Other rectangles are
+    // returned unchanged.
     static QRect VisiblePart(const QPainter& painter, const QRect& bounds, int margin = 16);
 };
 

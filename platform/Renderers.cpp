@@ -64,11 +64,24 @@ void initButtonOption(QStyleOptionButton& opt, const QRect& bounds, bool focused
     }
     if (focused)
         opt.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
-    opt.palette = paletteFor(enabled);
     // Fusion draws no hover look of its own on push buttons; a slightly
-    // lighter face keeps the hot state visible.
-    if (state == PushButtonState::Hot)
-        opt.palette.setColor(QPalette::Button, opt.palette.color(QPalette::Button).lighter(106));
+    // lighter face keeps the hot state visible. The palettes are built once
+    // per application palette: a palette made anew on every call would defeat
+    // the style's pixmap cache for the bevel.
+    struct Cached {
+        qint64 key = -1;
+        QPalette normal, disabled, hot;
+    };
+    static Cached cache;
+    const QPalette app = QApplication::palette();
+    if (cache.key != app.cacheKey()) {
+        cache.key = app.cacheKey();
+        cache.normal = paletteFor(true);
+        cache.disabled = paletteFor(false);
+        cache.hot = cache.normal;
+        cache.hot.setColor(QPalette::Button, cache.normal.color(QPalette::Button).lighter(106));
+    }
+    opt.palette = !enabled ? cache.disabled : (state == PushButtonState::Hot ? cache.hot : cache.normal);
 }
 
 void drawBevel(QPainter& painter, const QRect& requested, bool focused, PushButtonState state)

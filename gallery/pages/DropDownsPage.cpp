@@ -13,6 +13,7 @@
 #include "platform/DrawItemEventArgs.h"
 #include "platform/MeasureItemEventArgs.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,8 +35,8 @@ using Orvane::Platform::MeasureItemEventArgs;
 using DrawNumber = std::function<void(DrawItemEventArgs& e, int number)>;
 using MeasureNumber = std::function<int(int number, const QFont& font)>;
 
-void SetupNumberBox(ValueBox& box, const QList<int>& numbers, int selected, const DrawNumber& draw,
-                    const MeasureNumber& measure)
+void SetupNumberBox(
+    ValueBox& box, const QList<int>& numbers, int selected, const DrawNumber& draw, const MeasureNumber& measure)
 {
     box.SetStyle(ValueBoxStyle::ListComboBox);
     for (int n : numbers)
@@ -53,6 +54,18 @@ void SetupNumberBox(ValueBox& box, const QList<int>& numbers, int selected, cons
     QObject::connect(&box, &ValueBox::MeasureItem, &box, [&box, measure](MeasureItemEventArgs& e) {
         e.SetItemWidth(measure(box.ItemValueInteger(e.Index()), box.font()));
     });
+}
+
+// A form as it looks open: laid out like a shown window (scroll bars
+// included), but never on screen.
+QPixmap Snapshot(QWidget& form)
+{
+    form.setAttribute(Qt::WA_DontShowOnScreen);
+    form.show();
+    QApplication::processEvents();
+    const QPixmap image = form.grab();
+    form.hide();
+    return image;
 }
 
 class DropDownsPage final : public QWidget {
@@ -80,37 +93,37 @@ public:
         const int layerWidth = 2;
         const int layerPattern = 1;
 
-        QList<int> colorNumbers{0};
+        QList<int> colorNumbers { 0 };
         for (int n = 1; n <= colors.Count(); ++n)
             colorNumbers << n;
         AddBox(grid, QStringLiteral("Colour (layer colour 3)"), [&](ValueBox& b) {
             SetupNumberBox(
                 b, colorNumbers, 1,
                 [&colors, layerColor](DrawItemEventArgs& e, int n) {
-                    ControlPaint::DrawColorItem(e.Graphics(), &colors, n, layerColor, e.Font(), e.Bounds(),
-                                                e.ForeColor(), e.BackColor());
+                    ControlPaint::DrawColorItem(
+                        e.Graphics(), &colors, n, layerColor, e.Font(), e.Bounds(), e.ForeColor(), e.BackColor());
                 },
                 [&colors, layerColor](int n, const QFont& font) {
                     return ControlPaint::MeasureColorItem(&colors, n, layerColor, font).width();
                 });
         });
 
-        QList<int> widthNumbers{0};
+        QList<int> widthNumbers { 0 };
         for (int n = 1; n <= widths.Count(); ++n)
             widthNumbers << n;
         AddBox(grid, QStringLiteral("Line width (layer width 2)"), [&](ValueBox& b) {
             SetupNumberBox(
                 b, widthNumbers, 3,
                 [&widths, layerWidth](DrawItemEventArgs& e, int n) {
-                    ControlPaint::DrawWidthItem(e.Graphics(), &widths, n, layerWidth, e.Font(), e.Bounds(),
-                                                e.ForeColor(), e.BackColor());
+                    ControlPaint::DrawWidthItem(
+                        e.Graphics(), &widths, n, layerWidth, e.Font(), e.Bounds(), e.ForeColor(), e.BackColor());
                 },
                 [&widths, layerWidth](int n, const QFont& font) {
                     return ControlPaint::MeasureWidthItem(&widths, n, layerWidth, font).width();
                 });
         });
 
-        QList<int> patternNumbers{0};
+        QList<int> patternNumbers { 0 };
         for (std::int16_t n : patterns.Patterns().GetSortedNumbers())
             patternNumbers << n;
         for (const Tools::PatternItem& custom : patterns.CustomPatterns().Values())
@@ -119,22 +132,22 @@ public:
             SetupNumberBox(
                 b, patternNumbers, patternNumbers.value(2),
                 [&patterns, layerPattern](DrawItemEventArgs& e, int n) {
-                    ControlPaint::DrawPatternItem(e.Graphics(), &patterns, n, layerPattern, e.Font(), e.Bounds(),
-                                                  e.ForeColor(), e.BackColor());
+                    ControlPaint::DrawPatternItem(
+                        e.Graphics(), &patterns, n, layerPattern, e.Font(), e.Bounds(), e.ForeColor(), e.BackColor());
                 },
                 [&patterns, layerPattern](int n, const QFont& font) {
                     return ControlPaint::MeasurePatternItem(&patterns, n, layerPattern, font).width();
                 });
         });
 
-        QList<int> hatchNumbers{0};
+        QList<int> hatchNumbers { 0 };
         hatchNumbers << hatches.Keys();
         AddBox(grid, QStringLiteral("Hatch"), [&](ValueBox& b) {
             SetupNumberBox(
                 b, hatchNumbers, hatchNumbers.value(1),
                 [&hatches](DrawItemEventArgs& e, int n) {
-                    ControlPaint::DrawHatchStyleItem(e.Graphics(), &hatches, n, e.Font(), e.Bounds(), e.ForeColor(),
-                                                     e.BackColor());
+                    ControlPaint::DrawHatchStyleItem(
+                        e.Graphics(), &hatches, n, e.Font(), e.Bounds(), e.ForeColor(), e.BackColor());
                 },
                 [&hatches](int n, const QFont& font) {
                     return ControlPaint::MeasureHatchStyleItem(&hatches, n, font).width();
@@ -146,10 +159,10 @@ public:
             const struct {
                 const char* category;
                 const char* name;
-            } items[] = {{"Elbow", "90° long radius"}, {"Elbow", "90° short radius"}, {"Elbow", "45°"},
-                         {"Tee", "Equal tee"},         {"Tee", "Reducing tee"},       {"Reducer", "Concentric"},
-                         {"Reducer", "Eccentric"},     {"Valve", "Gate valve"},       {"Valve", "Globe valve"},
-                         {"Valve", "Check valve"},     {"Valve", "Butterfly valve"}};
+            } items[] = { { "Elbow", "90° long radius" }, { "Elbow", "90° short radius" }, { "Elbow", "45°" },
+                { "Tee", "Equal tee" }, { "Tee", "Reducing tee" }, { "Reducer", "Concentric" },
+                { "Reducer", "Eccentric" }, { "Valve", "Gate valve" }, { "Valve", "Globe valve" },
+                { "Valve", "Check valve" }, { "Valve", "Butterfly valve" } };
             int code = 100;
             for (const auto& item : items)
                 b.Items().Add(QVariant::fromValue(ValueBoxItemWithCategory(
@@ -193,30 +206,30 @@ public:
             f.SetSelectedIndex(0);
         });
         Preview(previews, QStringLiteral("True colours"), [](DropDownFormListBox& f) {
-            f.SetDropDownItems(QList<std::uint32_t>{0xffff0000u, 0xff00a000u, 0xff0000ffu, 0xff808080u}, true, true,
-                               0xff00a000u);
+            f.SetDropDownItems(
+                QList<std::uint32_t> { 0xffff0000u, 0xff006400u, 0xff4169e1u, 0xff87ceebu }, true, true, 0xff006400u);
             f.SetSelectedIndex(2);
         });
         Preview(previews, QStringLiteral("Icons"), [](DropDownFormListBox& f) {
-            f.SetDropDownItems(QStringList{"Pipe", "Duct", "Wire", "Valve", "Layer"},
-                               QStringList{"Piping", "Ducting", "Wiring", "Valves", "Layers"});
+            f.SetDropDownItems(QStringList { "Pipe", "Duct", "Wire", "Valve", "Layer" },
+                QStringList { "Piping", "Ducting", "Wiring", "Valves", "Layers" });
             f.SetSelectedIndex(1);
         });
         Preview(previews, QStringLiteral("Fonts"), [](DropDownFormListBox& f) {
-            f.SetDropDownItems(QStringList{"DejaVu Sans", "DejaVu Serif", "DejaVu Sans Mono", "Noto Sans CJK JP"});
+            f.SetDropDownItems(QStringList { "DejaVu Sans", "DejaVu Serif", "DejaVu Sans Mono", "Noto Sans CJK JP" });
             f.SetSelectedIndex(0);
         });
         {
             auto* column = new QVBoxLayout;
             column->addWidget(new QLabel(QStringLiteral("Categories")));
             DropDownFormListBoxWithCategory form;
-            for (const char* item : {"Equal tee", "Reducing tee", "Cross"})
+            for (const char* item : { "Equal tee", "Reducing tee", "Cross" })
                 form.AddItem(QStringLiteral("Tee"), QString::fromLatin1(item));
             form.AddItem(QStringLiteral("Valve"), QStringLiteral("Gate valve"));
             form.SetSelectedIndex(1);
             form.CalcBounds(QRect(0, 0, 120, 22));
             auto* image = new QLabel;
-            image->setPixmap(form.grab());
+            image->setPixmap(Snapshot(form));
             column->addWidget(image);
             column->addStretch(1);
             previews->addLayout(column);
@@ -234,10 +247,11 @@ public:
         SetupNumberBox(
             *last, colorNumbers, 5,
             [&colors](DrawItemEventArgs& e, int n) {
-                ControlPaint::DrawColorItem(e.Graphics(), &colors, n, -1, e.Font(), e.Bounds(), e.ForeColor(),
-                                            e.BackColor());
+                ControlPaint::DrawColorItem(
+                    e.Graphics(), &colors, n, -1, e.Font(), e.Bounds(), e.ForeColor(), e.BackColor());
             },
-            [&colors](int n, const QFont& font) { return ControlPaint::MeasureColorItem(&colors, n, -1, font).width(); });
+            [&colors](
+                int n, const QFont& font) { return ControlPaint::MeasureColorItem(&colors, n, -1, font).width(); });
         Watch(*last, QStringLiteral("Bottom colour"));
         bottom->addWidget(last);
         bottom->addStretch(1);
@@ -267,7 +281,7 @@ private:
         fill(form);
         form.CalcBounds(QRect(0, 0, 100, 22));
         auto* image = new QLabel;
-        image->setPixmap(form.grab());
+        image->setPixmap(Snapshot(form));
         column->addWidget(image);
         column->addStretch(1);
         row->addLayout(column);
@@ -276,10 +290,10 @@ private:
     void Watch(ValueBox& b, const QString& name)
     {
         QObject::connect(&b, &ValueBox::DropDown, this, [this] { events_.clear(); });
-        for (auto [signal, text] : {std::pair{&ValueBox::DropDownClosed, "DropDownClosed"},
-                                    std::pair{&ValueBox::ValueChanged, "ValueChanged"},
-                                    std::pair{&ValueBox::SelectedIndexChanged, "SelectedIndexChanged"},
-                                    std::pair{&ValueBox::DropDownSelected, "DropDownSelected"}}) {
+        for (auto [signal, text] : { std::pair { &ValueBox::DropDownClosed, "DropDownClosed" },
+                 std::pair { &ValueBox::ValueChanged, "ValueChanged" },
+                 std::pair { &ValueBox::SelectedIndexChanged, "SelectedIndexChanged" },
+                 std::pair { &ValueBox::DropDownSelected, "DropDownSelected" } }) {
             const QString event = QString::fromLatin1(text);
             QObject::connect(&b, signal, this, [this, name, event, &b] {
                 events_ << event;

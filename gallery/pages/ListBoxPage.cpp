@@ -56,10 +56,12 @@ public:
         rows->SetSelected(4, true);
         auto* up = new FlatButton;
         up->SetButtonImageKey(QStringLiteral("Up"));
+        up->SetShowImage(true);
         up->SetButtonText(QStringLiteral("Up"));
         up->setFixedSize(70, 24);
         auto* down = new FlatButton;
         down->SetButtonImageKey(QStringLiteral("Down"));
+        down->SetShowImage(true);
         down->SetButtonText(QStringLiteral("Down"));
         down->setFixedSize(70, 24);
         rows->SetRowsUpButton(up);

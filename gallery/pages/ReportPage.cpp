@@ -29,10 +29,10 @@ QImage pipeDiagram()
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(0x44, 0x72, 0xC4), 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(QPolygon({QPoint(10, 70), QPoint(60, 45), QPoint(110, 70), QPoint(150, 20)}));
+    p.drawPolyline(QPolygon({ QPoint(10, 70), QPoint(60, 45), QPoint(110, 70), QPoint(150, 20) }));
     p.setPen(QPen(QColor(0xED, 0x7D, 0x31), 3));
     p.setBrush(Qt::white);
-    for (QPoint c : {QPoint(60, 45), QPoint(110, 70)})
+    for (QPoint c : { QPoint(60, 45), QPoint(110, 70) })
         p.drawEllipse(c, 6, 6);
     return image;
 }
@@ -74,9 +74,8 @@ public:
     {
         // Shapes belong to the binary format's operations; its report reads
         // the XML template directly and keeps shapes in the drawing part.
-        report_ = ExcelReportCtrl::OpenFile(Orvane::SampleHost::TemplatesFolder() +
-                                                QStringLiteral("PipingMaterialList.xlsx"),
-                                            ExcelReportFormat::Xls);
+        report_ = ExcelReportCtrl::OpenFile(
+            Orvane::SampleHost::TemplatesFolder() + QStringLiteral("PipingMaterialList.xlsx"), ExcelReportFormat::Xls);
         fill();
         auto* kit = dynamic_cast<ExcelReportCtrlKit*>(report_.get())->KitReport();
         auto* layout = new QVBoxLayout(this);
@@ -106,9 +105,9 @@ public:
         });
         buttons->addStretch();
         layout->addLayout(buttons);
-        status_ = new QLabel(QStringLiteral("Piping material list: %1 pages filled from the sample template.")
-                                 .arg(kit->PageCount()),
-                             this);
+        status_ = new QLabel(
+            QStringLiteral("Piping material list: %1 pages filled from the sample template.").arg(kit->PageCount()),
+            this);
         layout->addWidget(status_);
         auto* row = new QHBoxLayout;
         ReportKit::Sheet* first = kit->OutputSheets().front();
@@ -126,8 +125,8 @@ private:
     {
         ExcelReportCtrl& r = *report_;
         r.SelectSheet(QStringLiteral("MaterialList"));
-        const char* items[] = {"Pipe", "Elbow 90°", "Tee", "Reducer", "Flange", "Gate valve", "Gasket", "Bolt set"};
-        const char* sizes[] = {"25A", "40A", "50A", "80A"};
+        const char* items[] = { "Pipe", "Elbow 90°", "Tee", "Reducer", "Flange", "Gate valve", "Gasket", "Bolt set" };
+        const char* sizes[] = { "25A", "40A", "50A", "80A" };
         for (int page = 0; page < 3; ++page) {
             if (page > 0)
                 r.NextPage();
@@ -139,12 +138,14 @@ private:
                 r.SetValue(QStringLiteral("no"), 0, i, n);
                 r.SetString(QStringLiteral("item"), 0, i, QString::fromUtf8(items[n % 8]));
                 r.SetString(QStringLiteral("size"), 0, i, QString::fromLatin1(sizes[n % 4]));
-                r.SetString(QStringLiteral("material"), 0, i, n % 3 ? QStringLiteral("SGP") : QStringLiteral("STPG370"));
+                r.SetString(
+                    QStringLiteral("material"), 0, i, n % 3 ? QStringLiteral("SGP") : QStringLiteral("STPG370"));
                 r.SetValue(QStringLiteral("qty"), 0, i, n % 8 == 0 ? 6.0 * (n % 5 + 1) : double(n % 4 + 1));
                 r.SetString(QStringLiteral("unit"), 0, i, n % 8 == 0 ? QStringLiteral("m") : QStringLiteral("pcs"));
             }
             if (page == 0) {
-                r.SetString(QStringLiteral("remarks"), QStringLiteral("Shop-fabricated spools are marked on the drawing."));
+                r.SetString(
+                    QStringLiteral("remarks"), QStringLiteral("Shop-fabricated spools are marked on the drawing."));
                 r.SetImage(QStringLiteral("remarks"), 0, 2, pipeDiagram(), 2.0, 2.0);
                 r.SetLineStyle(0, 28, ExcelReportCtrl::LineStyle::Normal);
                 r.SetLineWeight(0, 28, 1.5);
@@ -164,8 +165,8 @@ private:
 
     QString ask(const QString& filter, const QString& suffix)
     {
-        QString f = QFileDialog::getSaveFileName(this, QString(), QString(), filter, nullptr,
-                                                 QFileDialog::DontUseNativeDialog);
+        QString f = QFileDialog::getSaveFileName(
+            this, QString(), QString(), filter, nullptr, QFileDialog::DontUseNativeDialog);
         if (!f.isEmpty() && !f.endsWith(u'.' + suffix, Qt::CaseInsensitive))
             f += u'.' + suffix;
         return f;

@@ -44,9 +44,8 @@ public:
 
         const auto& pipes = Orvane::Application::ValueLists().Item(QStringLiteral("PipeMaterial"));
 
-        Row(QStringLiteral("Text box"), QStringLiteral("Name"), [](ValueBox& b) {
-            b.SetValue(QStringLiteral("Supply line 1"));
-        });
+        Row(QStringLiteral("Text box"), QStringLiteral("Name"),
+            [](ValueBox& b) { b.SetValue(QStringLiteral("Supply line 1")); });
         Row(QStringLiteral("Combo box with items"), QStringLiteral("Material"), [&pipes](ValueBox& b) {
             b.SetStyle(ValueBoxStyle::ComboBox);
             for (const auto& item : pipes.Items())
@@ -55,9 +54,9 @@ public:
         });
         Row(QStringLiteral("List combo box"), QStringLiteral("Shape"), [](ValueBox& b) {
             b.SetStyle(ValueBoxStyle::ListComboBox);
-            b.Items().AddRange(QStringList{"R", "C", "O"});
-            b.SetDispleyTexts({"Rectangular", "Round", "Oval"});
-            b.SetSuffixTexts({"  (W x H)", "  (D)", "  (W x H)"});
+            b.Items().AddRange(QStringList { "R", "C", "O" });
+            b.SetDispleyTexts({ "Rectangular", "Round", "Oval" });
+            b.SetSuffixTexts({ "  (W x H)", "  (D)", "  (W x H)" });
             b.SetSelectedIndex(1);
         });
         Row(QStringLiteral("Up-down 0 to 10"), QStringLiteral("Count"), [](ValueBox& b) {
@@ -77,7 +76,7 @@ public:
             b.SetStyle(ValueBoxStyle::ComboBox);
             b.SetValueType(ValueType::Integer);
             b.SetFormatString(QStringLiteral("1/{0}"));
-            b.Items().AddRange(QStringList{"50", "100", "200"});
+            b.Items().AddRange(QStringList { "50", "100", "200" });
             b.SetValue(QStringLiteral("100"));
         });
         Row(QStringLiteral("Password"), QStringLiteral("Key"), [](ValueBox& b) {
@@ -100,15 +99,15 @@ public:
         });
         Row(QStringLiteral("Colour items"), QStringLiteral("Colour"), [](ValueBox& b) {
             b.SetStyle(ValueBoxStyle::ListComboBox);
-            b.Items().AddRange(QStringList{"1", "2", "3", "4"});
-            b.SetDispleyTexts({"Red", "Yellow", "Green", "Cyan"});
-            b.SetColors(QList<QColor>{Qt::red, Qt::yellow, Qt::green, Qt::cyan});
+            b.Items().AddRange(QStringList { "1", "2", "3", "4" });
+            b.SetDispleyTexts({ "Red", "Yellow", "Green", "Cyan" });
+            b.SetColors(QList<QColor> { Qt::red, Qt::yellow, Qt::green, Qt::cyan });
             b.SetSelectedIndex(2);
         });
         Row(QStringLiteral("Image items"), QStringLiteral("Kind"), [](ValueBox& b) {
             b.SetStyle(ValueBoxStyle::ListComboBox);
             QList<QPixmap> icons;
-            for (const char* key : {"Pipe", "Duct", "Wire"}) {
+            for (const char* key : { "Pipe", "Duct", "Wire" }) {
                 const QPixmap* icon = Orvane::Application::SmallImages().Item(QString::fromLatin1(key));
                 icons << (icon ? *icon : QPixmap());
                 b.Items().Add(QString::fromLatin1(key));
@@ -118,7 +117,7 @@ public:
         });
         Row(QStringLiteral("Owner-drawn items"), QStringLiteral("Size"), [](ValueBox& b) {
             b.SetStyle(ValueBoxStyle::ListComboBox);
-            b.Items().AddRange(QStringList{"15", "20", "25", "32", "40"});
+            b.Items().AddRange(QStringList { "15", "20", "25", "32", "40" });
             b.SetOwnerDrawItem(true);
             b.SetSelectedIndex(2);
             // A bar as long as the size, then the nominal size.
@@ -130,8 +129,9 @@ public:
                     e.Graphics().fillRect(QRect(r.x() + 2, r.y() + r.height() / 2 - 2, length, 4), e.ForeColor());
                 }
                 const QRect text(r.x() + 46, r.y(), r.width() - 46, r.height());
-                ControlPaint::DrawTextItem(e.Graphics(), e.Index() >= 0 ? QStringLiteral("%1A").arg(b.ItemValue(e.Index())) : QString(),
-                                           e.Font(), text, e.ForeColor());
+                ControlPaint::DrawTextItem(e.Graphics(),
+                    e.Index() >= 0 ? QStringLiteral("%1A").arg(b.ItemValue(e.Index())) : QString(), e.Font(), text,
+                    e.ForeColor());
                 e.DrawFocusRectangle();
             });
             QObject::connect(&b, &ValueBox::MeasureItem, &b, [](MeasureItemEventArgs& e) { e.SetItemWidth(90); });
@@ -144,7 +144,8 @@ public:
             QObject::connect(&b, &ValueBox::DrawTitle, &b, [](DrawItemEventArgs& e) {
                 QFont bold = e.Font();
                 bold.setBold(true);
-                ControlPaint::DrawTextItem(e.Graphics(), QStringLiteral("Flow ▶"), bold, e.Bounds(), QColor(0, 90, 160));
+                ControlPaint::DrawTextItem(
+                    e.Graphics(), QStringLiteral("Flow ▶"), bold, e.Bounds(), QColor(0, 90, 160));
             });
         });
 
@@ -178,18 +179,16 @@ private:
     void Watch(ValueBox& b, const QString& name)
     {
         auto note = [this, name, &b](const QString& what) {
-            log_->setText(QStringLiteral("%1: %2 (value \"%3\", index %4)")
-                              .arg(name, what, b.Value())
-                              .arg(b.SelectedIndex()));
+            log_->setText(
+                QStringLiteral("%1: %2 (value \"%3\", index %4)").arg(name, what, b.Value()).arg(b.SelectedIndex()));
         };
         QObject::connect(&b, &ValueBox::ValueChanged, this, [note] { note(QStringLiteral("ValueChanged")); });
-        QObject::connect(&b, &ValueBox::SelectedIndexChanged, this,
-                         [note] { note(QStringLiteral("SelectedIndexChanged")); });
+        QObject::connect(
+            &b, &ValueBox::SelectedIndexChanged, this, [note] { note(QStringLiteral("SelectedIndexChanged")); });
         QObject::connect(&b, &ValueBox::ValueEditEnd, this, [note] { note(QStringLiteral("ValueEditEnd")); });
         QObject::connect(&b, &ValueBox::DropDownSelected, this, [note] { note(QStringLiteral("DropDownSelected")); });
-        QObject::connect(&b, &ValueBox::CalculateOpening, this, [note] {
-            note(QStringLiteral("CalculateOpening (the calculator is not part of this page)"));
-        });
+        QObject::connect(&b, &ValueBox::CalculateOpening, this,
+            [note] { note(QStringLiteral("CalculateOpening (the calculator is not part of this page)")); });
     }
 
     QGridLayout* grid_ = nullptr;

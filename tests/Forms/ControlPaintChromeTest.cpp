@@ -490,3 +490,22 @@ TEST_F(ChromeTest, MeasureTextItemShowsAmpersandsAndHandlesExtremes)
     });
     EXPECT_FALSE(img.isNull());
 }
+
+TEST_F(ChromeTest, TextBoxFramesShowTheirState)
+{
+    const QRect r(0, 0, 60, 22);
+    auto draw = [&](TextBoxState s) {
+        return paint(QSize(60, 22), [&](QPainter& p) { ControlPaint::DrawTextBox(p, r, s); });
+    };
+    const QImage normal = draw(TextBoxState::Normal);
+    EXPECT_EQ(InkBounds(normal, kBackground), r);
+    EXPECT_NE(draw(TextBoxState::Selected), normal);
+    EXPECT_NE(draw(TextBoxState::Disabled), normal);
+    EXPECT_NE(draw(TextBoxState::Readonly), normal);
+
+    // Without visual styles: the sunken three-dimensional border, open inside.
+    VisualStyles::SetEnabled(false);
+    const QImage classic = draw(TextBoxState::Normal);
+    EXPECT_EQ(InkBounds(classic, kBackground), r);
+    EXPECT_TRUE(IsColor(classic, 30, 11, kBackground));
+}

@@ -147,6 +147,8 @@ TEST_F(OrvaneTest, VisiblePartLimitsHugeRectanglesOnly)
     QImage img(100, 50, QImage::Format_ARGB32);
     QPainter p(&img);
     EXPECT_EQ(PlatformPaint::VisiblePart(p, QRect(10, 10, 30, 20)), QRect(10, 10, 30, 20));
+    // Ordinary sizes stay whole even far off the device, so repaints agree.
+    EXPECT_EQ(PlatformPaint::VisiblePart(p, QRect(-3000, 0, 4000, 20)), QRect(-3000, 0, 4000, 20));
     EXPECT_EQ(PlatformPaint::VisiblePart(p, QRect(-1000000, 5, 2000000, 10), 16), QRect(-16, 5, 132, 10));
     p.translate(-50, 0);
     EXPECT_EQ(PlatformPaint::VisiblePart(p, QRect(0, 0, 1000000, 10), 16), QRect(34, 0, 132, 10));

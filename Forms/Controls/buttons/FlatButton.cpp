@@ -106,7 +106,7 @@ FlatButton::Bounds FlatButton::GetBounds(const QRect& client, const LayoutOption
 
     if (o.dropDownButton) {
         const int a = o.dropDownMarkButtonSize > 0 ? o.dropDownMarkButtonSize
-                                                   : Platform::SystemInformation::VerticalScrollBarWidth();
+                                                   : Application::DpiHelper::ToDevice(Platform::SystemInformation::VerticalScrollBarWidth());
         const int c = a - m;
         const bool bottom = o.dropDownMarkAlignmentBottom;
         if (o.showText && iconShown) {

@@ -18,7 +18,10 @@ namespace Orvane::Forms::Controls {
 namespace {
 
 // How far inside a sizable frame the pointer may grab an edge.
-int sizableFrameWidth() { return Application::DpiHelper::ToDevice(4); }
+int sizableFrameWidth()
+{
+    return Application::DpiHelper::ToDevice(4);
+}
 
 bool isDialogKey(int key)
 {
@@ -102,7 +105,10 @@ QSize DropDownForm::FrameBorderSize() const
     return Platform::SystemInformation::BorderSize();
 }
 
-QRect DropDownForm::ClientRectangle() const { return contentsRect(); }
+QRect DropDownForm::ClientRectangle() const
+{
+    return contentsRect();
+}
 
 void DropDownForm::SetClientSize(const QSize& size)
 {
@@ -110,7 +116,10 @@ void DropDownForm::SetClientSize(const QSize& size)
     resize(size.width() + 2 * b.width(), size.height() + 2 * b.height());
 }
 
-void DropDownForm::OnShown() { Application::FormManager::AddDropDown(this); }
+void DropDownForm::OnShown()
+{
+    Application::FormManager::AddDropDown(this);
+}
 
 void DropDownForm::OnClosed()
 {
@@ -188,7 +197,8 @@ Qt::Edges DropDownForm::resizeEdgesAt(const QPoint& pos) const
 
 void DropDownForm::mousePressEvent(QMouseEvent* event)
 {
-    const Qt::Edges edges = event->button() == Qt::LeftButton ? resizeEdgesAt(event->position().toPoint()) : Qt::Edges();
+    const Qt::Edges edges
+        = event->button() == Qt::LeftButton ? resizeEdgesAt(event->position().toPoint()) : Qt::Edges();
     if (!edges) {
         QWidget::mousePressEvent(event);
         return;
@@ -206,8 +216,8 @@ void DropDownForm::mouseMoveEvent(QMouseEvent* event)
         const Qt::Edges edges = resizeEdgesAt(event->position().toPoint());
         if ((edges & (Qt::LeftEdge | Qt::RightEdge)) && (edges & (Qt::TopEdge | Qt::BottomEdge)))
             setCursor((edges == (Qt::LeftEdge | Qt::TopEdge) || edges == (Qt::RightEdge | Qt::BottomEdge))
-                          ? Qt::SizeFDiagCursor
-                          : Qt::SizeBDiagCursor);
+                    ? Qt::SizeFDiagCursor
+                    : Qt::SizeBDiagCursor);
         else if (edges & (Qt::LeftEdge | Qt::RightEdge))
             setCursor(Qt::SizeHorCursor);
         else if (edges)

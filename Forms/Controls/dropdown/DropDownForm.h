@@ -16,7 +16,7 @@ namespace Orvane::Forms::Controls {
 // The choice a drop-down reports as an index; -1 for none.
 class SelectedIndexEventArgs {
 public:
-    explicit SelectedIndexEventArgs(int index) : index_(index) {}
+    explicit SelectedIndexEventArgs(int index) : index_(index) { }
     int Index() const { return index_; }
 
 private:
@@ -26,7 +26,7 @@ private:
 // The choice a drop-down reports as a value text.
 class SelectedValueEventArgs {
 public:
-    explicit SelectedValueEventArgs(QString value) : value_(std::move(value)) {}
+    explicit SelectedValueEventArgs(QString value) : value_(std::move(value)) { }
     const QString& Value() const { return value_; }
 
 private:
@@ -36,7 +36,7 @@ private:
 // A choice about to be stored; a handler sets Cancel to refuse it.
 class SelectingIndexEventArgs {
 public:
-    SelectingIndexEventArgs(int index, QString value) : index_(index), value_(std::move(value)) {}
+    SelectingIndexEventArgs(int index, QString value) : index_(index), value_(std::move(value)) { }
     int Index() const { return index_; }
     const QString& Value() const { return value_; }
 

@@ -1,7 +1,6 @@
 #include "Forms/Controls/dropdown/DropDownFormListBox.h"
 
 #include "Forms/ControlPaint.h"
-#include "Forms/Controls/buttons/FlatButton.h" // ListBox.h holds QPointer<FlatButton>
 #include "Forms/Controls/lists/ListBox.h"
 #include "Forms/LanguageText.h"
 #include "host/Application.h"
@@ -97,7 +96,10 @@ void DropDownFormListBox::setRows(int count)
     listBox_->EndUpdate();
 }
 
-void DropDownFormListBox::SetDropDownItems(const QVariantList& dataSource) { SetDropDownItems(dataSource, QString()); }
+void DropDownFormListBox::SetDropDownItems(const QVariantList& dataSource)
+{
+    SetDropDownItems(dataSource, QString());
+}
 
 void DropDownFormListBox::SetDropDownItems(const QVariantList& dataSource, const QString& displayMember)
 {
@@ -136,8 +138,8 @@ void DropDownFormListBox::SetDropDownItems(const QString& propertyID, const Tool
     SetDropDownItems(propertyID, items);
 }
 
-void DropDownFormListBox::SetDropDownItems(const QList<std::uint32_t>& cgColors, bool byLayer, bool byLayerColor,
-                                           std::uint32_t layerCGColor)
+void DropDownFormListBox::SetDropDownItems(
+    const QList<std::uint32_t>& cgColors, bool byLayer, bool byLayerColor, std::uint32_t layerCGColor)
 {
     itemsMode_ = ItemsMode::CGColors;
     cgColors_ = cgColors;
@@ -240,8 +242,8 @@ void DropDownFormListBox::SetDropDownItems(const QStringList& imageKeys, const Q
     setRows(static_cast<int>(texts_.size()));
 }
 
-void DropDownFormListBox::SetDropDownItems(const Tools::ConstructDivisionSetting& setting,
-                                           const Tools::PatternsEx& patterns)
+void DropDownFormListBox::SetDropDownItems(
+    const Tools::ConstructDivisionSetting& setting, const Tools::PatternsEx& patterns)
 {
     itemsMode_ = ItemsMode::ConstructDivision;
     patterns_ = &patterns;
@@ -259,9 +261,15 @@ void DropDownFormListBox::SetDropDownOwnerDrawItems(int count, int itemWidth, in
     setRows(std::max(count, 0));
 }
 
-int DropDownFormListBox::RowCount() const { return listBox_->Items().Count(); }
+int DropDownFormListBox::RowCount() const
+{
+    return listBox_->Items().Count();
+}
 
-QFont DropDownFormListBox::ListFont() const { return listBox_->font(); }
+QFont DropDownFormListBox::ListFont() const
+{
+    return listBox_->font();
+}
 
 // --- Selection in the mode's numbering ---
 
@@ -307,7 +315,7 @@ void DropDownFormListBox::SetSelectedIndex(int value)
 // --- Sizing and placement ---
 
 QSize DropDownFormListBox::CalcFormSize(int contentWidth, int rowCount, int itemHeight, int minimumHeight,
-                                        int maximumHeight, int cellWidth, const QSize& border, int scrollBarWidth)
+    int maximumHeight, int cellWidth, const QSize& border, int scrollBarWidth)
 {
     const int h = std::max(itemHeight, 1);
     int width = 2 * border.width() + std::max(contentWidth, 0);
@@ -333,7 +341,8 @@ int DropDownFormListBox::ContentWidth() const
         for (int i = 0; i < dataSource_.size(); ++i) {
             const QString text = dataSourceText(i);
             if (hasPropertyID_) {
-                const QPixmap* image = Application::OtherImages().Item(propertyID_ + QLatin1Char('.') + values_.value(i));
+                const QPixmap* image
+                    = Application::OtherImages().Item(propertyID_ + QLatin1Char('.') + values_.value(i));
                 w = std::max(w, ControlPaint::MeasureImageItem(image, text, font).width());
             } else {
                 w = std::max(w, ControlPaint::MeasureTextItem(text, font).width());
@@ -343,21 +352,21 @@ int DropDownFormListBox::ContentWidth() const
     }
     case ItemsMode::CGColors:
         // The closing "Color selection..." row must fit as well.
-        return std::max(ControlPaint::MeasureCGColorItemMaxWidth(cgColors_, flag1_, flag2_,
-                                                                 static_cast<std::uint32_t>(byLayerNo_), font),
-                        ControlPaint::MeasureTextItem(LanguageText::DropDownFormListBox::Text01, font).width());
+        return std::max(ControlPaint::MeasureCGColorItemMaxWidth(
+                            cgColors_, flag1_, flag2_, static_cast<std::uint32_t>(byLayerNo_), font),
+            ControlPaint::MeasureTextItem(LanguageText::DropDownFormListBox::Text01, font).width());
     case ItemsMode::Colors:
         return byLayerText.isEmpty()
-                   ? ControlPaint::MeasureColorItemMaxWidth(colors_, flag1_ ? byLayerNo_ : -1, font)
-                   : ControlPaint::MeasureColorItemMaxWidth(colors_, flag1_ ? byLayerNo_ : -1, font, byLayerText);
+            ? ControlPaint::MeasureColorItemMaxWidth(colors_, flag1_ ? byLayerNo_ : -1, font)
+            : ControlPaint::MeasureColorItemMaxWidth(colors_, flag1_ ? byLayerNo_ : -1, font, byLayerText);
     case ItemsMode::Widths:
         return byLayerText.isEmpty()
-                   ? ControlPaint::MeasureWidthItemMaxWidth(widths_, flag1_ ? byLayerNo_ : -1, font)
-                   : ControlPaint::MeasureWidthItemMaxWidth(widths_, flag1_ ? byLayerNo_ : -1, font, byLayerText);
+            ? ControlPaint::MeasureWidthItemMaxWidth(widths_, flag1_ ? byLayerNo_ : -1, font)
+            : ControlPaint::MeasureWidthItemMaxWidth(widths_, flag1_ ? byLayerNo_ : -1, font, byLayerText);
     case ItemsMode::Patterns:
         return byLayerText.isEmpty()
-                   ? ControlPaint::MeasurePatternItemMaxWidth(patterns_, flag1_ ? byLayerNo_ : -1, font)
-                   : ControlPaint::MeasurePatternItemMaxWidth(patterns_, flag1_ ? byLayerNo_ : -1, font, byLayerText);
+            ? ControlPaint::MeasurePatternItemMaxWidth(patterns_, flag1_ ? byLayerNo_ : -1, font)
+            : ControlPaint::MeasurePatternItemMaxWidth(patterns_, flag1_ ? byLayerNo_ : -1, font, byLayerText);
     case ItemsMode::HatchStyles:
         return ControlPaint::MeasureHatchStyleItemMaxWidth(hatchStyles_, font);
     case ItemsMode::Font:
@@ -378,15 +387,18 @@ int DropDownFormListBox::ContentWidth() const
     return 0;
 }
 
-void DropDownFormListBox::CalcBounds(const QRect& cellBounds) { CalcBounds(cellBounds, false); }
+void DropDownFormListBox::CalcBounds(const QRect& cellBounds)
+{
+    CalcBounds(cellBounds, false);
+}
 
 void DropDownFormListBox::CalcBounds(const QRect& cellBounds, bool dropup)
 {
-    const QSize size = CalcFormSize(ContentWidth(), RowCount(), listBox_->ItemHeight(), minimumHeight_,
-                                    maximumHeight_, cellBounds.width(), Platform::SystemInformation::BorderSize(),
-                                    Platform::SystemInformation::VerticalScrollBarWidth());
-    setGeometry(dropup ? ControlPaint::GetDropUpBounds(cellBounds, size)
-                       : ControlPaint::GetDropDownBounds(cellBounds, size));
+    const QSize size = CalcFormSize(ContentWidth(), RowCount(), listBox_->ItemHeight(), minimumHeight_, maximumHeight_,
+        cellBounds.width(), Platform::SystemInformation::BorderSize(),
+        Platform::SystemInformation::VerticalScrollBarWidth());
+    setGeometry(
+        dropup ? ControlPaint::GetDropUpBounds(cellBounds, size) : ControlPaint::GetDropDownBounds(cellBounds, size));
 }
 
 // --- Drawing ---
@@ -415,8 +427,9 @@ void DropDownFormListBox::drawRow(Platform::DrawItemEventArgs& e)
     switch (itemsMode_) {
     case ItemsMode::DataSource:
         if (hasPropertyID_)
-            ControlPaint::DrawImageItem(g, Application::OtherImages().Item(propertyID_ + QLatin1Char('.') + values_.value(row)),
-                                        dataSourceText(row), font, b, fore, back);
+            ControlPaint::DrawImageItem(g,
+                Application::OtherImages().Item(propertyID_ + QLatin1Char('.') + values_.value(row)),
+                dataSourceText(row), font, b, fore, back);
         else
             ControlPaint::DrawTextItem(g, dataSourceText(row), font, b, fore, back);
         break;
@@ -470,8 +483,9 @@ void DropDownFormListBox::drawRow(Platform::DrawItemEventArgs& e)
         break;
     case ItemsMode::ConstructDivision: {
         const Tools::ConstructDivisionInfo& info = divisions_.at(row);
-        const QVector<double> pattern =
-            patterns_ && patterns_->Contains(info.PatternID) ? patterns_->Item(info.PatternID).Pattern : QVector<double>();
+        const QVector<double> pattern = patterns_ && patterns_->Contains(info.PatternID)
+            ? patterns_->Item(info.PatternID).Pattern
+            : QVector<double>();
         ControlPaint::DrawPatternItem(g, pattern, info.Name, false, font, b, fore, back, info.LinesFlag);
         break;
     }
@@ -480,11 +494,17 @@ void DropDownFormListBox::drawRow(Platform::DrawItemEventArgs& e)
     }
 }
 
-void DropDownFormListBox::OnDrawItem(Platform::DrawItemEventArgs& e) { emit DrawItem(e); }
+void DropDownFormListBox::OnDrawItem(Platform::DrawItemEventArgs& e)
+{
+    emit DrawItem(e);
+}
 
 // --- Choosing ---
 
-void DropDownFormListBox::OnSelected(const SelectedIndexEventArgs& e) { emit Selected(e); }
+void DropDownFormListBox::OnSelected(const SelectedIndexEventArgs& e)
+{
+    emit Selected(e);
+}
 
 void DropDownFormListBox::commit()
 {

@@ -70,8 +70,8 @@ public:
     void SetDropDownItems(const QString& propertyID, const Orvane::Tools::ValueList& dataSource);
     // True colours (32-bit ARGB), an optional by-layer row first and a final
     // "Color selection..." row.
-    void SetDropDownItems(const QList<std::uint32_t>& cgColors, bool byLayer, bool byLayerColor,
-                          std::uint32_t layerCGColor);
+    void SetDropDownItems(
+        const QList<std::uint32_t>& cgColors, bool byLayer, bool byLayerColor, std::uint32_t layerCGColor);
     // The indexed colour table; with a layer colour number a by-layer row first.
     void SetDropDownItems(const Orvane::Tools::Colors& colors);
     void SetDropDownItems(const Orvane::Tools::Colors& colors, int layerColorNo);
@@ -86,8 +86,8 @@ public:
     void SetDropDownEdgeMarkItems(const QStringList& edgeMarkNames, const QStringList& texts);
     // Icons of the small image store by key, with a text each.
     void SetDropDownItems(const QStringList& imageKeys, const QStringList& texts);
-    void SetDropDownItems(const Orvane::Tools::ConstructDivisionSetting& setting,
-                          const Orvane::Tools::PatternsEx& patterns);
+    void SetDropDownItems(
+        const Orvane::Tools::ConstructDivisionSetting& setting, const Orvane::Tools::PatternsEx& patterns);
     // `count` empty rows drawn by the DrawItem handler; itemHeight and
     // itemWidth apply when positive.
     void SetDropDownOwnerDrawItems(int count, int itemWidth, int itemHeight);
@@ -121,7 +121,7 @@ public:
     // `border` on every side; a scroll bar of scrollBarWidth is added when
     // the rows do not all fit.
     static QSize CalcFormSize(int contentWidth, int rowCount, int itemHeight, int minimumHeight, int maximumHeight,
-                              int cellWidth, const QSize& border, int scrollBarWidth);
+        int cellWidth, const QSize& border, int scrollBarWidth);
 
     // Text of the by-layer row; empty means the renderer's default.
     QString ByLayerText;
@@ -154,8 +154,8 @@ private:
     const Orvane::Tools::HatchStyles* hatchStyles_ = nullptr;
     QVariantList dataSource_;
     QString displayMember_;
-    QStringList values_;   // value-list values behind the images
-    QStringList texts_;    // font families, edge mark names, image keys
+    QStringList values_; // value-list values behind the images
+    QStringList texts_; // font families, edge mark names, image keys
     QStringList subTexts_; // the texts beside edge marks and icons
     QList<std::uint32_t> cgColors_;
     QList<int> numbers_; // pattern and hatch numbers held by the rows

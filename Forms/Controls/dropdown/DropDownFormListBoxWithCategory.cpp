@@ -1,7 +1,6 @@
 #include "Forms/Controls/dropdown/DropDownFormListBoxWithCategory.h"
 
 #include "Forms/ControlPaint.h"
-#include "Forms/Controls/buttons/FlatButton.h" // ListBox.h holds QPointer<FlatButton>
 #include "Forms/Controls/lists/ListBox.h"
 #include "Forms/Controls/valuebox/ValueBox.h"
 #include "host/DpiHelper.h"
@@ -129,7 +128,10 @@ void DropDownFormListBoxWithCategory::SetSelectedIndex(int index)
         listBox_->SetSelectedIndex(index);
 }
 
-void DropDownFormListBoxWithCategory::CalcBounds(const QRect& cellBounds) { CalcBounds(cellBounds, false); }
+void DropDownFormListBoxWithCategory::CalcBounds(const QRect& cellBounds)
+{
+    CalcBounds(cellBounds, false);
+}
 
 void DropDownFormListBoxWithCategory::CalcBounds(const QRect& cellBounds, bool dropup)
 {
@@ -161,8 +163,8 @@ void DropDownFormListBoxWithCategory::CalcBounds(const QRect& cellBounds, bool d
     if (width > maximumWidth_)
         width = maximumWidth_;
     const QSize size(width, height);
-    setGeometry(dropup ? ControlPaint::GetDropUpBounds(cellBounds, size)
-                       : ControlPaint::GetDropDownBounds(cellBounds, size));
+    setGeometry(
+        dropup ? ControlPaint::GetDropUpBounds(cellBounds, size) : ControlPaint::GetDropDownBounds(cellBounds, size));
 }
 
 void DropDownFormListBoxWithCategory::layoutChildren()
@@ -173,7 +175,7 @@ void DropDownFormListBoxWithCategory::layoutChildren()
     const int margin = DpiHelper::ToDevice(kListMargin);
     valueBox_->setGeometry(c.x(), c.y(), c.width(), boxHeight);
     listBox_->setGeometry(c.x() + margin, c.y() + listTop, std::max(c.width() - 2 * margin, 0),
-                          std::max(c.height() - listTop - margin, 0));
+        std::max(c.height() - listTop - margin, 0));
 }
 
 void DropDownFormListBoxWithCategory::resizeEvent(QResizeEvent* event)
@@ -190,7 +192,10 @@ bool DropDownFormListBoxWithCategory::eventFilter(QObject* watched, QEvent* even
     return DropDownForm::eventFilter(watched, event);
 }
 
-void DropDownFormListBoxWithCategory::OnSelected(const SelectedIndexEventArgs& e) { emit Selected(e); }
+void DropDownFormListBoxWithCategory::OnSelected(const SelectedIndexEventArgs& e)
+{
+    emit Selected(e);
+}
 
 void DropDownFormListBoxWithCategory::commit()
 {

@@ -14,7 +14,12 @@ namespace {
 // Shaping positions are 1/64 pixel; an estimate may miss a text's width by
 // less than this without the bound failing.
 constexpr double kSlack = 1.0 / 32.0;
+// Not a pair adjustment yet (adjustments are multiples of 1/64 pixel).
+constexpr float kUnknown = 1.0e9f;
 
+// Scripts shaped glyph by glyph with pair kerning only. CJK stays out: next
+// to it digits and punctuation take the CJK font, so their advances depend
+// on the neighbours.
 bool isPlainScript(QChar::Script script)
 {
     switch (script) {
@@ -22,11 +27,6 @@ bool isPlainScript(QChar::Script script)
     case QChar::Script_Latin:
     case QChar::Script_Greek:
     case QChar::Script_Cyrillic:
-    case QChar::Script_Han:
-    case QChar::Script_Hiragana:
-    case QChar::Script_Katakana:
-    case QChar::Script_Hangul:
-    case QChar::Script_Bopomofo:
         return true;
     default:
         return false;
@@ -35,21 +35,36 @@ bool isPlainScript(QChar::Script script)
 
 } // namespace
 
-TextItemWidthBatch::TextItemWidthBatch(const QFont& font) : font_(font), metrics_(font) {}
+TextItemWidthBatch::TextItemWidthBatch(const QFont& font)
+    : font_(font), metrics_(font), fastAdvances_(kFastAdvances, -1.0f)
+{
+}
 
 bool TextItemWidthBatch::IsPlainText(const QString& text)
 {
     if (text.isEmpty() || text.front().isSpace() || text.back().isSpace())
         return false;
+    QChar previous;
     for (QChar c : text) {
+        // Printable ASCII is plain; only ligatures need a look.
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7f) {
+            if (previous == QLatin1Char('f') && c.isLetter())
+                return false;
+            previous = c;
+            continue;
+        }
+        // Standard ligatures (ff, fi, fl, ffi...) join more than a pair.
+        if ((previous == QLatin1Char('f') || previous == QChar(0x017F)) && c.isLetter())
+            return false;
+        previous = c;
         if (c.unicode() < 0x20 || c.isSurrogate() || c.isMark() || c.isNonCharacter())
             return false;
         // Variation selectors, joiners, bidirectional controls and the like.
         if (c.category() == QChar::Other_Format || c.category() == QChar::Other_Control)
             return false;
         const QChar::Direction d = c.direction();
-        if (d == QChar::DirR || d == QChar::DirAL || d == QChar::DirRLE || d == QChar::DirRLO ||
-            d == QChar::DirRLI || d == QChar::DirAN)
+        if (d == QChar::DirR || d == QChar::DirAL || d == QChar::DirRLE || d == QChar::DirRLO || d == QChar::DirRLI
+            || d == QChar::DirAN)
             return false;
         if (!isPlainScript(c.script()))
             return false;
@@ -59,6 +74,12 @@ bool TextItemWidthBatch::IsPlainText(const QString& text)
 
 double TextItemWidthBatch::advance(char16_t c)
 {
+    if (c < kFastAdvances) {
+        float& a = fastAdvances_[c];
+        if (a < 0.0f)
+            a = static_cast<float>(metrics_.horizontalAdvance(QChar(c)));
+        return a;
+    }
     auto it = advances_.constFind(c);
     if (it != advances_.constEnd())
         return *it;
@@ -69,14 +90,34 @@ double TextItemWidthBatch::advance(char16_t c)
 
 double TextItemWidthBatch::pairAdjustment(char16_t a, char16_t b)
 {
+    if (a < kFastPairs && b < kFastPairs) {
+        if (fastPairs_.empty())
+            fastPairs_.assign(kFastPairs * kFastPairs, kUnknown);
+        float& k = fastPairs_[a * kFastPairs + b];
+        if (k == kUnknown) {
+            const QChar pair[2] = { QChar(a), QChar(b) };
+            k = static_cast<float>(metrics_.horizontalAdvance(QString(pair, 2)) - advance(a) - advance(b));
+        }
+        return k;
+    }
     const quint32 key = (quint32(a) << 16) | b;
     auto it = pairs_.constFind(key);
     if (it != pairs_.constEnd())
         return *it;
-    const QChar pair[2] = {QChar(a), QChar(b)};
+    const QChar pair[2] = { QChar(a), QChar(b) };
     const double k = metrics_.horizontalAdvance(QString(pair, 2)) - advance(a) - advance(b);
     pairs_.insert(key, k);
     return k;
+}
+
+double TextItemWidthBatch::rightOverhang(char16_t c)
+{
+    auto it = overhangs_.constFind(c);
+    if (it != overhangs_.constEnd())
+        return *it;
+    const double o = std::max(0.0, -metrics_.rightBearing(QChar(c)));
+    overhangs_.insert(c, o);
+    return o;
 }
 
 double TextItemWidthBatch::estimate(const QString& text)
@@ -90,6 +131,9 @@ double TextItemWidthBatch::estimate(const QString& text)
             width += pairAdjustment(previous, u);
         previous = u;
     }
+    // A line keeps the ink of a last glyph that reaches past its advance.
+    if (previous)
+        width += rightOverhang(previous);
     return width;
 }
 
@@ -116,7 +160,7 @@ int TextItemWidthBatch::Add(int index, const QString& text)
         return exact(text);
     }
     const double e = estimate(text);
-    queued_.push_back(Entry{index, e, text});
+    queued_.push_back(Entry { index, e, text });
     const int width = upperBound(e);
     returned_.insert(index, width);
     return width;
@@ -141,8 +185,8 @@ int TextItemWidthBatch::MaxWidth()
     for (const Entry& e : queued_)
         if (returned_.contains(e.index))
             order.push_back(&e);
-    std::stable_sort(order.begin(), order.end(),
-                     [](const Entry* a, const Entry* b) { return a->estimate > b->estimate; });
+    std::stable_sort(
+        order.begin(), order.end(), [](const Entry* a, const Entry* b) { return a->estimate > b->estimate; });
     // Widest estimate first; stop once no remaining text can be wider.
     for (const Entry* e : order) {
         if (upperBound(e->estimate) <= best)

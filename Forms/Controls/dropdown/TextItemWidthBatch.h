@@ -13,15 +13,15 @@ namespace Orvane::Forms::Controls {
 // measures each of them, without laying out every text.
 //
 // A list drop-down sizes itself to its widest row; measuring 10,000 rows one
-// by one costs a full text layout each. Here a text of plain left-to-right
-// characters is first estimated from cached glyph advances and cached pair
-// adjustments (kerning), which is what shaping gives such a text; then only
-// the texts that can still be the widest are measured exactly, widest
-// estimate first. Texts the estimate cannot vouch for (combining marks,
-// right-to-left or complex scripts, control characters, surrogates, edge
-// spaces) are always measured exactly. The result is the exact maximum of
-// MeasureTextItem widths for fonts whose shaping of such texts is pair
-// kerning, which holds for the Latin and CJK user-interface fonts.
+// by one costs a full text layout each. Here a Latin, Greek or Cyrillic text
+// is first estimated from cached glyph advances, cached pair adjustments
+// (kerning) and the ink overhang of its last glyph, which is what a line of
+// such a text measures; then only the texts that can still be the widest are
+// measured exactly, widest estimate first. Texts the estimate cannot vouch
+// for (CJK, ligatures, combining marks, right-to-left or complex scripts,
+// control characters, surrogates, edge spaces) are always measured exactly. The
+// result is the exact maximum of the MeasureTextItem widths for fonts that
+// shape such texts with pair kerning, as user-interface fonts do.
 class TextItemWidthBatch {
 public:
     explicit TextItemWidthBatch(const QFont& font);
@@ -51,14 +51,23 @@ private:
     };
     double advance(char16_t c);
     double pairAdjustment(char16_t a, char16_t b);
+    double rightOverhang(char16_t c);
     double estimate(const QString& text);
     int upperBound(double estimate);
     int exact(const QString& text);
 
     QFont font_;
     QFontMetricsF metrics_;
+    // Advances (and pair adjustments) are multiples of 1/64 pixel: floats
+    // hold them exactly. Latin, Greek and Cyrillic in flat tables, the rest
+    // in hashes.
+    static constexpr char16_t kFastAdvances = 0x800;
+    static constexpr char16_t kFastPairs = 0x180;
+    std::vector<float> fastAdvances_;
+    std::vector<float> fastPairs_;
     QHash<char16_t, double> advances_;
     QHash<quint32, double> pairs_;
+    QHash<char16_t, double> overhangs_;
     std::vector<Entry> queued_;
     QHash<int, int> returned_; // index -> width Add returned for a queued text
     int widestReported_ = 0;

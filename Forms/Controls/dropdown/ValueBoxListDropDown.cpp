@@ -2,6 +2,7 @@
 
 #include "Forms/Controls/dropdown/DropDownFormListBox.h"
 #include "Forms/Controls/dropdown/DropDownFormListBoxWithCategory.h"
+#include "Forms/Controls/dropdown/TextItemWidthBatch.h"
 #include "Forms/Controls/valuebox/ValueBox.h"
 #include "Forms/Controls/valuebox/ValueBoxItemWithCategory.h"
 
@@ -15,6 +16,20 @@ bool isCategoryItem(const QVariant& item)
 }
 
 } // namespace
+
+int ValueBoxListDropDown::MeasureItems(ValueBox& box)
+{
+    TextItemWidthBatch batch(box.font());
+    box.textWidthBatch = &batch;
+    const int count = box.Items().Count();
+    for (int i = 0; i < count; ++i) {
+        Platform::MeasureItemEventArgs e(i, box.ItemHeight());
+        box.OnMeasureItem(e);
+        batch.Report(i, e.ItemWidth());
+    }
+    box.textWidthBatch = nullptr;
+    return batch.MaxWidth();
+}
 
 DropDownForm* ValueBoxListDropDown::Open(ValueBox& box)
 {
@@ -42,7 +57,7 @@ DropDownForm* ValueBoxListDropDown::Open(ValueBox& box)
         }
         form->SetSelectedIndex(box.SelectedIndex());
         QObject::connect(form, &DropDownFormListBoxWithCategory::Selected, opener,
-                         [opener](const SelectedIndexEventArgs& e) { opener->DropDownListSelected(e.Index()); });
+            [opener](const SelectedIndexEventArgs& e) { opener->DropDownListSelected(e.Index()); });
         form->CalcBounds(cellBounds);
         opened = form;
     } else {
@@ -53,9 +68,9 @@ DropDownForm* ValueBoxListDropDown::Open(ValueBox& box)
         form->SetSelectedIndex(box.DropDownListSelectedIndex());
         // The rows are the box's own list items (no ComboBoxEdit state).
         QObject::connect(form, &DropDownFormListBox::DrawItem, opener,
-                         [opener](Platform::DrawItemEventArgs& e) { opener->OnDrawItem(e); });
+            [opener](Platform::DrawItemEventArgs& e) { opener->OnDrawItem(e); });
         QObject::connect(form, &DropDownFormListBox::Selected, opener,
-                         [opener](const SelectedIndexEventArgs& e) { opener->DropDownListSelected(e.Index()); });
+            [opener](const SelectedIndexEventArgs& e) { opener->DropDownListSelected(e.Index()); });
         form->CalcBounds(cellBounds);
         opened = form;
     }

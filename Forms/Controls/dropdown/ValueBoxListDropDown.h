@@ -18,6 +18,13 @@ public:
     // Creates, places and shows the form owned by `box`; returns it (it
     // deletes itself once closed).
     static DropDownForm* Open(ValueBox& box);
+
+    // The widest of the box's rows as its OnMeasureItem measures them, asked
+    // for every row. Rows the box measures as plain text are measured
+    // together (TextItemWidthBatch), so that a long list does not cost one
+    // text layout per row; a width a subclass or handler reports is taken as
+    // it is.
+    static int MeasureItems(ValueBox& box);
 };
 
 } // namespace Orvane::Forms::Controls

@@ -174,7 +174,7 @@ void ListBox::DrawRowsMoveInsertLine(Orvane::Platform::DrawItemEventArgs& e)
     if (i < 0 || t == -1)
         return;
     const bool upper = dropRowsMoveInsertTargetUpper;
-    const bool own = upper ? (i == t) : (i == t);
+    const bool own = i == t;
     const bool above = upper && i == t - 1;
     if (!own && !above)
         return;
@@ -282,7 +282,6 @@ void ListBox::InsertOrders(const QList<int>& rowIndexes, int insertIndex)
     for (int r : rows)
         moved[static_cast<size_t>(r)] = true;
 
-    QPointer<ListBox> self(this);
     SetSelectionSignalsSuppressed(true);
     ApplyPermutation(order);
 
@@ -313,7 +312,6 @@ void ListBox::InsertOrders(const QList<int>& rowIndexes, int insertIndex)
     SetSelectionSignalsSuppressed(false);
     viewport()->update();
     OnSelectedIndexChanged();
-    Q_UNUSED(self);
 }
 
 void ListBox::RunRowsMoveInsert(ListBoxRowsMoveInsertEventArgs& e)

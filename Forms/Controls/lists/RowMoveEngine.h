@@ -7,6 +7,7 @@
 #include <QRect>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <vector>

@@ -38,7 +38,8 @@ bool trialReport(ExcelReportFormat format)
     // The binary check template may be absent: the XML one serves the same trial.
     if (xls && !QFileInfo::exists(templ))
         templ = folder + QStringLiteral("ExcelCheck.xlsx");
-    const QString tmp = Orvane::Application::Temporary::CreateFileName(xls ? QStringLiteral("xls") : QStringLiteral("xlsx"));
+    const QString tmp
+        = Orvane::Application::Temporary::CreateFileName(xls ? QStringLiteral("xls") : QStringLiteral("xlsx"));
     bool ok = false;
     try {
         Kit::Report report;
@@ -64,14 +65,19 @@ bool trialReport(ExcelReportFormat format)
 
 } // namespace
 
-ExcelReportNotSupportedException::ExcelReportNotSupportedException() : std::runtime_error(Message().toStdString()) {}
+ExcelReportNotSupportedException::ExcelReportNotSupportedException() : std::runtime_error(Message().toStdString())
+{
+}
 
-QString ExcelReportNotSupportedException::Message() { return QStringLiteral("未対応の関数です。"); }
+QString ExcelReportNotSupportedException::Message()
+{
+    return QStringLiteral("未対応の関数です。");
+}
 
 ExcelReportCtrl::~ExcelReportCtrl() = default;
 
-std::unique_ptr<ExcelReportCtrl> ExcelReportCtrl::OpenFile(const QString& fileName, ExcelReportFormat format,
-                                                           ExcelReportVarInsertMode varInsertMode)
+std::unique_ptr<ExcelReportCtrl> ExcelReportCtrl::OpenFile(
+    const QString& fileName, ExcelReportFormat format, ExcelReportVarInsertMode varInsertMode)
 {
     if (format == ExcelReportFormat::Auto) {
         const QString suffix = QFileInfo(fileName).suffix();
@@ -91,8 +97,8 @@ std::unique_ptr<ExcelReportCtrl> ExcelReportCtrl::OpenFile(const QString& fileNa
     return report;
 }
 
-std::unique_ptr<ExcelReportCtrl> ExcelReportCtrl::OpenFile(const QString& fileName,
-                                                           ExcelReportVarInsertMode varInsertMode)
+std::unique_ptr<ExcelReportCtrl> ExcelReportCtrl::OpenFile(
+    const QString& fileName, ExcelReportVarInsertMode varInsertMode)
 {
     return OpenFile(fileName, ExcelReportFormat::Auto, varInsertMode);
 }
@@ -119,7 +125,10 @@ bool ExcelReportCtrl::IsExcelInstall(ExcelReportFormat format)
     return *answer;
 }
 
-bool ExcelReportCtrl::IsExcelInstall() { return IsExcelInstall(ExcelReportFormat::Auto); }
+bool ExcelReportCtrl::IsExcelInstall()
+{
+    return IsExcelInstall(ExcelReportFormat::Auto);
+}
 
 void ExcelReportCtrl::ResetExcelInstall()
 {
@@ -127,23 +136,38 @@ void ExcelReportCtrl::ResetExcelInstall()
     installAnswer(ExcelReportFormat::Xlsx).reset();
 }
 
-bool ExcelReportCtrl::Save(const QString& fileName) { return Save(fileName, Orvane::Application::MainForm::Widget()); }
+bool ExcelReportCtrl::Save(const QString& fileName)
+{
+    return Save(fileName, Orvane::Application::MainForm::Widget());
+}
 
 bool ExcelReportCtrl::SavePDF(const QString& fileName)
 {
     return SavePDF(fileName, Orvane::Application::MainForm::Widget());
 }
 
-void ExcelReportCtrl::SelectSheet(const QString& sheetName) { SelectSheet(sheetName, QStringLiteral("1")); }
+void ExcelReportCtrl::SelectSheet(const QString& sheetName)
+{
+    SelectSheet(sheetName, QStringLiteral("1"));
+}
 
-void ExcelReportCtrl::Preview(QWidget* parent) { Preview(parent, true); }
+void ExcelReportCtrl::Preview(QWidget* parent)
+{
+    Preview(parent, true);
+}
 
-bool ExcelReportCtrl::IsLastError() const { return errorNo != 0; }
+bool ExcelReportCtrl::IsLastError() const
+{
+    return errorNo != 0;
+}
 
-QString ExcelReportCtrl::GetLastErrorMessage() const { return GetLastErrorMessage(errorNo); }
+QString ExcelReportCtrl::GetLastErrorMessage() const
+{
+    return GetLastErrorMessage(errorNo);
+}
 
-void ExcelReportCtrl::DrawFillRectangle(int col, int row, double x, double y, double width, double height,
-                                        const QColor& color)
+void ExcelReportCtrl::DrawFillRectangle(
+    int col, int row, double x, double y, double width, double height, const QColor& color)
 {
     const double w = width / 0.265, h = height / 0.265;
     // Bound the bitmap: a sheet picture larger than this is a caller's mistake.
@@ -200,22 +224,22 @@ void ExcelReportCtrl::RemoveNoThrow(const QString& tmpFileName)
 
 QString ExcelReportCtrl::GetLastErrorMessage(int code)
 {
-    static const std::map<int, const QString*> table = {
-        {0, &Text::Error01},   {1, &Text::Error02},   {2, &Text::Error03},   {3, &Text::Error04},
-        {4, &Text::Error05},   {5, &Text::Error06},   {6, &Text::Error07},   {7, &Text::Error08},
-        {8, &Text::Error09},   {9, &Text::Error10},   {20, &Text::Error11},  {21, &Text::Error12},
-        {22, &Text::Error13},  {23, &Text::Error14},  {24, &Text::Error15},  {31, &Text::Error16},
-        {32, &Text::Error17},  {33, &Text::Error18},  {34, &Text::Error19},  {35, &Text::Error20},
-        {36, &Text::Error21},  {37, &Text::Error22},  {38, &Text::Error23},  {40, &Text::Error24},
-        {41, &Text::Error25},  {50, &Text::Error26},  {100, &Text::Error27}, {200, &Text::Error28},
-        {202, &Text::Error29}, {203, &Text::Error30}, {204, &Text::Error31}, {205, &Text::Error32},
-        {213, &Text::Error33}, {214, &Text::Error34}, {215, &Text::Error35}, {216, &Text::Error36},
-        {217, &Text::Error37}, {218, &Text::Error38}, {219, &Text::Error39}, {220, &Text::Error40},
-        {221, &Text::Error41}, {222, &Text::Error42}, {223, &Text::Error43}, {224, &Text::Error44},
-        {225, &Text::Error45}, {226, &Text::Error46}, {227, &Text::Error47}, {300, &Text::Error48},
-        {301, &Text::Error49}, {302, &Text::Error50}, {303, &Text::Error51}, {304, &Text::Error52},
-        {400, &Text::Error53}, {401, &Text::Error54}, {402, &Text::Error55}, {403, &Text::Error56},
-        {404, &Text::Error57}, {500, &Text::Error58}, {501, &Text::Error59}};
+    static const std::map<int, const QString*> table
+        = { { 0, &Text::Error01 }, { 1, &Text::Error02 }, { 2, &Text::Error03 }, { 3, &Text::Error04 },
+              { 4, &Text::Error05 }, { 5, &Text::Error06 }, { 6, &Text::Error07 }, { 7, &Text::Error08 },
+              { 8, &Text::Error09 }, { 9, &Text::Error10 }, { 20, &Text::Error11 }, { 21, &Text::Error12 },
+              { 22, &Text::Error13 }, { 23, &Text::Error14 }, { 24, &Text::Error15 }, { 31, &Text::Error16 },
+              { 32, &Text::Error17 }, { 33, &Text::Error18 }, { 34, &Text::Error19 }, { 35, &Text::Error20 },
+              { 36, &Text::Error21 }, { 37, &Text::Error22 }, { 38, &Text::Error23 }, { 40, &Text::Error24 },
+              { 41, &Text::Error25 }, { 50, &Text::Error26 }, { 100, &Text::Error27 }, { 200, &Text::Error28 },
+              { 202, &Text::Error29 }, { 203, &Text::Error30 }, { 204, &Text::Error31 }, { 205, &Text::Error32 },
+              { 213, &Text::Error33 }, { 214, &Text::Error34 }, { 215, &Text::Error35 }, { 216, &Text::Error36 },
+              { 217, &Text::Error37 }, { 218, &Text::Error38 }, { 219, &Text::Error39 }, { 220, &Text::Error40 },
+              { 221, &Text::Error41 }, { 222, &Text::Error42 }, { 223, &Text::Error43 }, { 224, &Text::Error44 },
+              { 225, &Text::Error45 }, { 226, &Text::Error46 }, { 227, &Text::Error47 }, { 300, &Text::Error48 },
+              { 301, &Text::Error49 }, { 302, &Text::Error50 }, { 303, &Text::Error51 }, { 304, &Text::Error52 },
+              { 400, &Text::Error53 }, { 401, &Text::Error54 }, { 402, &Text::Error55 }, { 403, &Text::Error56 },
+              { 404, &Text::Error57 }, { 500, &Text::Error58 }, { 501, &Text::Error59 } };
     auto it = table.find(code);
     return it == table.end() ? Text::Error60 : *it->second;
 }

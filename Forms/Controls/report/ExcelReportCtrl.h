@@ -127,8 +127,8 @@ public:
 
     // A report for the file, or none when the format cannot be told from
     // the extension.
-    static std::unique_ptr<ExcelReportCtrl> OpenFile(const QString& fileName, ExcelReportFormat format,
-                                                     ExcelReportVarInsertMode varInsertMode);
+    static std::unique_ptr<ExcelReportCtrl> OpenFile(
+        const QString& fileName, ExcelReportFormat format, ExcelReportVarInsertMode varInsertMode);
     static std::unique_ptr<ExcelReportCtrl> OpenFile(const QString& fileName, ExcelReportVarInsertMode varInsertMode);
     static std::unique_ptr<ExcelReportCtrl> OpenFile(const QString& fileName, ExcelReportFormat format);
     static std::unique_ptr<ExcelReportCtrl> OpenFile(const QString& fileName);
@@ -172,11 +172,13 @@ public:
     virtual void SetValue(const QString& cellName, const QVariant& value) = 0;
     virtual void SetValue(int col, int row, const QVariant& value) = 0;
     virtual void SetImage(const QString& cellName, int width, int height, int cellOffsetX, int cellOffsetY,
-                          const QImage& image, double offsetX, double offsetY) = 0;
-    virtual void SetImage(const QString& cellName, int cellOffsetX, int cellOffsetY, const QImage& image,
-                          double offsetX, double offsetY) = 0;
-    virtual void SetImage(int col, int row, int width, int height, const QImage& image, double offsetX,
-                          double offsetY) = 0;
+        const QImage& image, double offsetX, double offsetY)
+        = 0;
+    virtual void SetImage(
+        const QString& cellName, int cellOffsetX, int cellOffsetY, const QImage& image, double offsetX, double offsetY)
+        = 0;
+    virtual void SetImage(int col, int row, int width, int height, const QImage& image, double offsetX, double offsetY)
+        = 0;
     virtual void SetImage(int col, int row, const QImage& image, double offsetX, double offsetY) = 0;
     virtual void SetFunc(int col, int row, const QString& func, const QVariant& answer) = 0;
     virtual void SetFormat(int col, int row, const QString& format) = 0;
@@ -196,20 +198,20 @@ public:
     virtual void SetRowHeight(int row, double height) = 0;
     virtual void SetColumnWidth(int col, double width) = 0;
     virtual void SetColumnWidth2(int col, int width) = 0; // Xls only
-    virtual int GetColumnWidth2(int col) = 0;             // Xls only
-    virtual double GetColumnWidth(int col) = 0;           // Xlsx only
+    virtual int GetColumnWidth2(int col) = 0; // Xls only
+    virtual double GetColumnWidth(int col) = 0; // Xlsx only
     virtual void DrawRectangle(int col, int row, double x, double y, double width, double height) = 0; // Xls only
-    virtual void DrawLine(const QString& cellName, double x1, double y1, double x2, double y2) = 0;  // Xls only
-    virtual void DrawLine(int col, int row, double x1, double y1, double x2, double y2) = 0;         // Xls only
-    virtual void DrawEllipse(int col, int row, double x1, double y1, double x2, double y2) = 0;      // Xls only
-    virtual void DrawTriangle(int col, int row, double x1, double y1, double x2, double y2) = 0;     // Xls only
-    virtual void DrawTriangle2(int col, int row, double x1, double y1, double x2, double y2) = 0;    // Xls only
-    virtual void DrawDiamond(int col, int row, double x1, double y1, double x2, double y2) = 0;      // Xls only
+    virtual void DrawLine(const QString& cellName, double x1, double y1, double x2, double y2) = 0; // Xls only
+    virtual void DrawLine(int col, int row, double x1, double y1, double x2, double y2) = 0; // Xls only
+    virtual void DrawEllipse(int col, int row, double x1, double y1, double x2, double y2) = 0; // Xls only
+    virtual void DrawTriangle(int col, int row, double x1, double y1, double x2, double y2) = 0; // Xls only
+    virtual void DrawTriangle2(int col, int row, double x1, double y1, double x2, double y2) = 0; // Xls only
+    virtual void DrawDiamond(int col, int row, double x1, double y1, double x2, double y2) = 0; // Xls only
     virtual void DrawTextBox(int col, int row, const QString& text, double x1, double y1, double x2, double y2) = 0;
-    virtual void DrawTextBoxDiamond(int col, int row, const QString& text, double x1, double y1, double x2,
-                                    double y2) = 0;
-    virtual void DrawTextBoxCircle(int col, int row, const QString& text, double x1, double y1, double x2,
-                                   double y2) = 0;
+    virtual void DrawTextBoxDiamond(int col, int row, const QString& text, double x1, double y1, double x2, double y2)
+        = 0;
+    virtual void DrawTextBoxCircle(int col, int row, const QString& text, double x1, double y1, double x2, double y2)
+        = 0;
     virtual void SetLineColor(int col, int row, XlsColor color) = 0; // Xls only
     virtual void SetLineStyle(int col, int row, LineStyle style) = 0;
     virtual void SetLineWeight(int col, int row, double weight) = 0;
@@ -223,9 +225,9 @@ public:
     virtual void SetFontName(int col, int row, const QString& name) = 0;
     virtual void Init(int col, int row) = 0;
     virtual void SetBreak(int col, int row) = 0;
-    virtual void SetBackColor(int col, int row, const QColor& color) = 0;   // Xlsx only
-    virtual void SetBackColor(int col, int row, int paletteNumber) = 0;     // Xls only
-    virtual void SetBackColor(int col, int row, ReportColors color) = 0;    // Xls only
+    virtual void SetBackColor(int col, int row, const QColor& color) = 0; // Xlsx only
+    virtual void SetBackColor(int col, int row, int paletteNumber) = 0; // Xls only
+    virtual void SetBackColor(int col, int row, ReportColors color) = 0; // Xls only
     virtual void SetLineTop(const QString& cellName, int offsetX, int offsetY, ReportBorderStyles style) = 0;
     virtual void SetLineTop(int col, int row, ReportBorderStyles style) = 0;
     virtual void SetLineBottom(const QString& cellName, int offsetX, int offsetY, ReportBorderStyles style) = 0;

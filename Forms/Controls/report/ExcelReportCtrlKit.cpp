@@ -33,12 +33,18 @@ Kit::ColorSpec fromXlsColor(int value)
 double mmPer(ExcelReportCtrl::ScaleMode scale)
 {
     switch (scale) {
-    case ExcelReportCtrl::ScaleMode::Twips: return 25.4 / 1440.0;
-    case ExcelReportCtrl::ScaleMode::Point: return 25.4 / 72.0;
-    case ExcelReportCtrl::ScaleMode::Pixel: return 25.4 / 96.0;
-    case ExcelReportCtrl::ScaleMode::Inch: return 25.4;
-    case ExcelReportCtrl::ScaleMode::Centimeter: return 10.0;
-    case ExcelReportCtrl::ScaleMode::Millimeter: break;
+    case ExcelReportCtrl::ScaleMode::Twips:
+        return 25.4 / 1440.0;
+    case ExcelReportCtrl::ScaleMode::Point:
+        return 25.4 / 72.0;
+    case ExcelReportCtrl::ScaleMode::Pixel:
+        return 25.4 / 96.0;
+    case ExcelReportCtrl::ScaleMode::Inch:
+        return 25.4;
+    case ExcelReportCtrl::ScaleMode::Centimeter:
+        return 10.0;
+    case ExcelReportCtrl::ScaleMode::Millimeter:
+        break;
     }
     return 1.0;
 }
@@ -59,7 +65,9 @@ struct ProgressScope {
 
 } // namespace
 
-ExcelReportCtrlKit::ExcelReportCtrlKit(bool xls) : xls_(xls) {}
+ExcelReportCtrlKit::ExcelReportCtrlKit(bool xls) : xls_(xls)
+{
+}
 
 ExcelReportCtrlKit::~ExcelReportCtrlKit() = default;
 
@@ -97,11 +105,20 @@ void ExcelReportCtrlKit::OpenBook(const QString& fileName, ExcelReportVarInsertM
     int mode = Kit::VarMode::All;
     if (!xls_) {
         switch (varInsertMode) {
-        case ExcelReportVarInsertMode::All: mode = 0; break;
-        case ExcelReportVarInsertMode::InvalidAnswer: mode = 1; break;
-        case ExcelReportVarInsertMode::InvalidCellText: mode = 4; break;
-        case ExcelReportVarInsertMode::InvalidTextBox: mode = 2; break;
-        case ExcelReportVarInsertMode::None: break; // the kit's default
+        case ExcelReportVarInsertMode::All:
+            mode = 0;
+            break;
+        case ExcelReportVarInsertMode::InvalidAnswer:
+            mode = 1;
+            break;
+        case ExcelReportVarInsertMode::InvalidCellText:
+            mode = 4;
+            break;
+        case ExcelReportVarInsertMode::InvalidTextBox:
+            mode = 2;
+            break;
+        case ExcelReportVarInsertMode::None:
+            break; // the kit's default
         }
     }
     Open(fileName, mode, ScaleMode::Millimeter, QString());
@@ -144,10 +161,10 @@ void ExcelReportCtrlKit::Open(const QString& fileName, int kitVarMode, ScaleMode
     report_->ClearError();
 }
 
-int ExcelReportCtrlKit::writeWorkbook(const QString& tmpFile)
+int ExcelReportCtrlKit::writeWorkbook(const QString& tmpFile, bool asXls)
 {
-    auto progress = [this](int n) { ReportProgressEvent(nullptr, {n}); };
-    if (!xls_)
+    auto progress = [this](int n) { ReportProgressEvent(nullptr, { n }); };
+    if (!asXls)
         return report_->SaveXlsx(tmpFile, progress) ? 0 : report_->ErrorNo();
     if (!Kit::OfficeSuite::IsAvailable())
         return Kit::ErrorNo::ExcelNotFound;
@@ -159,8 +176,9 @@ int ExcelReportCtrlKit::writeWorkbook(const QString& tmpFile)
     return code;
 }
 
-bool ExcelReportCtrlKit::saveThrough(const QString& fileName, bool pdf)
+bool ExcelReportCtrlKit::saveThrough(const QString& fileName, Output output)
 {
+    const bool pdf = output == Output::Pdf;
     if (!ready())
         return false;
     try {
@@ -174,14 +192,14 @@ bool ExcelReportCtrlKit::saveThrough(const QString& fileName, bool pdf)
         const QString tmp = GetTemporaryFileName(fileName);
         int code = 0;
         {
-            Orvane::Application::ProgressBar::Start(false, pdf ? Text::ProgressBar01 : QStringLiteral("Save of Excel file"),
-                                                    0, total, 1, 1);
+            Orvane::Application::ProgressBar::Start(
+                false, pdf ? Text::ProgressBar01 : QStringLiteral("Save of Excel file"), 0, total, 1, 1);
             ProgressScope scope;
             if (pdf)
-                code = Kit::PageRenderer::ExportPdf(report_->Book(), sheets, tmp,
-                                                    [this](int n) { ReportProgressEvent(nullptr, {n}); });
+                code = Kit::PageRenderer::ExportPdf(
+                    report_->Book(), sheets, tmp, [this](int n) { ReportProgressEvent(nullptr, { n }); });
             else
-                code = writeWorkbook(tmp);
+                code = writeWorkbook(tmp, output == Output::Xls);
         }
         if (code == 0 && !Move(tmp, fileName))
             code = Kit::ErrorNo::SaveFailed;
@@ -192,15 +210,21 @@ bool ExcelReportCtrlKit::saveThrough(const QString& fileName, bool pdf)
     } catch (const std::exception& e) {
         // A failure is never reported as success: the number is set too.
         errorNo = Kit::ErrorNo::SaveFailed;
-        Orvane::Application::MessageBox::ShowError(QString::fromUtf8(e.what()),
-                                                   pdf ? Text::ErrorCaption01 : QStringLiteral("Excel output"));
+        Orvane::Application::MessageBox::ShowError(
+            QString::fromUtf8(e.what()), pdf ? Text::ErrorCaption01 : QStringLiteral("Excel output"));
         return false;
     }
 }
 
-bool ExcelReportCtrlKit::Save(const QString& fileName, QWidget* /*parent*/) { return saveThrough(fileName, false); }
+bool ExcelReportCtrlKit::Save(const QString& fileName, QWidget* /*parent*/)
+{
+    return saveThrough(fileName, xls_ ? Output::Xls : Output::Xlsx);
+}
 
-bool ExcelReportCtrlKit::SavePDF(const QString& fileName, QWidget* /*parent*/) { return saveThrough(fileName, true); }
+bool ExcelReportCtrlKit::SavePDF(const QString& fileName, QWidget* /*parent*/)
+{
+    return saveThrough(fileName, Output::Pdf);
+}
 
 void ExcelReportCtrlKit::SelectSheet(const QString& sheetName, const QString& page)
 {
@@ -223,20 +247,9 @@ void ExcelReportCtrlKit::Preview(QWidget* parent, bool overfit)
     auto* form = new ReportPreviewForm(report_->Book(), report_->OutputSheets(), overfit, suite, parent);
     form->setWindowTitle(Text::Text01);
     form->resize(area.width() * 2 / 3, area.height() * 2 / 3);
-    form->SaveXlsx = [this](const QString& f) {
-        report_->ClearError();
-        return report_->SaveXlsx(f) || (errorNo = report_->ErrorNo(), false);
-    };
-    form->SaveXls = [this](const QString& f) {
-        const QString x = Orvane::Application::Temporary::CreateFileName(QStringLiteral("xlsx"));
-        int code = report_->SaveXlsx(x) ? 0 : report_->ErrorNo();
-        if (code == 0)
-            code = Kit::OfficeSuite::ToXls(x, f);
-        RemoveNoThrow(x);
-        errorNo = code;
-        return code == 0;
-    };
-    form->SavePdf = [this](const QString& f) { return SavePDF(f, nullptr); };
+    form->SaveXlsx = [this](const QString& f) { return saveThrough(f, Output::Xlsx); };
+    form->SaveXls = [this](const QString& f) { return saveThrough(f, Output::Xls); };
+    form->SavePdf = [this](const QString& f) { return saveThrough(f, Output::Pdf); };
     QPointer<ReportPreviewForm> guard(form);
     Orvane::Application::ModalDialog::Show(form, parent);
     if (guard)
@@ -308,7 +321,10 @@ void ExcelReportCtrlKit::SetString(const QString& cellName, int offsetX, int off
     takeError();
 }
 
-void ExcelReportCtrlKit::SetString(const QString& cellName, const QString& value) { SetString(cellName, 0, 0, value); }
+void ExcelReportCtrlKit::SetString(const QString& cellName, const QString& value)
+{
+    SetString(cellName, 0, 0, value);
+}
 
 void ExcelReportCtrlKit::SetValue(const QString& cellName, int offsetX, int offsetY, const QVariant& value)
 {
@@ -319,7 +335,10 @@ void ExcelReportCtrlKit::SetValue(const QString& cellName, int offsetX, int offs
     takeError();
 }
 
-void ExcelReportCtrlKit::SetValue(const QString& cellName, const QVariant& value) { SetValue(cellName, 0, 0, value); }
+void ExcelReportCtrlKit::SetValue(const QString& cellName, const QVariant& value)
+{
+    SetValue(cellName, 0, 0, value);
+}
 
 void ExcelReportCtrlKit::SetValue(int col, int row, const QVariant& value)
 {
@@ -331,13 +350,12 @@ void ExcelReportCtrlKit::SetValue(int col, int row, const QVariant& value)
 }
 
 void ExcelReportCtrlKit::image(std::optional<std::pair<int, int>> pos, const QString* cellName, int cellOffsetX,
-                               int cellOffsetY, std::optional<QSize> size, const QImage& picture, double offsetX,
-                               double offsetY)
+    int cellOffsetY, std::optional<QSize> size, const QImage& picture, double offsetX, double offsetY)
 {
     if (!ready())
         return;
-    std::optional<Kit::CellPos> p =
-        pos ? report_->Pos(pos->first, pos->second) : report_->Resolve(*cellName, cellOffsetX, cellOffsetY);
+    std::optional<Kit::CellPos> p
+        = pos ? report_->Pos(pos->first, pos->second) : report_->Resolve(*cellName, cellOffsetX, cellOffsetY);
     if (p) {
         // 0.266 millimetres per picture pixel.
         const QSize px = size ? *size : picture.size();
@@ -350,19 +368,19 @@ void ExcelReportCtrlKit::image(std::optional<std::pair<int, int>> pos, const QSt
 }
 
 void ExcelReportCtrlKit::SetImage(const QString& cellName, int width, int height, int cellOffsetX, int cellOffsetY,
-                                  const QImage& picture, double offsetX, double offsetY)
+    const QImage& picture, double offsetX, double offsetY)
 {
     image(std::nullopt, &cellName, cellOffsetX, cellOffsetY, QSize(width, height), picture, offsetX, offsetY);
 }
 
-void ExcelReportCtrlKit::SetImage(const QString& cellName, int cellOffsetX, int cellOffsetY, const QImage& picture,
-                                  double offsetX, double offsetY)
+void ExcelReportCtrlKit::SetImage(
+    const QString& cellName, int cellOffsetX, int cellOffsetY, const QImage& picture, double offsetX, double offsetY)
 {
     image(std::nullopt, &cellName, cellOffsetX, cellOffsetY, std::nullopt, picture, offsetX, offsetY);
 }
 
-void ExcelReportCtrlKit::SetImage(int col, int row, int width, int height, const QImage& picture, double offsetX,
-                                  double offsetY)
+void ExcelReportCtrlKit::SetImage(
+    int col, int row, int width, int height, const QImage& picture, double offsetX, double offsetY)
 {
     image(std::make_pair(col, row), nullptr, 0, 0, QSize(width, height), picture, offsetX, offsetY);
 }
@@ -453,7 +471,10 @@ std::optional<QString> ExcelReportCtrlKit::GetString(const QString& cellName)
         takeError();                                                                                                   \
     } while (false)
 
-void ExcelReportCtrlKit::RowCopy(int rowBase, int rowCopy) { ORVANE_REPORT_OP(RowCopy(rowBase, rowCopy)); }
+void ExcelReportCtrlKit::RowCopy(int rowBase, int rowCopy)
+{
+    ORVANE_REPORT_OP(RowCopy(rowBase, rowCopy));
+}
 
 void ExcelReportCtrlKit::RowCopyInsert(int rowBase, int rowInsert)
 {
@@ -464,14 +485,38 @@ void ExcelReportCtrlKit::RowCopyInsert(int rowBase, int rowInsert)
     takeError();
 }
 
-void ExcelReportCtrlKit::RowInsert(int row) { ORVANE_REPORT_OP(RowInsert(row)); }
-void ExcelReportCtrlKit::RowDelete(int row) { ORVANE_REPORT_OP(RowDelete(row)); }
-void ExcelReportCtrlKit::ColumnDelete(int column) { ORVANE_REPORT_OP(ColumnDelete(column)); }
-void ExcelReportCtrlKit::ColumnCopy(int from, int to) { ORVANE_REPORT_OP(ColumnCopy(from, to)); }
-void ExcelReportCtrlKit::ColumnPaste(int column) { ORVANE_REPORT_OP(ColumnPaste(column)); }
-void ExcelReportCtrlKit::ColumnInsert(int column, int count) { ORVANE_REPORT_OP(ColumnInsert(column, count)); }
-void ExcelReportCtrlKit::SetRowHeight(int row, double height) { ORVANE_REPORT_OP(SetRowHeight(row, height * unit_)); }
-void ExcelReportCtrlKit::SetColumnWidth(int col, double width) { ORVANE_REPORT_OP(SetColWidth(col, width * unit_)); }
+void ExcelReportCtrlKit::RowInsert(int row)
+{
+    ORVANE_REPORT_OP(RowInsert(row));
+}
+void ExcelReportCtrlKit::RowDelete(int row)
+{
+    ORVANE_REPORT_OP(RowDelete(row));
+}
+void ExcelReportCtrlKit::ColumnDelete(int column)
+{
+    ORVANE_REPORT_OP(ColumnDelete(column));
+}
+void ExcelReportCtrlKit::ColumnCopy(int from, int to)
+{
+    ORVANE_REPORT_OP(ColumnCopy(from, to));
+}
+void ExcelReportCtrlKit::ColumnPaste(int column)
+{
+    ORVANE_REPORT_OP(ColumnPaste(column));
+}
+void ExcelReportCtrlKit::ColumnInsert(int column, int count)
+{
+    ORVANE_REPORT_OP(ColumnInsert(column, count));
+}
+void ExcelReportCtrlKit::SetRowHeight(int row, double height)
+{
+    ORVANE_REPORT_OP(SetRowHeight(row, height * unit_));
+}
+void ExcelReportCtrlKit::SetColumnWidth(int col, double width)
+{
+    ORVANE_REPORT_OP(SetColWidth(col, width * unit_));
+}
 
 void ExcelReportCtrlKit::SetColumnWidth2(int col, int width)
 {
@@ -515,8 +560,8 @@ void ExcelReportCtrlKit::shape(int col, int row, int code, double x1, double y1,
     takeError();
 }
 
-void ExcelReportCtrlKit::textBox(int col, int row, int code, const QString& text, double x1, double y1, double x2,
-                                 double y2)
+void ExcelReportCtrlKit::textBox(
+    int col, int row, int code, const QString& text, double x1, double y1, double x2, double y2)
 {
     requireXls();
     if (!ready())
@@ -571,14 +616,14 @@ void ExcelReportCtrlKit::DrawTextBox(int col, int row, const QString& text, doub
     textBox(col, row, Kit::ShapeCode::Rectangle, text, x1, y1, x2, y2);
 }
 
-void ExcelReportCtrlKit::DrawTextBoxDiamond(int col, int row, const QString& text, double x1, double y1, double x2,
-                                            double y2)
+void ExcelReportCtrlKit::DrawTextBoxDiamond(
+    int col, int row, const QString& text, double x1, double y1, double x2, double y2)
 {
     textBox(col, row, Kit::ShapeCode::Diamond, text, x1, y1, x2, y2);
 }
 
-void ExcelReportCtrlKit::DrawTextBoxCircle(int col, int row, const QString& text, double x1, double y1, double x2,
-                                           double y2)
+void ExcelReportCtrlKit::DrawTextBoxCircle(
+    int col, int row, const QString& text, double x1, double y1, double x2, double y2)
 {
     textBox(col, row, Kit::ShapeCode::Ellipse, text, x1, y1, x2, y2);
 }
@@ -676,7 +721,7 @@ void ExcelReportCtrlKit::SetBackColor(int col, int row, const QColor& color)
     if (!ready())
         return;
     if (auto p = report_->Pos(col, row))
-        report_->SetBackColor(*p, color.isValid() ? Kit::ColorSpec::Rgb(color) : Kit::ColorSpec{});
+        report_->SetBackColor(*p, color.isValid() ? Kit::ColorSpec::Rgb(color) : Kit::ColorSpec {});
     takeError();
 }
 
@@ -699,39 +744,71 @@ void ExcelReportCtrlKit::SetBackColor(int col, int row, int paletteNumber)
     takeError();
 }
 
-void ExcelReportCtrlKit::SetBackColor(int col, int row, ReportColors color) { SetBackColor(col, row, int(color)); }
+void ExcelReportCtrlKit::SetBackColor(int col, int row, ReportColors color)
+{
+    SetBackColor(col, row, int(color));
+}
 
 void ExcelReportCtrlKit::border(const QString* cellName, int col, int row, int offsetX, int offsetY, int side,
-                                ReportBorderStyles style, bool blackByPosition)
+    ReportBorderStyles style, bool blackByPosition)
 {
     if (!ready())
         return;
     std::string s;
     switch (style) {
-    case ReportBorderStyles::None: break;
-    case ReportBorderStyles::Thin: s = "thin"; break;
-    case ReportBorderStyles::Medium: s = "medium"; break;
+    case ReportBorderStyles::None:
+        break;
+    case ReportBorderStyles::Thin:
+        s = "thin";
+        break;
+    case ReportBorderStyles::Medium:
+        s = "medium";
+        break;
     default:
         errorNo = Kit::ErrorNo::ParameterError;
         return;
     }
     auto p = cellName ? report_->Resolve(*cellName, offsetX, offsetY) : report_->Pos(col, row);
     if (p) {
-        const Kit::ColorSpec color =
-            blackByPosition ? fromXlsColor(int(XlsColor::Black)) : fromXlsColor(int(XlsColor::Auto));
+        const Kit::ColorSpec color
+            = blackByPosition ? fromXlsColor(int(XlsColor::Black)) : fromXlsColor(int(XlsColor::Auto));
         report_->SetBorder(*p, side, s, color);
     }
     takeError();
 }
 
-void ExcelReportCtrlKit::SetLineTop(const QString& n, int ox, int oy, ReportBorderStyles s) { border(&n, 0, 0, ox, oy, 1, s, false); }
-void ExcelReportCtrlKit::SetLineTop(int col, int row, ReportBorderStyles s) { border(nullptr, col, row, 0, 0, 1, s, false); }
-void ExcelReportCtrlKit::SetLineBottom(const QString& n, int ox, int oy, ReportBorderStyles s) { border(&n, 0, 0, ox, oy, 3, s, false); }
-void ExcelReportCtrlKit::SetLineBottom(int col, int row, ReportBorderStyles s) { border(nullptr, col, row, 0, 0, 3, s, false); }
-void ExcelReportCtrlKit::SetLineRight(const QString& n, int ox, int oy, ReportBorderStyles s) { border(&n, 0, 0, ox, oy, 2, s, false); }
-void ExcelReportCtrlKit::SetLineRight(int col, int row, ReportBorderStyles s) { border(nullptr, col, row, 0, 0, 2, s, true); }
-void ExcelReportCtrlKit::SetLineLeft(const QString& n, int ox, int oy, ReportBorderStyles s) { border(&n, 0, 0, ox, oy, 0, s, false); }
-void ExcelReportCtrlKit::SetLineLeft(int col, int row, ReportBorderStyles s) { border(nullptr, col, row, 0, 0, 0, s, true); }
+void ExcelReportCtrlKit::SetLineTop(const QString& n, int ox, int oy, ReportBorderStyles s)
+{
+    border(&n, 0, 0, ox, oy, 1, s, false);
+}
+void ExcelReportCtrlKit::SetLineTop(int col, int row, ReportBorderStyles s)
+{
+    border(nullptr, col, row, 0, 0, 1, s, false);
+}
+void ExcelReportCtrlKit::SetLineBottom(const QString& n, int ox, int oy, ReportBorderStyles s)
+{
+    border(&n, 0, 0, ox, oy, 3, s, false);
+}
+void ExcelReportCtrlKit::SetLineBottom(int col, int row, ReportBorderStyles s)
+{
+    border(nullptr, col, row, 0, 0, 3, s, false);
+}
+void ExcelReportCtrlKit::SetLineRight(const QString& n, int ox, int oy, ReportBorderStyles s)
+{
+    border(&n, 0, 0, ox, oy, 2, s, false);
+}
+void ExcelReportCtrlKit::SetLineRight(int col, int row, ReportBorderStyles s)
+{
+    border(nullptr, col, row, 0, 0, 2, s, true);
+}
+void ExcelReportCtrlKit::SetLineLeft(const QString& n, int ox, int oy, ReportBorderStyles s)
+{
+    border(&n, 0, 0, ox, oy, 0, s, false);
+}
+void ExcelReportCtrlKit::SetLineLeft(int col, int row, ReportBorderStyles s)
+{
+    border(nullptr, col, row, 0, 0, 0, s, true);
+}
 
 void ExcelReportCtrlKit::CellJoint(const QString& cellName)
 {
@@ -748,19 +825,19 @@ void ExcelReportCtrlKit::CellJoint(const QString& cellName)
 QPoint ExcelReportCtrlKit::GetCellPos(const QString& cellName)
 {
     if (!ready())
-        return {-1, -1};
+        return { -1, -1 };
     Kit::CellPos p = report_->GetVarNamePos(cellName, 0);
     if (p.col == -1 && p.row == -1)
         p = report_->GetNamePos(cellName);
-    return {p.col, p.row};
+    return { p.col, p.row };
 }
 
 void ExcelReportCtrlKit::CellCopy(int a, int b, int c, int d)
 {
     if (!ready())
         return;
-    if (report_->CellCopy({a, b}))
-        report_->CellPaste({c, d});
+    if (report_->CellCopy({ a, b }))
+        report_->CellPaste({ c, d });
     takeError();
 }
 

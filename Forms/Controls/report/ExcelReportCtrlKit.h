@@ -39,12 +39,12 @@ public:
     void SetValue(const QString& cellName, int offsetX, int offsetY, const QVariant& value) override;
     void SetValue(const QString& cellName, const QVariant& value) override;
     void SetValue(int col, int row, const QVariant& value) override;
-    void SetImage(const QString& cellName, int width, int height, int cellOffsetX, int cellOffsetY,
-                  const QImage& image, double offsetX, double offsetY) override;
+    void SetImage(const QString& cellName, int width, int height, int cellOffsetX, int cellOffsetY, const QImage& image,
+        double offsetX, double offsetY) override;
     void SetImage(const QString& cellName, int cellOffsetX, int cellOffsetY, const QImage& image, double offsetX,
-                  double offsetY) override;
-    void SetImage(int col, int row, int width, int height, const QImage& image, double offsetX,
-                  double offsetY) override;
+        double offsetY) override;
+    void SetImage(
+        int col, int row, int width, int height, const QImage& image, double offsetX, double offsetY) override;
     void SetImage(int col, int row, const QImage& image, double offsetX, double offsetY) override;
     void SetFunc(int col, int row, const QString& func, const QVariant& answer) override;
     void SetFormat(int col, int row, const QString& format) override;
@@ -74,10 +74,8 @@ public:
     void DrawTriangle2(int col, int row, double x1, double y1, double x2, double y2) override;
     void DrawDiamond(int col, int row, double x1, double y1, double x2, double y2) override;
     void DrawTextBox(int col, int row, const QString& text, double x1, double y1, double x2, double y2) override;
-    void DrawTextBoxDiamond(int col, int row, const QString& text, double x1, double y1, double x2,
-                            double y2) override;
-    void DrawTextBoxCircle(int col, int row, const QString& text, double x1, double y1, double x2,
-                           double y2) override;
+    void DrawTextBoxDiamond(int col, int row, const QString& text, double x1, double y1, double x2, double y2) override;
+    void DrawTextBoxCircle(int col, int row, const QString& text, double x1, double y1, double x2, double y2) override;
     void SetLineColor(int col, int row, XlsColor color) override;
     void SetLineStyle(int col, int row, LineStyle style) override;
     void SetLineWeight(int col, int row, double weight) override;
@@ -120,15 +118,16 @@ private:
     void requireXlsx() const;
     bool ready();
     void takeError();
-    void border(const QString* cellName, int col, int row, int offsetX, int offsetY, int side,
-                ReportBorderStyles style, bool blackByPosition);
+    void border(const QString* cellName, int col, int row, int offsetX, int offsetY, int side, ReportBorderStyles style,
+        bool blackByPosition);
     void shape(int col, int row, int code, double x1, double y1, double x2, double y2);
     void textBox(int col, int row, int code, const QString& text, double x1, double y1, double x2, double y2);
     void image(std::optional<std::pair<int, int>> pos, const QString* cellName, int cellOffsetX, int cellOffsetY,
-               std::optional<QSize> size, const QImage& picture, double offsetX, double offsetY);
-    // Writes the filled workbook to `tmpFile` in this report's format.
-    int writeWorkbook(const QString& tmpFile);
-    bool saveThrough(const QString& fileName, bool pdf);
+        std::optional<QSize> size, const QImage& picture, double offsetX, double offsetY);
+    enum class Output { Xlsx, Xls, Pdf };
+    // Writes the filled workbook to `tmpFile`.
+    int writeWorkbook(const QString& tmpFile, bool asXls);
+    bool saveThrough(const QString& fileName, Output output);
 
     bool xls_;
     double unit_ = 1.0; // millimetres per length unit

@@ -2,7 +2,9 @@
 
 namespace Orvane::Forms::Controls {
 
-ExcelReportCtrlXls::ExcelReportCtrlXls() : ExcelReportCtrlKit(true) {}
+ExcelReportCtrlXls::ExcelReportCtrlXls() : ExcelReportCtrlKit(true)
+{
+}
 
 void ExcelReportCtrlXls::OpenBook(const QString& fileName, ExcelReportVarInsertMode varInsertMode)
 {

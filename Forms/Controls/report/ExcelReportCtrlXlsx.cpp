@@ -2,7 +2,9 @@
 
 namespace Orvane::Forms::Controls {
 
-ExcelReportCtrlXlsx::ExcelReportCtrlXlsx() : ExcelReportCtrlKit(false) {}
+ExcelReportCtrlXlsx::ExcelReportCtrlXlsx() : ExcelReportCtrlKit(false)
+{
+}
 
 void ExcelReportCtrlXlsx::OpenBook(const QString& fileName, ExcelReportVarInsertMode varInsertMode)
 {

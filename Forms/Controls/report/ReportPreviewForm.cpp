@@ -25,14 +25,13 @@ public:
         QSizeF paperInches;
     };
 
-    PageView(Kit::Workbook& book, const std::vector<Kit::Sheet*>& sheets, bool overfit)
-        : book_(book), overfit_(overfit)
+    PageView(Kit::Workbook& book, const std::vector<Kit::Sheet*>& sheets, bool overfit) : book_(book), overfit_(overfit)
     {
         for (Kit::Sheet* s : sheets) {
             Kit::PageRenderer r(book, *s);
             const QSizeF paper = r.Layout().fullRect(QPageLayout::Inch).size();
             for (const Kit::CellRange& range : r.Pages())
-                pages_.push_back({s, range, paper});
+                pages_.push_back({ s, range, paper });
         }
     }
 
@@ -92,8 +91,8 @@ private:
     std::vector<Page> pages_;
 };
 
-ReportPreviewForm::ReportPreviewForm(Kit::Workbook& book, std::vector<Kit::Sheet*> sheets, bool overfit,
-                                     bool xlsAvailable, QWidget* parent)
+ReportPreviewForm::ReportPreviewForm(
+    Kit::Workbook& book, std::vector<Kit::Sheet*> sheets, bool overfit, bool xlsAvailable, QWidget* parent)
     : QDialog(parent)
 {
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
@@ -113,11 +112,11 @@ ReportPreviewForm::ReportPreviewForm(Kit::Workbook& book, std::vector<Kit::Sheet
     scroll_->setWidgetResizable(false);
     layout->addWidget(scroll_);
     connect(saveXlsx_, &QAction::triggered, this,
-            [this] { save(QStringLiteral("Excel workbook (*.xlsx)"), QStringLiteral("xlsx"), SaveXlsx); });
+        [this] { save(QStringLiteral("Excel workbook (*.xlsx)"), QStringLiteral("xlsx"), SaveXlsx); });
     connect(saveXls_, &QAction::triggered, this,
-            [this] { save(QStringLiteral("Excel 97-2003 workbook (*.xls)"), QStringLiteral("xls"), SaveXls); });
+        [this] { save(QStringLiteral("Excel 97-2003 workbook (*.xls)"), QStringLiteral("xls"), SaveXls); });
     connect(savePdf_, &QAction::triggered, this,
-            [this] { save(QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"), SavePdf); });
+        [this] { save(QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"), SavePdf); });
     view_->Fit(800);
 }
 
@@ -129,7 +128,10 @@ void ReportPreviewForm::resizeEvent(QResizeEvent* e)
     view_->Fit(scroll_->viewport()->width());
 }
 
-int ReportPreviewForm::PageCount() const { return view_->Count(); }
+int ReportPreviewForm::PageCount() const
+{
+    return view_->Count();
+}
 
 QImage ReportPreviewForm::RenderPage(int index, int width) const
 {
@@ -143,14 +145,14 @@ QImage ReportPreviewForm::RenderPage(int index, int width) const
     return image;
 }
 
-void ReportPreviewForm::save(const QString& filter, const QString& suffix,
-                             const std::function<bool(const QString&)>& fn)
+void ReportPreviewForm::save(
+    const QString& filter, const QString& suffix, const std::function<bool(const QString&)>& fn)
 {
     if (!fn)
         return;
     QPointer<ReportPreviewForm> guard(this);
-    QString file = QFileDialog::getSaveFileName(this, QString(), QString(), filter, nullptr,
-                                                QFileDialog::DontUseNativeDialog);
+    QString file
+        = QFileDialog::getSaveFileName(this, QString(), QString(), filter, nullptr, QFileDialog::DontUseNativeDialog);
     if (!guard || file.isEmpty())
         return;
     if (!file.endsWith(u'.' + suffix, Qt::CaseInsensitive))

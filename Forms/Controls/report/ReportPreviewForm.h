@@ -20,8 +20,8 @@ class Sheet;
 class ReportPreviewForm : public QDialog {
     Q_OBJECT
 public:
-    ReportPreviewForm(ReportKit::Workbook& book, std::vector<ReportKit::Sheet*> sheets, bool overfit,
-                      bool xlsAvailable, QWidget* parent = nullptr);
+    ReportPreviewForm(ReportKit::Workbook& book, std::vector<ReportKit::Sheet*> sheets, bool overfit, bool xlsAvailable,
+        QWidget* parent = nullptr);
     ~ReportPreviewForm() override;
 
     // Called with the chosen file name; each returns whether it succeeded.

@@ -31,7 +31,7 @@ void WorkbookView::SetSheet(Kit::Workbook* book, Kit::Sheet* sheet)
     EndEdit(false);
     book_ = book;
     sheet_ = sheet;
-    active_ = {0, 0};
+    active_ = { 0, 0 };
     selectedShape_ = -1;
     updateScrollBars();
     viewport()->update();
@@ -70,16 +70,9 @@ void WorkbookView::updateScrollBars()
 Kit::CellPos WorkbookView::CellAt(const QPoint& pos) const
 {
     if (!sheet_ || pos.x() < kRowHeader || pos.y() < kColHeader)
-        return {-1, -1};
+        return { -1, -1 };
     const QPointF s = sheetOrigin() + QPointF(pos.x() - kRowHeader, pos.y() - kColHeader);
-    int col = 0;
-    while (col < Kit::MaxColumns - 1 && sheet_->ColLeftPx(col + 1) <= s.x())
-        ++col;
-    int row = 0;
-    double top = 0;
-    while (row < Kit::MaxRows - 1 && top + sheet_->RowHeightPx(row) <= s.y())
-        top += sheet_->RowHeightPx(row++);
-    return {col, row};
+    return { sheet_->ColAtPx(s.x()), sheet_->RowAtPx(s.y()) };
 }
 
 QRect WorkbookView::CellRect(int col, int row) const
@@ -103,7 +96,7 @@ void WorkbookView::paintEvent(QPaintEvent*)
     const Kit::CellPos last = CellAt(QPoint(viewport()->width() - 1, viewport()->height() - 1));
     if (first.col < 0 || last.col < 0)
         return;
-    const Kit::CellRange range{first.col, first.row, last.col, last.row};
+    const Kit::CellRange range { first.col, first.row, last.col, last.row };
     Kit::PageRenderer renderer(*book_, *sheet_);
     const QRectF rangeRect = renderer.RangeRect(range);
     painter.save();

@@ -64,7 +64,7 @@ private:
     ReportKit::Workbook* book_ = nullptr;
     ReportKit::Sheet* sheet_ = nullptr;
     bool readOnly_ = false;
-    ReportKit::CellPos active_{0, 0};
+    ReportKit::CellPos active_ { 0, 0 };
     int selectedShape_ = -1;
     QLineEdit* editor_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "Forms/Controls/valuebox/ValueBox.h"
 
 #include "Forms/ControlPaint.h"
+#include "Forms/Controls/dropdown/TextItemWidthBatch.h"
 #include "Forms/Controls/dropdown/ValueBoxListDropDown.h"
 #include "Forms/LanguageText.h"
 #include "host/DpiHelper.h"
@@ -46,7 +47,10 @@ constexpr int kRepeatStart = 50;
 constexpr int kRepeatFast = 200;
 constexpr int kRepeatInterval = 10; // ms
 
-QString emptyText() { return QStringLiteral(""); }
+QString emptyText()
+{
+    return QStringLiteral("");
+}
 
 QString replaceLineBreaks(QString text)
 {
@@ -70,16 +74,19 @@ bool convertsToDouble(const QString& text)
 
 std::int32_t saturateToInt32(qint64 v)
 {
-    return static_cast<std::int32_t>(std::clamp<qint64>(v, std::numeric_limits<std::int32_t>::min(),
-                                                        std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(
+        std::clamp<qint64>(v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 Qt::Alignment toQtAlignment(Orvane::Platform::HorizontalAlignment align)
 {
     switch (align) {
-    case Orvane::Platform::HorizontalAlignment::Right: return Qt::AlignRight | Qt::AlignVCenter;
-    case Orvane::Platform::HorizontalAlignment::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
-    default: return Qt::AlignLeft | Qt::AlignVCenter;
+    case Orvane::Platform::HorizontalAlignment::Right:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case Orvane::Platform::HorizontalAlignment::Center:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    default:
+        return Qt::AlignLeft | Qt::AlignVCenter;
     }
 }
 
@@ -87,7 +94,7 @@ Qt::Alignment toQtAlignment(Orvane::Platform::HorizontalAlignment align)
 // unchanged (the box says when).
 class SingleLineValidator final : public QValidator {
 public:
-    SingleLineValidator(const bool& passThrough, QObject* parent) : QValidator(parent), passThrough_(passThrough) {}
+    SingleLineValidator(const bool& passThrough, QObject* parent) : QValidator(parent), passThrough_(passThrough) { }
 
     State validate(QString& input, int&) const override
     {
@@ -106,7 +113,7 @@ private:
 // its box.
 class ValueBoxTextBox final : public QLineEdit {
 public:
-    explicit ValueBoxTextBox(ValueBox* owner) : QLineEdit(owner), owner_(owner) {}
+    explicit ValueBoxTextBox(ValueBox* owner) : QLineEdit(owner), owner_(owner) { }
 
     void Detach() { owner_ = nullptr; }
 
@@ -144,11 +151,11 @@ private:
 
 // --- Layout ---
 
-ValueBox::Layout ValueBox::CalcLayout(const QRect& client, bool boxOnly, const QString& title, int titleWidth,
-                                      const QFont& font)
+ValueBox::Layout ValueBox::CalcLayout(
+    const QRect& client, bool boxOnly, const QString& title, int titleWidth, const QFont& font)
 {
     if (boxOnly)
-        return {QRect(client.x(), client.y(), 0, client.height()), client};
+        return { QRect(client.x(), client.y(), 0, client.height()), client };
 
     const int d = DpiHelper::ToDevice(1);
     int titleX = 0;
@@ -166,7 +173,8 @@ ValueBox::Layout ValueBox::CalcLayout(const QRect& client, bool boxOnly, const Q
     Layout layout;
     layout.Title = QRect(titleX, client.y(), titleW, client.height());
     const int titleRight = titleX + titleW;
-    layout.Frame = QRect(titleRight, client.y() + d, (Platform::Right(client) - d) - titleRight, client.height() - 2 * d);
+    layout.Frame
+        = QRect(titleRight, client.y() + d, (Platform::Right(client) - d) - titleRight, client.height() - 2 * d);
     return layout;
 }
 
@@ -205,10 +213,10 @@ ValueBox::ValueBox(QWidget* parent) : QWidget(parent)
         const QString& text;
         const char* name;
     } entries[] = {
-        {LanguageText::ValueBox::Text01, "cut"},
-        {LanguageText::ValueBox::Text02, "copy"},
-        {LanguageText::ValueBox::Text03, "paste"},
-        {LanguageText::ValueBox::Text04, "delete"},
+        { LanguageText::ValueBox::Text01, "cut" },
+        { LanguageText::ValueBox::Text02, "copy" },
+        { LanguageText::ValueBox::Text03, "paste" },
+        { LanguageText::ValueBox::Text04, "delete" },
     };
     for (const auto& entry : entries) {
         QAction* action = contextMenu->addAction(entry.text);
@@ -603,7 +611,8 @@ QString ValueBox::FormatText(const QString& text) const
         const double v = text.trimmed().toDouble(&ok);
         return ok && std::isfinite(v) ? Platform::FormatComposite(formatString, QVariant(v)) : text;
     }
-    default: return Platform::FormatComposite(formatString, QVariant(text));
+    default:
+        return Platform::FormatComposite(formatString, QVariant(text));
     }
 }
 
@@ -619,7 +628,7 @@ QString ValueBox::GetDisplayText(int index) const
             const auto c = item.value<ValueBoxItemWithCategory>();
             if (!c.DisplayText.isEmpty())
                 return c.DisplayText;
-            return Platform::FormatComposite(QStringLiteral("{1}({0})"), QVariantList{c.Category, c.Name});
+            return Platform::FormatComposite(QStringLiteral("{1}({0})"), QVariantList { c.Category, c.Name });
         }
         return FormatText(GetItemValue(item));
     }
@@ -655,6 +664,15 @@ QString ValueBox::faceText(int index) const
         return maskedText(static_cast<int>(value.size()));
     }
     return GetDisplayText(index);
+}
+
+// What a list row paints: the display text with its suffix, or for a
+// password box the mask of the row's value.
+QString ValueBox::rowText(int index) const
+{
+    if (!passwordChar.isNull())
+        return maskedText(static_cast<int>(ItemValue(index).size()));
+    return GetDisplayItemText(index);
 }
 
 // --- The editor ---
@@ -877,9 +895,8 @@ void ValueBox::ScaleControl(const QSizeF& factor)
 {
     const QRect g = geometry();
     setGeometry(Platform::RoundHalfEvenToInt(g.x() * factor.width()),
-                Platform::RoundHalfEvenToInt(g.y() * factor.height()),
-                Platform::RoundHalfEvenToInt(g.width() * factor.width()),
-                Platform::RoundHalfEvenToInt(g.height() * factor.height()));
+        Platform::RoundHalfEvenToInt(g.y() * factor.height()), Platform::RoundHalfEvenToInt(g.width() * factor.width()),
+        Platform::RoundHalfEvenToInt(g.height() * factor.height()));
     if (titleWidth > 0)
         titleWidth = Platform::RoundHalfEvenToInt(titleWidth * factor.width());
     dropDownWidth = Platform::RoundHalfEvenToInt(dropDownWidth * factor.width());
@@ -1065,7 +1082,11 @@ void ValueBox::OnMeasureItem(MeasureItemEventArgs& e)
         emit MeasureItem(e);
         return;
     }
-    e.SetItemWidth(measureItem(e.Index(), GetDisplayItemText(e.Index()), font()).width());
+    if (textWidthBatch && !IsShowImage() && !IsShowColor()) {
+        e.SetItemWidth(textWidthBatch->Add(e.Index(), rowText(e.Index())));
+        return;
+    }
+    e.SetItemWidth(measureItem(e.Index(), rowText(e.Index()), font()).width());
 }
 
 void ValueBox::OnDrawItem(DrawItemEventArgs& e)
@@ -1086,17 +1107,17 @@ void ValueBox::OnDrawItem(DrawItemEventArgs& e)
             fore = SystemColors::GrayText();
         text = faceText(e.Index());
     } else {
-        text = GetDisplayItemText(e.Index());
+        text = rowText(e.Index());
     }
 
     QPainter& g = e.Graphics();
     if (IsShowImage()) {
         const QPixmap image = GetImage(e.Index());
-        ControlPaint::DrawImageItem(g, image.isNull() ? nullptr : &image, text, e.Font(), e.Bounds(), fore,
-                                    e.BackColor());
+        ControlPaint::DrawImageItem(
+            g, image.isNull() ? nullptr : &image, text, e.Font(), e.Bounds(), fore, e.BackColor());
     } else if (IsShowColor()) {
-        ControlPaint::DrawColorItem(g, DrawColorType::Normal, GetColor(e.Index()), text, e.Font(), e.Bounds(), fore,
-                                    e.BackColor());
+        ControlPaint::DrawColorItem(
+            g, DrawColorType::Normal, GetColor(e.Index()), text, e.Font(), e.Bounds(), fore, e.BackColor());
     } else {
         ControlPaint::DrawTextItem(g, text, e.Font(), e.Bounds(), fore, e.BackColor(), textAlign);
     }
@@ -1140,9 +1161,14 @@ void ValueBox::OnCalculateSelected()
 }
 
 // The box's own list drop-down (plain or with categories).
-void ValueBox::OpenDropDownList() { ValueBoxListDropDown::Open(*this); }
+void ValueBox::OpenDropDownList()
+{
+    ValueBoxListDropDown::Open(*this);
+}
 
-void ValueBox::OpenCalculator(const QString&) {}
+void ValueBox::OpenCalculator(const QString&)
+{
+}
 
 bool ValueBox::ProcessCmdKey(int key, Qt::KeyboardModifiers modifiers)
 {
@@ -1175,7 +1201,8 @@ bool ValueBox::ProcessCmdKey(int key, Qt::KeyboardModifiers modifiers)
             return false;
         OnPrevItem();
         return true;
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -1185,14 +1212,8 @@ int ValueBox::DropDownListItemWidth()
 {
     if (dropDownWidth != 0)
         return dropDownWidth;
-    int widest = 0;
-    const int count = items->Count();
-    for (int i = 0; i < count; ++i) {
-        MeasureItemEventArgs e(i, itemHeight);
-        OnMeasureItem(e);
-        widest = std::max(widest, e.ItemWidth());
-    }
-    return widest + 2 * DpiHelper::ToDevice(2);
+    // OnMeasureItem for every row (ValueBoxListDropDown::MeasureItems).
+    return ValueBoxListDropDown::MeasureItems(*this) + 2 * DpiHelper::ToDevice(2);
 }
 
 int ValueBox::DropDownListSelectedIndex() const
@@ -1290,15 +1311,20 @@ bool ValueBox::updateHotState(const QPoint& point)
     bool inButton = false;
     bool inUp = false;
     switch (style) {
-    case ValueBoxStyle::ComboBox: inButton = Platform::Contains(ControlPaint::GetComboBoxButtonBounds(box), point); break;
-    case ValueBoxStyle::ListComboBox: inButton = inBox; break;
+    case ValueBoxStyle::ComboBox:
+        inButton = Platform::Contains(ControlPaint::GetComboBoxButtonBounds(box), point);
+        break;
+    case ValueBoxStyle::ListComboBox:
+        inButton = inBox;
+        break;
     case ValueBoxStyle::UpDownBox: {
         const QRect button = ControlPaint::GetComboBoxButtonBounds(box);
         inButton = Platform::Contains(button, point);
         inUp = Platform::Contains(QRect(button.x(), button.y(), button.width(), button.height() / 2), point);
         break;
     }
-    default: break;
+    default:
+        break;
     }
     if (hotBox == inBox && hotButton == inButton && hotUpButton == inUp)
         return false;

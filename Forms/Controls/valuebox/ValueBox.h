@@ -41,6 +41,7 @@ enum class ValueType : std::int16_t { Text = 0, Double = 1, Integer = 2 };
 enum class ValueBoxStyle : std::int16_t { TextBox = 0, ComboBox = 1, ListComboBox = 2, UpDownBox = 3 };
 
 class ValueBoxTextBox;
+class TextItemWidthBatch;
 
 // The library's single-line value entry and the base of every picker.
 //
@@ -54,7 +55,14 @@ class ValueBoxTextBox;
 // so a ValueChanged handler still reads the old SelectedIndex. Edit mode ends
 // (the editor loses the focus) with: the up-down clamp, Value brought into
 // line with the items, the deferred ValueChanged (with
-// DisabledValueChangedEventsWhileEditing), then ValueEditEnd.
+// DisabledValueChangedEventsWhileEditing), then ValueEditEnd. With that
+// deferral on, each up/down step made while editing still reports one
+// ValueChanged.
+//
+// Focus: edit mode lasts while the editor has the focus. Clicks on the frame
+// or the step buttons keep it there; another window taking the focus ends
+// edit mode, and coming back to this window starts it again. Shift+Tab from
+// the editor goes on past the box.
 //
 // Input rules:
 // - A value set by code is kept whole, even when it is longer than MaxLength
@@ -66,7 +74,8 @@ class ValueBoxTextBox;
 //   UpDownBox box rewrites a number in its standard form ("007" -> "7",
 //   clamped to the limits) but keeps a text that is not a number as typed.
 // - A box with a PasswordChar never paints its value or an item's text in
-//   clear: its face shows one password character per character of the value.
+//   clear: its face shows one password character per character of the value,
+//   and its list rows the same mask of each row's value.
 //
 // Subclasses change what is shown and what the drop-down opens by overriding
 // the protected virtual operations.
@@ -125,7 +134,7 @@ class ValueBox : public QWidget, public Orvane::Tools::IHelpTopic {
     Q_PROPERTY(int UpDownMaximum READ UpDownMaximum WRITE SetUpDownMaximum)
     Q_CLASSINFO("UpDownMaximum", "4.値")
     Q_PROPERTY(bool DisabledValueChangedEventsWhileEditing READ DisabledValueChangedEventsWhileEditing WRITE
-                   SetDisabledValueChangedEventsWhileEditing)
+            SetDisabledValueChangedEventsWhileEditing)
     Q_CLASSINFO("DisabledValueChangedEventsWhileEditing", "4.値")
     Q_PROPERTY(bool ShowToolTipWhenOverflow READ ShowToolTipWhenOverflow WRITE SetShowToolTipWhenOverflow)
     Q_CLASSINFO("ShowToolTipWhenOverflow", "4.値")
@@ -165,8 +174,8 @@ public:
     // rectangle; otherwise a title column (measured with `font` when
     // titleWidth < 0, ending at x = titleWidth when > 0, none when 0 or when
     // the title is empty) and the frame right of it, inset by scaled 1.
-    static Layout CalcLayout(const QRect& client, bool boxOnly, const QString& title, int titleWidth,
-                             const QFont& font);
+    static Layout CalcLayout(
+        const QRect& client, bool boxOnly, const QString& title, int titleWidth, const QFont& font);
     // Where the editor goes inside a frame, for an editor of the given height.
     static QRect CalcEditorBounds(const QRect& frame, ValueBoxStyle style, int editorHeight);
 
@@ -399,12 +408,12 @@ protected:
     virtual void OnCalculateSelected();
 
     // Opens the box's own list drop-down; OnDropDown calls it after DropDown
-    // when the owner does not handle the drop-down. The list form is not part
-    // of this class: a drop-down implementation overrides this, shows its
-    // form (with DropDownListItemWidth and DropDownListSelectedIndex), calls
-    // DropDownListShown, and reports back through DropDownListSelected and
-    // DropDownListClosed. The base opens the box's own list drop-down
-    // (ValueBoxListDropDown).
+    // when the owner does not handle the drop-down. The base opens the list
+    // form (ValueBoxListDropDown), which sizes itself with
+    // DropDownListItemWidth, starts on DropDownListSelectedIndex, calls
+    // DropDownListShown, and reports back through DropDownListClosed and
+    // DropDownListSelected. A subclass with a pop-up of its own overrides
+    // this and uses the same plumbing.
     virtual void OpenDropDownList();
     // Opens the calculator after CalculateOpening, with the editor's text; it
     // reports back through CalculatorSelected and CalculatorClosed. The base
@@ -471,6 +480,7 @@ private:
     bool updateHotState(const QPoint& point);
     QString maskedText(int length) const;
     QString faceText(int index) const;
+    QString rowText(int index) const;
     QSize measureItem(int index, const QString& text, const QFont& font) const;
     void stopUpDownTimer();
     bool clampLimits(double& value) const;
@@ -525,6 +535,9 @@ private:
     int maxLength = ValueMaxLength::Text;
     bool settingEditorText = false;
     bool backtabFromEditor = false;
+    // Set while the list drop-down measures the rows: plain text rows are
+    // then measured together instead of one layout each.
+    TextItemWidthBatch* textWidthBatch = nullptr;
     Qt::FocusPolicy focusPolicyOutsideEditing = Qt::StrongFocus;
     // First index of each item value, rebuilt when the items change.
     mutable QHash<QString, int> valueIndex;

@@ -2,14 +2,13 @@
 
 namespace Orvane::Forms::Controls {
 
-ValueBoxItemWithCategory::ValueBoxItemWithCategory(const QString& category, const QString& name,
-                                                   const QString& value, const QString& displayText)
+ValueBoxItemWithCategory::ValueBoxItemWithCategory(
+    const QString& category, const QString& name, const QString& value, const QString& displayText)
     : Category(category), Name(name), Value(value), DisplayText(displayText)
 {
 }
 
-ValueBoxItemWithCategory::ValueBoxItemWithCategory(const QString& category, const QString& name,
-                                                   const QString& value)
+ValueBoxItemWithCategory::ValueBoxItemWithCategory(const QString& category, const QString& name, const QString& value)
     : Category(category), Name(name), Value(value)
 {
 }

@@ -11,8 +11,8 @@ namespace Orvane::Forms::Controls {
 class ValueBoxItemWithCategory {
 public:
     ValueBoxItemWithCategory() = default;
-    ValueBoxItemWithCategory(const QString& category, const QString& name, const QString& value,
-                             const QString& displayText);
+    ValueBoxItemWithCategory(
+        const QString& category, const QString& name, const QString& value, const QString& displayText);
     ValueBoxItemWithCategory(const QString& category, const QString& name, const QString& value);
 
     QString Category;

@@ -4,7 +4,9 @@
 
 namespace Orvane::Forms::Controls {
 
-ValueBoxItems::ValueBoxItems(QObject* parent) : QObject(parent) {}
+ValueBoxItems::ValueBoxItems(QObject* parent) : QObject(parent)
+{
+}
 
 QVariant ValueBoxItems::Item(int index) const
 {

@@ -15,8 +15,14 @@ std::string ColumnName(int col)
 
 std::string AddressA1(int col, int row, bool absolute)
 {
-    const char* d = absolute ? "$" : "";
-    return d + ColumnName(col) + d + std::to_string(row + 1);
+    std::string s;
+    if (absolute)
+        s += '$';
+    s += ColumnName(col);
+    if (absolute)
+        s += '$';
+    s += std::to_string(row + 1);
+    return s;
 }
 
 std::string RangeA1(const CellRange& r, bool absolute)
@@ -53,7 +59,7 @@ std::optional<CellPos> ParseA1(const std::string& text)
     }
     if (digits == 0 || i != text.size() || row < 1 || row > MaxRows || col > MaxColumns)
         return std::nullopt;
-    return CellPos{col - 1, int(row - 1)};
+    return CellPos { col - 1, int(row - 1) };
 }
 
 std::optional<CellRange> ParseRangeA1(const std::string& input, std::string* sheet)
@@ -83,12 +89,12 @@ std::optional<CellRange> ParseRangeA1(const std::string& input, std::string* she
     if (!a)
         return std::nullopt;
     if (colon == std::string::npos)
-        return CellRange{a->col, a->row, a->col, a->row};
+        return CellRange { a->col, a->row, a->col, a->row };
     auto b = ParseA1(text.substr(colon + 1));
     if (!b)
         return std::nullopt;
-    return CellRange{std::min(a->col, b->col), std::min(a->row, b->row), std::max(a->col, b->col),
-                     std::max(a->row, b->row)};
+    return CellRange { std::min(a->col, b->col), std::min(a->row, b->row), std::max(a->col, b->col),
+        std::max(a->row, b->row) };
 }
 
 std::string QuoteSheetName(const std::string& name)
@@ -110,12 +116,15 @@ std::string QuoteSheetName(const std::string& name)
 
 namespace {
 
-bool isNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || (c & 0x80); }
+bool isNameChar(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || (c & 0x80);
+}
 
 } // namespace
 
-std::string ShiftFormulaRefs(const std::string& f, const std::string& sheet, bool unqualifiedIsSheet, bool rows,
-                             int at, int delta, bool relativeOnly)
+std::string ShiftFormulaRefs(const std::string& f, const std::string& sheet, bool unqualifiedIsSheet, bool rows, int at,
+    int delta, bool relativeOnly)
 {
     std::string out;
     out.reserve(f.size() + 8);
@@ -220,7 +229,12 @@ std::string ShiftFormulaRefs(const std::string& f, const std::string& sheet, boo
                     v = at; // a reference into deleted cells collapses to the edge
             }
             v = std::clamp(v, 0, rows ? MaxRows - 1 : MaxColumns - 1);
-            out += (colAbs ? "$" : "") + ColumnName(col) + (rowAbs ? "$" : "") + std::to_string(row + 1);
+            if (colAbs)
+                out += '$';
+            out += ColumnName(col);
+            if (rowAbs)
+                out += '$';
+            out += std::to_string(row + 1);
         } else {
             out += ref;
         }

@@ -40,7 +40,7 @@ constexpr int DocumentNotMade = 500;
 // into an error number, so callers see numbers, never this exception.
 class KitError : public std::runtime_error {
 public:
-    KitError(int code, const std::string& what) : std::runtime_error(what), code_(code) {}
+    KitError(int code, const std::string& what) : std::runtime_error(what), code_(code) { }
     int code() const { return code_; }
 
 private:

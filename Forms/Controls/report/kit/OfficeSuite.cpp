@@ -43,7 +43,7 @@ QString OfficeSuite::Executable()
         return {};
     if (!o.isEmpty())
         return QFileInfo(o).isExecutable() ? o : QString();
-    for (const char* name : {"soffice", "libreoffice"}) {
+    for (const char* name : { "soffice", "libreoffice" }) {
         const QString found = QStandardPaths::findExecutable(QString::fromLatin1(name));
         if (!found.isEmpty())
             return found;
@@ -51,7 +51,10 @@ QString OfficeSuite::Executable()
     return {};
 }
 
-void OfficeSuite::SetExecutable(const QString& path) { overridePath() = path; }
+void OfficeSuite::SetExecutable(const QString& path)
+{
+    overridePath() = path;
+}
 
 int OfficeSuite::Convert(const QString& input, const QString& filter, const QString& output, int timeoutMs)
 {
@@ -71,9 +74,10 @@ int OfficeSuite::Convert(const QString& input, const QString& filter, const QStr
     QDir().mkpath(outDir);
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(exe, {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
-                        QStringLiteral("--norestore"), QStringLiteral("--nologo"), QStringLiteral("--nolockcheck"),
-                        QStringLiteral("--convert-to"), filter, QStringLiteral("--outdir"), outDir, source});
+    process.start(exe,
+        { QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
+            QStringLiteral("--norestore"), QStringLiteral("--nologo"), QStringLiteral("--nolockcheck"),
+            QStringLiteral("--convert-to"), filter, QStringLiteral("--outdir"), outDir, source });
     if (!process.waitForStarted(30000))
         return ErrorNo::ExcelCannotOpen;
     if (!process.waitForFinished(timeoutMs)) {
@@ -82,7 +86,7 @@ int OfficeSuite::Convert(const QString& input, const QString& filter, const QStr
         return ErrorNo::ExcelCannotOpen;
     }
     const QString ext = filter.section(u':', 0, 0);
-    const QStringList produced = QDir(outDir).entryList({QStringLiteral("*.") + ext}, QDir::Files, QDir::Name);
+    const QStringList produced = QDir(outDir).entryList({ QStringLiteral("*.") + ext }, QDir::Files, QDir::Name);
     if (process.exitStatus() != QProcess::NormalExit || produced.isEmpty())
         return ErrorNo::SaveFailed;
     QFile::remove(output);

@@ -20,7 +20,10 @@ public:
     // ("xls:MS Excel 97", "xlsx:Calc MS Excel 2007 XML", ...); the output
     // extension is the filter's first word. Returns a kit error number.
     static int Convert(const QString& input, const QString& filter, const QString& output, int timeoutMs = 120000);
-    static int ToXls(const QString& xlsx, const QString& xls) { return Convert(xlsx, QStringLiteral("xls:MS Excel 97"), xls); }
+    static int ToXls(const QString& xlsx, const QString& xls)
+    {
+        return Convert(xlsx, QStringLiteral("xls:MS Excel 97"), xls);
+    }
     static int ToXlsx(const QString& xls, const QString& xlsx)
     {
         return Convert(xls, QStringLiteral("xlsx:Calc MS Excel 2007 XML"), xlsx);

@@ -19,6 +19,8 @@ namespace Orvane::Forms::Controls::ReportKit {
 namespace {
 
 constexpr double kEmuPerPx = 9525.0;
+// A sheet never prints more pages than this (a runaway print area).
+constexpr std::size_t kMaxPages = 5000;
 
 std::string ln(const pugi::xml_node& n)
 {
@@ -51,13 +53,20 @@ QColor drawingColor(const pugi::xml_node& holder, QColor fallback)
 QPageSize pageSizeOf(int paper)
 {
     switch (paper) {
-    case 1: return QPageSize(QPageSize::Letter);
-    case 5: return QPageSize(QPageSize::Legal);
-    case 8: return QPageSize(QPageSize::A3);
-    case 11: return QPageSize(QPageSize::A5);
-    case 12: return QPageSize(QPageSize::B4);
-    case 13: return QPageSize(QPageSize::B5);
-    default: return QPageSize(QPageSize::A4);
+    case 1:
+        return QPageSize(QPageSize::Letter);
+    case 5:
+        return QPageSize(QPageSize::Legal);
+    case 8:
+        return QPageSize(QPageSize::A3);
+    case 11:
+        return QPageSize(QPageSize::A5);
+    case 12:
+        return QPageSize(QPageSize::B4);
+    case 13:
+        return QPageSize(QPageSize::B5);
+    default:
+        return QPageSize(QPageSize::A4);
     }
 }
 
@@ -83,27 +92,27 @@ QPen borderPen(const CellFormat::Edge& e)
 
 } // namespace
 
-PageRenderer::PageRenderer(Workbook& book, Sheet& sheet) : book_(book), sheet_(sheet) {}
+PageRenderer::PageRenderer(Workbook& book, Sheet& sheet) : book_(book), sheet_(sheet)
+{
+}
 
 CellRange PageRenderer::Area() const
 {
-    if (sheet_.printArea)
-        return *sheet_.printArea;
-    CellRange r = sheet_.UsedRange();
+    // What holds content: cells with a value or a format, merges, shapes.
+    CellRange used = sheet_.UsedRange();
     if (sheet_.drawing) {
-        // Shapes beyond the last cell still print.
         auto* self = const_cast<PageRenderer*>(this);
         for (const Shape& s : self->Shapes()) {
-            int c = 0;
-            while (c < MaxColumns - 1 && sheet_.ColLeftPx(c + 1) < s.rect.right())
-                ++c;
-            int row = r.row2;
-            while (row < MaxRows - 1 && sheet_.RowTopPx(row + 1) < s.rect.bottom())
-                ++row;
-            r.col2 = std::max(r.col2, c);
-            r.row2 = std::max(r.row2, row);
+            used.col2 = std::max(used.col2, sheet_.ColAtPx(std::max(0.0, s.rect.right() - 1)));
+            used.row2 = std::max(used.row2, sheet_.RowAtPx(std::max(0.0, s.rect.bottom() - 1)));
         }
     }
+    if (!sheet_.printArea)
+        return used;
+    // Empty pages at the end of a print area are not printed.
+    CellRange r = *sheet_.printArea;
+    r.col2 = std::max(r.col1, std::min(r.col2, used.col2));
+    r.row2 = std::max(r.row1, std::min(r.row2, used.row2));
     return r;
 }
 
@@ -111,7 +120,7 @@ QPageLayout PageRenderer::Layout() const
 {
     const double* m = sheet_.margins;
     return QPageLayout(pageSizeOf(sheet_.paperSize), sheet_.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                       QMarginsF(m[0] * 25.4, m[1] * 25.4, m[2] * 25.4, m[3] * 25.4), QPageLayout::Millimeter);
+        QMarginsF(m[0] * 25.4, m[1] * 25.4, m[2] * 25.4, m[3] * 25.4), QPageLayout::Millimeter);
 }
 
 QRectF PageRenderer::RangeRect(const CellRange& r) const
@@ -145,8 +154,11 @@ std::vector<CellRange> PageRenderer::Pages() const
     };
     std::vector<CellRange> pages;
     for (auto [c1, c2] : bands(area.col1, area.col2, true))
-        for (auto [r1, r2] : bands(area.row1, area.row2, false))
-            pages.push_back({c1, r1, c2, r2});
+        for (auto [r1, r2] : bands(area.row1, area.row2, false)) {
+            if (pages.size() >= kMaxPages)
+                return pages;
+            pages.push_back({ c1, r1, c2, r2 });
+        }
     return pages;
 }
 
@@ -184,8 +196,8 @@ void PageRenderer::Paint(QPainter& painter, const CellRange& range, bool gridLin
     }
     auto cellRect = [&](int c, int r) {
         return QRectF(xs[std::size_t(c - range.col1)], ys[std::size_t(r - range.row1)],
-                      xs[std::size_t(c - range.col1 + 1)] - xs[std::size_t(c - range.col1)],
-                      ys[std::size_t(r - range.row1 + 1)] - ys[std::size_t(r - range.row1)]);
+            xs[std::size_t(c - range.col1 + 1)] - xs[std::size_t(c - range.col1)],
+            ys[std::size_t(r - range.row1 + 1)] - ys[std::size_t(r - range.row1)]);
     };
     auto areaRect = [&](const CellRange& m) {
         // A merge may reach outside the range being drawn.
@@ -218,7 +230,8 @@ void PageRenderer::Paint(QPainter& painter, const CellRange& range, bool gridLin
     };
     // Fills.
     for (auto it = rowsBegin; it != rowsEnd; ++it)
-        for (auto ct = it->second.cells.lower_bound(range.col1); ct != it->second.cells.end() && ct->first <= range.col2; ++ct) {
+        for (auto ct = it->second.cells.lower_bound(range.col1);
+             ct != it->second.cells.end() && ct->first <= range.col2; ++ct) {
             const CellFormat& f = styles.Format(ct->second.style);
             if (f.fill.isValid())
                 painter.fillRect(cellRect(ct->first, it->first), f.fill);
@@ -279,7 +292,8 @@ void PageRenderer::Paint(QPainter& painter, const CellRange& range, bool gridLin
         painter.restore();
     };
     for (auto it = rowsBegin; it != rowsEnd; ++it)
-        for (auto ct = it->second.cells.lower_bound(range.col1); ct != it->second.cells.end() && ct->first <= range.col2; ++ct) {
+        for (auto ct = it->second.cells.lower_bound(range.col1);
+             ct != it->second.cells.end() && ct->first <= range.col2; ++ct) {
             if (ct->second.kind == Cell::Kind::Empty || mergeOf(ct->first, it->first))
                 continue;
             drawText(ct->second, ct->first, it->first, cellRect(ct->first, it->first), false);
@@ -290,11 +304,12 @@ void PageRenderer::Paint(QPainter& painter, const CellRange& range, bool gridLin
     // Borders, on top of fills and texts.
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (auto it = rowsBegin; it != rowsEnd; ++it)
-        for (auto ct = it->second.cells.lower_bound(range.col1); ct != it->second.cells.end() && ct->first <= range.col2; ++ct) {
+        for (auto ct = it->second.cells.lower_bound(range.col1);
+             ct != it->second.cells.end() && ct->first <= range.col2; ++ct) {
             const CellFormat& f = styles.Format(ct->second.style);
             const QRectF rc = cellRect(ct->first, it->first);
-            const QLineF lines[4] = {QLineF(rc.topLeft(), rc.bottomLeft()), QLineF(rc.topLeft(), rc.topRight()),
-                                     QLineF(rc.topRight(), rc.bottomRight()), QLineF(rc.bottomLeft(), rc.bottomRight())};
+            const QLineF lines[4] = { QLineF(rc.topLeft(), rc.bottomLeft()), QLineF(rc.topLeft(), rc.topRight()),
+                QLineF(rc.topRight(), rc.bottomRight()), QLineF(rc.bottomLeft(), rc.bottomRight()) };
             for (int e = 0; e < 4; ++e) {
                 if (f.edges[e].style.isEmpty() || f.edges[e].style == QLatin1String("none"))
                     continue;
@@ -325,22 +340,22 @@ std::vector<PageRenderer::Shape> PageRenderer::Shapes()
             const int col = std::clamp(kid(m, "col").text().as_int(), 0, MaxColumns - 1);
             const int row = std::clamp(kid(m, "row").text().as_int(), 0, MaxRows - 1);
             return QPointF(sheet_.ColLeftPx(col) + kid(m, "colOff").text().as_llong() / kEmuPerPx,
-                           sheet_.RowTopPx(row) + kid(m, "rowOff").text().as_llong() / kEmuPerPx);
+                sheet_.RowTopPx(row) + kid(m, "rowOff").text().as_llong() / kEmuPerPx);
         };
         if (kind == "twoCellAnchor") {
             rect = QRectF(marker(kid(a, "from")), marker(kid(a, "to"))).normalized();
         } else if (kind == "oneCellAnchor") {
             pugi::xml_node ext = kid(a, "ext");
             rect = QRectF(marker(kid(a, "from")),
-                          QSizeF(ext.attribute("cx").as_llong() / kEmuPerPx, ext.attribute("cy").as_llong() / kEmuPerPx));
+                QSizeF(ext.attribute("cx").as_llong() / kEmuPerPx, ext.attribute("cy").as_llong() / kEmuPerPx));
         } else if (kind == "absoluteAnchor") {
             pugi::xml_node pos = kid(a, "pos"), ext = kid(a, "ext");
             rect = QRectF(pos.attribute("x").as_llong() / kEmuPerPx, pos.attribute("y").as_llong() / kEmuPerPx,
-                          ext.attribute("cx").as_llong() / kEmuPerPx, ext.attribute("cy").as_llong() / kEmuPerPx);
+                ext.attribute("cx").as_llong() / kEmuPerPx, ext.attribute("cy").as_llong() / kEmuPerPx);
         } else {
             continue;
         }
-        out.push_back({rect, bool(kid(a, "pic"))});
+        out.push_back({ rect, bool(kid(a, "pic")) });
     }
     return out;
 }
@@ -367,7 +382,8 @@ void PageRenderer::paintDrawing(QPainter& painter, const QRectF& clip)
             for (const Relationship& r : sheet_.drawing->rels)
                 if (r.id == id && !r.external) {
                     const std::string& bytes = book_.Part(r.target);
-                    const QImage img = QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), int(bytes.size()));
+                    const QImage img
+                        = QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), int(bytes.size()));
                     if (!img.isNull())
                         painter.drawImage(rect, img);
                 }
@@ -472,8 +488,10 @@ void PageRenderer::paintDrawing(QPainter& painter, const QRectF& clip)
                         f.fontSize = rpr.attribute("sz").as_double() / 100.0;
                     f.bold = rpr.attribute("b").as_bool();
                     f.italic = rpr.attribute("i").as_bool();
-                    f.underline = std::string(rpr.attribute("u").value()).empty() ||
-                                          std::string(rpr.attribute("u").value()) == "none" ? 0 : 1;
+                    f.underline = std::string(rpr.attribute("u").value()).empty()
+                            || std::string(rpr.attribute("u").value()) == "none"
+                        ? 0
+                        : 1;
                     f.strike = std::string(rpr.attribute("strike").value()) == "sngStrike";
                     if (pugi::xml_node face = kid(rpr, "latin"))
                         f.fontName = QString::fromUtf8(face.attribute("typeface").value());
@@ -514,7 +532,7 @@ int PageRenderer::CountPages(Workbook& book, const std::vector<Sheet*>& sheets)
 }
 
 int PageRenderer::ExportPdf(Workbook& book, const std::vector<Sheet*>& sheets, const QString& fileName,
-                            const std::function<void(int)>& progress)
+    const std::function<void(int)>& progress)
 {
     try {
         QPdfWriter writer(fileName);

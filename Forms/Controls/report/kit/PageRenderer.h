@@ -36,7 +36,7 @@ public:
 
     // Writes every page of every sheet; returns a kit error number.
     static int ExportPdf(Workbook& book, const std::vector<Sheet*>& sheets, const QString& fileName,
-                         const std::function<void(int)>& progress = {});
+        const std::function<void(int)>& progress = {});
     static int CountPages(Workbook& book, const std::vector<Sheet*>& sheets);
 
     // The drawing objects of the sheet in sheet pixels, for hit tests.

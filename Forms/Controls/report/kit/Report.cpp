@@ -27,39 +27,56 @@ const QRegularExpression& variablePattern()
 
 std::string hexColor(ColorSpec c)
 {
-    QColor q = c.kind == ColorSpec::Kind::Rgb     ? QColor::fromRgba(c.value)
-               : c.kind == ColorSpec::Kind::Indexed ? PaletteColor(int(c.value))
-                                                    : QColor(Qt::black);
+    QColor q = c.kind == ColorSpec::Kind::Rgb ? QColor::fromRgba(c.value)
+        : c.kind == ColorSpec::Kind::Indexed  ? PaletteColor(int(c.value))
+                                              : QColor(Qt::black);
     char buf[8];
     std::snprintf(buf, sizeof buf, "%02X%02X%02X", q.red(), q.green(), q.blue());
     return buf;
 }
 
-std::string num(long v) { return std::to_string(v); }
+std::string num(long v)
+{
+    return std::to_string(v);
+}
 
 const char* dashOf(int lineStyle)
 {
     switch (lineStyle) {
-    case 2: return "sysDot";
-    case 3: return "sysDash";
-    case 4: return "dash";
-    case 5: return "dashDot";
-    case 6: return "lgDash";
-    case 7: return "lgDashDot";
-    case 8: return "lgDashDotDot";
-    case 9: return "sysDot";
-    default: return "solid";
+    case 2:
+        return "sysDot";
+    case 3:
+        return "sysDash";
+    case 4:
+        return "dash";
+    case 5:
+        return "dashDot";
+    case 6:
+        return "lgDash";
+    case 7:
+        return "lgDashDot";
+    case 8:
+        return "lgDashDotDot";
+    case 9:
+        return "sysDot";
+    default:
+        return "solid";
     }
 }
 
 const char* compoundOf(int lineStyle)
 {
     switch (lineStyle) {
-    case 32: return "dbl";
-    case 48: return "thickThin";
-    case 64: return "thinThick";
-    case 80: return "tri";
-    default: return "sng";
+    case 32:
+        return "dbl";
+    case 48:
+        return "thickThin";
+    case 64:
+        return "thinThick";
+    case 80:
+        return "tri";
+    default:
+        return "sng";
     }
 }
 
@@ -71,18 +88,23 @@ std::string lineXml(const DrawingAttributes& a)
     std::string s = "<a:ln w=\"" + num(w) + "\" cmpd=\"" + compoundOf(a.lineStyle) + "\"";
     if (a.lineStyle == 9)
         s += " cap=\"rnd\"";
-    return s + "><a:solidFill><a:srgbClr val=\"" + hexColor(a.lineColor) + "\"/></a:solidFill><a:prstDash val=\"" +
-           dashOf(a.lineStyle) + "\"/></a:ln>";
+    return s + "><a:solidFill><a:srgbClr val=\"" + hexColor(a.lineColor) + "\"/></a:solidFill><a:prstDash val=\""
+        + dashOf(a.lineStyle) + "\"/></a:ln>";
 }
 
 std::string prstOf(int code)
 {
     switch (code) {
-    case ShapeCode::Ellipse: return "ellipse";
-    case ShapeCode::Diamond: return "diamond";
-    case ShapeCode::Triangle: return "triangle";
-    case ShapeCode::RightTriangle: return "rtTriangle";
-    default: return "rect";
+    case ShapeCode::Ellipse:
+        return "ellipse";
+    case ShapeCode::Diamond:
+        return "diamond";
+    case ShapeCode::Triangle:
+        return "triangle";
+    case ShapeCode::RightTriangle:
+        return "rtTriangle";
+    default:
+        return "rect";
     }
 }
 
@@ -178,16 +200,16 @@ void Report::scanVariables()
                 continue;
             const QString text = book_.PlainText(cell);
             if (!keyword.isEmpty()) {
-                if (text.size() > keyword.size() && text.startsWith(keyword) && text.size() <= keyword.size() + 200 &&
-                    !text.contains(QRegularExpression(QStringLiteral("\\s"))))
-                    vars_[Utf8(text.mid(keyword.size()))].push_back({ci, ri});
+                if (text.size() > keyword.size() && text.startsWith(keyword) && text.size() <= keyword.size() + 200
+                    && !text.contains(QRegularExpression(QStringLiteral("\\s"))))
+                    vars_[Utf8(text.mid(keyword.size()))].push_back({ ci, ri });
                 continue;
             }
             if (!text.startsWith(QLatin1String("{{")))
                 continue;
             const auto m = variablePattern().match(text);
             if (m.hasMatch())
-                vars_[Utf8(m.captured(1))].push_back({ci, ri});
+                vars_[Utf8(m.captured(1))].push_back({ ci, ri });
         }
 }
 
@@ -195,8 +217,8 @@ void Report::startPage(Sheet& templ)
 {
     if (pages_.size() >= 10000)
         throw KitError(ErrorNo::PageLimit, "too many pages");
-    const bool first = std::none_of(pages_.begin(), pages_.end(),
-                                    [&](const auto& p) { return p->templateName == templ.templateName; });
+    const bool first = std::none_of(
+        pages_.begin(), pages_.end(), [&](const auto& p) { return p->templateName == templ.templateName; });
     auto page = book_.CopySheet(templ, first);
     page->name = uniquePageName(templ.name);
     current_ = page.get();
@@ -285,10 +307,10 @@ bool Report::SetPageName(const QString& name)
 
 bool Report::SetPrintArea(int colS, int rowS, int colE, int rowE)
 {
-    if (!checkPos({colS, rowS}) || !checkPos({colE, rowE}))
+    if (!checkPos({ colS, rowS }) || !checkPos({ colE, rowE }))
         return false;
-    current_->printArea =
-        CellRange{std::min(colS, colE), std::min(rowS, rowE), std::max(colS, colE), std::max(rowS, rowE)};
+    current_->printArea
+        = CellRange { std::min(colS, colE), std::min(rowS, rowE), std::max(colS, colE), std::max(rowS, rowE) };
     return true;
 }
 
@@ -319,7 +341,7 @@ CellPos Report::GetVarNamePos(const QString& name, int index) const
     const QString n = bareName(name);
     auto it = vars_.find(Utf8(n));
     if (it == vars_.end() || index < 0 || std::size_t(index) >= it->second.size())
-        return {-1, -1};
+        return { -1, -1 };
     return it->second[std::size_t(index)];
 }
 
@@ -331,7 +353,7 @@ std::vector<CellRange> Report::RangeList(const QString& nameText)
     const std::string name = Utf8(bareName(nameText));
     if (auto it = vars_.find(name); it != vars_.end()) {
         for (CellPos p : it->second)
-            out.push_back({p.col, p.row, p.col, p.row});
+            out.push_back({ p.col, p.row, p.col, p.row });
         return out;
     }
     const std::string templ = current_ ? current_->templateName : book_.Sheets().front()->templateName;
@@ -369,14 +391,14 @@ CellPos Report::GetNamePos(const QString& name)
 {
     // Only names and addresses here; variables are GetVarNamePos's.
     if (name.startsWith(QLatin1String("{{")) || (!keyword.isEmpty() && name.startsWith(keyword)))
-        return {-1, -1};
+        return { -1, -1 };
     auto saved = std::move(vars_);
     vars_.clear();
     auto ranges = RangeList(name);
     vars_ = std::move(saved);
     if (ranges.empty())
-        return {-1, -1};
-    return {ranges.front().col1, ranges.front().row1};
+        return { -1, -1 };
+    return { ranges.front().col1, ranges.front().row1 };
 }
 
 std::optional<CellPos> Report::Resolve(const QString& cellName, int offsetX, int offsetY)
@@ -399,9 +421,9 @@ std::optional<CellPos> Report::Resolve(const QString& cellName, int offsetX, int
 
 std::optional<CellPos> Report::Pos(int col, int row)
 {
-    if (!checkPos({col, row}))
+    if (!checkPos({ col, row }))
         return std::nullopt;
-    return CellPos{col, row};
+    return CellPos { col, row };
 }
 
 bool Report::SetStr(CellPos p, const QString& value)
@@ -444,7 +466,8 @@ bool Report::SetValue(CellPos p, const QVariant& value)
     case QMetaType::QDateTime: {
         // Dates are serial day numbers from 1899-12-30, as Excel stores them.
         const QDateTime dt = value.toDateTime();
-        const double days = double(QDate(1899, 12, 30).daysTo(dt.date())) + dt.time().msecsSinceStartOfDay() / 86400000.0;
+        const double days
+            = double(QDate(1899, 12, 30).daysTo(dt.date())) + dt.time().msecsSinceStartOfDay() / 86400000.0;
         c.kind = Cell::Kind::Number;
         c.number = days;
         return true;
@@ -502,10 +525,14 @@ QVariant Report::GetValue(CellPos p)
         return v ? QVariant(*v) : QVariant();
     }
     switch (c->kind) {
-    case Cell::Kind::Number: return c->number;
-    case Cell::Kind::Bool: return c->number != 0;
-    case Cell::Kind::Empty: return {};
-    default: return book_.PlainText(*c);
+    case Cell::Kind::Number:
+        return c->number;
+    case Cell::Kind::Bool:
+        return c->number != 0;
+    case Cell::Kind::Empty:
+        return {};
+    default:
+        return book_.PlainText(*c);
     }
 }
 
@@ -559,17 +586,17 @@ bool Report::SetBorder(CellPos p, int side, const std::string& style, ColorSpec 
 
 bool Report::MergeCells(const CellRange& r)
 {
-    if (!checkPos({r.col1, r.row1}) || !checkPos({r.col2, r.row2}))
+    if (!checkPos({ r.col1, r.row1 }) || !checkPos({ r.col2, r.row2 }))
         return false;
     if (r.col1 == r.col2 && r.row1 == r.row2)
         return true;
     auto& m = current_->merges;
     // A new merge replaces those it overlaps, as in Excel.
     m.erase(std::remove_if(m.begin(), m.end(),
-                           [&](const CellRange& o) {
-                               return !(o.col2 < r.col1 || o.col1 > r.col2 || o.row2 < r.row1 || o.row1 > r.row2);
-                           }),
-            m.end());
+                [&](const CellRange& o) {
+                    return !(o.col2 < r.col1 || o.col1 > r.col2 || o.row2 < r.row1 || o.row1 > r.row2);
+                }),
+        m.end());
     m.push_back(r);
     return true;
 }
@@ -589,7 +616,7 @@ void Report::shiftGlobalNames(bool rows, int at, int delta)
 
 bool Report::RowCopy(int rowBase, int rowCopy)
 {
-    if (!checkPos({0, rowBase}) || !checkPos({0, rowCopy}))
+    if (!checkPos({ 0, rowBase }) || !checkPos({ 0, rowCopy }))
         return false;
     current_->CopyRow(rowBase, rowCopy);
     return true;
@@ -597,7 +624,7 @@ bool Report::RowCopy(int rowBase, int rowCopy)
 
 bool Report::RowCopy(int rowBase)
 {
-    if (!checkPos({0, rowBase}))
+    if (!checkPos({ 0, rowBase }))
         return false;
     auto it = current_->rows.find(rowBase);
     copiedRow_ = it == current_->rows.end() ? Row() : it->second;
@@ -609,7 +636,7 @@ bool Report::RowCopy(int rowBase)
 
 bool Report::RowInsertCopied(int row)
 {
-    if (!checkPos({0, row}))
+    if (!checkPos({ 0, row }))
         return false;
     if (!copiedRow_)
         return fail(ErrorNo::PasteError);
@@ -623,7 +650,7 @@ bool Report::RowInsertCopied(int row)
     std::vector<CellRange> add;
     for (const CellRange& m : current_->merges)
         if (m.row1 == from && m.row2 == from)
-            add.push_back({m.col1, row, m.col2, row});
+            add.push_back({ m.col1, row, m.col2, row });
     current_->merges.insert(current_->merges.end(), add.begin(), add.end());
     // Variables below the insertion move with their cells.
     for (auto& [name, positions] : vars_)
@@ -635,7 +662,7 @@ bool Report::RowInsertCopied(int row)
 
 bool Report::RowInsert(int row)
 {
-    if (!checkPos({0, row}))
+    if (!checkPos({ 0, row }))
         return false;
     current_->InsertRows(row, 1);
     shiftGlobalNames(true, row, 1);
@@ -648,13 +675,13 @@ bool Report::RowInsert(int row)
 
 bool Report::RowDelete(int row)
 {
-    if (!checkPos({0, row}))
+    if (!checkPos({ 0, row }))
         return false;
     current_->DeleteRows(row, 1);
     shiftGlobalNames(true, row, -1);
     for (auto& [name, positions] : vars_) {
         positions.erase(std::remove_if(positions.begin(), positions.end(), [&](CellPos p) { return p.row == row; }),
-                        positions.end());
+            positions.end());
         for (CellPos& p : positions)
             if (p.row > row)
                 --p.row;
@@ -664,13 +691,13 @@ bool Report::RowDelete(int row)
 
 bool Report::ColumnDelete(int col)
 {
-    if (!checkPos({col, 0}))
+    if (!checkPos({ col, 0 }))
         return false;
     current_->DeleteCols(col, 1);
     shiftGlobalNames(false, col, -1);
     for (auto& [name, positions] : vars_) {
         positions.erase(std::remove_if(positions.begin(), positions.end(), [&](CellPos p) { return p.col == col; }),
-                        positions.end());
+            positions.end());
         for (CellPos& p : positions)
             if (p.col > col)
                 --p.col;
@@ -680,7 +707,7 @@ bool Report::ColumnDelete(int col)
 
 bool Report::ColumnCopy(int from, int to)
 {
-    if (!checkPos({from, 0}) || !checkPos({to, 0}))
+    if (!checkPos({ from, 0 }) || !checkPos({ to, 0 }))
         return false;
     current_->CopyCol(from, to);
     copiedCol_ = from;
@@ -689,7 +716,7 @@ bool Report::ColumnCopy(int from, int to)
 
 bool Report::ColumnPaste(int col)
 {
-    if (!checkPos({col, 0}))
+    if (!checkPos({ col, 0 }))
         return false;
     if (!copiedCol_)
         return fail(ErrorNo::PasteError);
@@ -699,7 +726,7 @@ bool Report::ColumnPaste(int col)
 
 bool Report::ColumnInsert(int col, int count)
 {
-    if (!checkPos({col, 0}))
+    if (!checkPos({ col, 0 }))
         return false;
     if (count < 1 || count > MaxColumns)
         return fail(ErrorNo::ParameterError);
@@ -733,7 +760,7 @@ bool Report::CellPaste(CellPos p)
 
 bool Report::SetRowHeight(int row, double mm)
 {
-    if (!checkPos({0, row}))
+    if (!checkPos({ 0, row }))
         return false;
     if (!(mm >= 0) || mm > 409.0 * 25.4 / 72.0 + 0.01)
         return fail(ErrorNo::ParameterError);
@@ -743,7 +770,7 @@ bool Report::SetRowHeight(int row, double mm)
 
 bool Report::SetColWidth(int col, double mm)
 {
-    if (!checkPos({col, 0}))
+    if (!checkPos({ col, 0 }))
         return false;
     if (!(mm >= 0) || mm > 500)
         return fail(ErrorNo::ParameterError);
@@ -753,14 +780,14 @@ bool Report::SetColWidth(int col, double mm)
 
 double Report::ColWidth(int col)
 {
-    if (!checkPos({col, 0}))
+    if (!checkPos({ col, 0 }))
         return 0;
     return current_->ColWidthPx(col) / kPxPerMm;
 }
 
 bool Report::SetColWidth2(int col, int px)
 {
-    if (!checkPos({col, 0}))
+    if (!checkPos({ col, 0 }))
         return false;
     if (px < 0 || px > 255 * 7)
         return fail(ErrorNo::ParameterError);
@@ -770,14 +797,14 @@ bool Report::SetColWidth2(int col, int px)
 
 int Report::ColWidth2(int col)
 {
-    if (!checkPos({col, 0}))
+    if (!checkPos({ col, 0 }))
         return 0;
     return current_->ColWidthPx(col);
 }
 
 int Report::RowHeight2(int row)
 {
-    if (!checkPos({0, row}))
+    if (!checkPos({ 0, row }))
         return 0;
     return current_->RowHeightPx(row);
 }
@@ -790,8 +817,8 @@ int Report::nextShapeId(pugi::xml_document& dom)
     return maxId + 1;
 }
 
-void Report::appendAnchor(Sheet& s, CellPos p, double x1, double y1, double x2, double y2, const std::string& content,
-                          bool oneCell)
+void Report::appendAnchor(
+    Sheet& s, CellPos p, double x1, double y1, double x2, double y2, const std::string& content, bool oneCell)
 {
     const double baseX = s.ColLeftPx(p.col);
     const double baseY = s.RowTopPx(p.row);
@@ -823,20 +850,20 @@ void Report::appendAnchor(Sheet& s, CellPos p, double x1, double y1, double x2, 
             top += h;
             ++row;
         }
-        return std::array<long, 4>{col, std::lround((xPx - left) * kEmuPerPx), row,
-                                   std::lround((yPx - top) * kEmuPerPx)};
+        return std::array<long, 4> { col, std::lround((xPx - left) * kEmuPerPx), row,
+            std::lround((yPx - top) * kEmuPerPx) };
     };
     const double ax1 = baseX + std::min(x1, x2) * kPxPerMm, ay1 = baseY + std::min(y1, y2) * kPxPerMm;
     const double ax2 = baseX + std::max(x1, x2) * kPxPerMm, ay2 = baseY + std::max(y1, y2) * kPxPerMm;
     const auto from = locate(std::max(0.0, ax1), std::max(0.0, ay1));
     const auto to = locate(std::max(0.0, ax2), std::max(0.0, ay2));
     auto marker = [&](const char* tag, const std::array<long, 4>& m) {
-        return std::string("<xdr:") + tag + "><xdr:col>" + num(m[0]) + "</xdr:col><xdr:colOff>" + num(m[1]) +
-               "</xdr:colOff><xdr:row>" + num(m[2]) + "</xdr:row><xdr:rowOff>" + num(m[3]) + "</xdr:rowOff></xdr:" +
-               tag + ">";
+        return std::string("<xdr:") + tag + "><xdr:col>" + num(m[0]) + "</xdr:col><xdr:colOff>" + num(m[1])
+            + "</xdr:colOff><xdr:row>" + num(m[2]) + "</xdr:row><xdr:rowOff>" + num(m[3]) + "</xdr:rowOff></xdr:" + tag
+            + ">";
     };
-    std::string xml = std::string("<xdr:twoCellAnchor") + namespaces() + (oneCell ? " editAs=\"oneCell\"" : "") +
-                      ">" + marker("from", from) + marker("to", to) + content + "<xdr:clientData/></xdr:twoCellAnchor>";
+    std::string xml = std::string("<xdr:twoCellAnchor") + namespaces() + (oneCell ? " editAs=\"oneCell\"" : "") + ">"
+        + marker("from", from) + marker("to", to) + content + "<xdr:clientData/></xdr:twoCellAnchor>";
     // The content uses placeholders for the shape's own frame.
     const long offX = std::lround(ax1 * kEmuPerPx), offY = std::lround(ay1 * kEmuPerPx);
     const long cx = std::lround((ax2 - ax1) * kEmuPerPx), cy = std::lround((ay2 - ay1) * kEmuPerPx);
@@ -872,7 +899,8 @@ std::string textBody(const DrawingAttributes& a, const QString& text)
 {
     const char* anchor = a.textAnchor == 2 ? "ctr" : a.textAnchor == 3 ? "b" : a.textAnchor == 4 ? "just" : "t";
     const char* algn = a.textAlign == 1 ? "ctr" : a.textAlign == 3 ? "just" : a.textAlign == 6 ? "r" : "l";
-    std::string rpr = "<a:rPr lang=\"ja-JP\" sz=\"" + std::to_string(std::lround(std::clamp(a.fontPoint, 1.0, 400.0) * 100)) + "\"";
+    std::string rpr
+        = "<a:rPr lang=\"ja-JP\" sz=\"" + std::to_string(std::lround(std::clamp(a.fontPoint, 1.0, 400.0) * 100)) + "\"";
     rpr += std::string(" b=\"") + ((a.fontStyle & 1) ? "1" : "0") + "\" i=\"" + ((a.fontStyle & 2) ? "1" : "0") + "\"";
     if (a.fontULine == 1)
         rpr += " u=\"sng\"";
@@ -890,8 +918,8 @@ std::string textBody(const DrawingAttributes& a, const QString& text)
         rpr += "<a:latin typeface=\"" + f + "\"/><a:ea typeface=\"" + f + "\"/>";
     }
     rpr += "</a:rPr>";
-    std::string body = std::string("<xdr:txBody><a:bodyPr vertOverflow=\"clip\" wrap=\"square\" anchor=\"") + anchor +
-                       "\"/><a:lstStyle/>";
+    std::string body = std::string("<xdr:txBody><a:bodyPr vertOverflow=\"clip\" wrap=\"square\" anchor=\"") + anchor
+        + "\"/><a:lstStyle/>";
     for (const QString& line : text.split(u'\n')) {
         body += std::string("<a:p><a:pPr algn=\"") + algn + "\"/>";
         if (!line.isEmpty())
@@ -911,13 +939,12 @@ bool Report::AddShape(CellPos p, int code, double x1, double y1, double x2, doub
         ReportKit::Drawing& d = book_.EnsureDrawing(*current_);
         const int id = nextShapeId(d.Dom());
         const std::string fill = attributes_.noFill
-                                     ? std::string("<a:noFill/>")
-                                     : "<a:solidFill><a:srgbClr val=\"" + hexColor(attributes_.fillColor) +
-                                           "\"/></a:solidFill>";
-        const std::string sp = "<xdr:sp macro=\"\" textlink=\"\"><xdr:nvSpPr><xdr:cNvPr id=\"" + std::to_string(id) +
-                               "\" name=\"Shape " + std::to_string(id) + "\"/><xdr:cNvSpPr/></xdr:nvSpPr><xdr:spPr>" +
-                               xfrm() + "<a:prstGeom prst=\"" + prstOf(code) + "\"><a:avLst/></a:prstGeom>" + fill +
-                               lineXml(attributes_) + "</xdr:spPr></xdr:sp>";
+            ? std::string("<a:noFill/>")
+            : "<a:solidFill><a:srgbClr val=\"" + hexColor(attributes_.fillColor) + "\"/></a:solidFill>";
+        const std::string sp = "<xdr:sp macro=\"\" textlink=\"\"><xdr:nvSpPr><xdr:cNvPr id=\"" + std::to_string(id)
+            + "\" name=\"Shape " + std::to_string(id) + "\"/><xdr:cNvSpPr/></xdr:nvSpPr><xdr:spPr>" + xfrm()
+            + "<a:prstGeom prst=\"" + prstOf(code) + "\"><a:avLst/></a:prstGeom>" + fill + lineXml(attributes_)
+            + "</xdr:spPr></xdr:sp>";
         appendAnchor(*current_, p, x1, y1, x2, y2, sp, false);
         return true;
     });
@@ -930,11 +957,10 @@ bool Report::AddLine(CellPos p, double x1, double y1, double x2, double y2)
     return guarded([&] {
         ReportKit::Drawing& d = book_.EnsureDrawing(*current_);
         const int id = nextShapeId(d.Dom());
-        const std::string sp = "<xdr:cxnSp macro=\"\"><xdr:nvCxnSpPr><xdr:cNvPr id=\"" + std::to_string(id) +
-                               "\" name=\"Line " + std::to_string(id) +
-                               "\"/><xdr:cNvCxnSpPr/></xdr:nvCxnSpPr><xdr:spPr>" + xfrm(x2 < x1, y2 < y1) +
-                               "<a:prstGeom prst=\"line\"><a:avLst/></a:prstGeom>" + lineXml(attributes_) +
-                               "</xdr:spPr></xdr:cxnSp>";
+        const std::string sp = "<xdr:cxnSp macro=\"\"><xdr:nvCxnSpPr><xdr:cNvPr id=\"" + std::to_string(id)
+            + "\" name=\"Line " + std::to_string(id) + "\"/><xdr:cNvCxnSpPr/></xdr:nvCxnSpPr><xdr:spPr>"
+            + xfrm(x2 < x1, y2 < y1) + "<a:prstGeom prst=\"line\"><a:avLst/></a:prstGeom>" + lineXml(attributes_)
+            + "</xdr:spPr></xdr:cxnSp>";
         appendAnchor(*current_, p, x1, y1, x2, y2, sp, false);
         return true;
     });
@@ -950,13 +976,12 @@ bool Report::AddTextBox(CellPos p, int code, const QString& text, double x1, dou
         ReportKit::Drawing& d = book_.EnsureDrawing(*current_);
         const int id = nextShapeId(d.Dom());
         const std::string fill = attributes_.noFill
-                                     ? std::string("<a:noFill/>")
-                                     : "<a:solidFill><a:srgbClr val=\"" + hexColor(attributes_.fillColor) +
-                                           "\"/></a:solidFill>";
-        const std::string sp = "<xdr:sp macro=\"\" textlink=\"\"><xdr:nvSpPr><xdr:cNvPr id=\"" + std::to_string(id) +
-                               "\" name=\"TextBox " + std::to_string(id) + "\"/><xdr:cNvSpPr txBox=\"1\"/></xdr:nvSpPr><xdr:spPr>" +
-                               xfrm() + "<a:prstGeom prst=\"" + prstOf(code) + "\"><a:avLst/></a:prstGeom>" + fill +
-                               lineXml(attributes_) + "</xdr:spPr>" + textBody(attributes_, text) + "</xdr:sp>";
+            ? std::string("<a:noFill/>")
+            : "<a:solidFill><a:srgbClr val=\"" + hexColor(attributes_.fillColor) + "\"/></a:solidFill>";
+        const std::string sp = "<xdr:sp macro=\"\" textlink=\"\"><xdr:nvSpPr><xdr:cNvPr id=\"" + std::to_string(id)
+            + "\" name=\"TextBox " + std::to_string(id) + "\"/><xdr:cNvSpPr txBox=\"1\"/></xdr:nvSpPr><xdr:spPr>"
+            + xfrm() + "<a:prstGeom prst=\"" + prstOf(code) + "\"><a:avLst/></a:prstGeom>" + fill + lineXml(attributes_)
+            + "</xdr:spPr>" + textBody(attributes_, text) + "</xdr:sp>";
         appendAnchor(*current_, p, x1, y1, x2, y2, sp, false);
         return true;
     });
@@ -983,14 +1008,14 @@ bool Report::AddImage(CellPos p, const QImage& image, double x1, double y1, doub
                 break;
         }
         d.rels.push_back(
-            {rid, "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image", media, false});
+            { rid, "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image", media, false });
         const int id = nextShapeId(d.Dom());
-        const std::string pic = "<xdr:pic><xdr:nvPicPr><xdr:cNvPr id=\"" + std::to_string(id) + "\" name=\"Picture " +
-                                std::to_string(id) +
-                                "\"/><xdr:cNvPicPr><a:picLocks noChangeAspect=\"1\"/></xdr:cNvPicPr></xdr:nvPicPr>"
-                                "<xdr:blipFill><a:blip r:embed=\"" + rid +
-                                "\"/><a:stretch><a:fillRect/></a:stretch></xdr:blipFill><xdr:spPr>" + xfrm() +
-                                "<a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></xdr:spPr></xdr:pic>";
+        const std::string pic = "<xdr:pic><xdr:nvPicPr><xdr:cNvPr id=\"" + std::to_string(id) + "\" name=\"Picture "
+            + std::to_string(id)
+            + "\"/><xdr:cNvPicPr><a:picLocks noChangeAspect=\"1\"/></xdr:cNvPicPr></xdr:nvPicPr>"
+              "<xdr:blipFill><a:blip r:embed=\""
+            + rid + "\"/><a:stretch><a:fillRect/></a:stretch></xdr:blipFill><xdr:spPr>" + xfrm()
+            + "<a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></xdr:spPr></xdr:pic>";
         appendAnchor(*current_, p, x1, y1, x2, y2, pic, true);
         return true;
     });

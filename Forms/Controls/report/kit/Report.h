@@ -16,13 +16,13 @@ namespace Orvane::Forms::Controls::ReportKit {
 // Drawing attributes used by the next shapes, lines and text boxes.
 struct DrawingAttributes {
     ColorSpec lineColor = ColorSpec::Indexed(8);
-    int lineStyle = 1;     // ExcelReportCtrl::LineStyle values
+    int lineStyle = 1; // ExcelReportCtrl::LineStyle values
     double lineWeight = 0.75; // points
-    int textAlign = 5;     // ExcelReportCtrl::TextAlign values
-    int textAnchor = 1;    // ExcelReportCtrl::TextAnchor values
+    int textAlign = 5; // ExcelReportCtrl::TextAlign values
+    int textAnchor = 1; // ExcelReportCtrl::TextAnchor values
     double fontPoint = 11;
-    int fontStyle = 0;     // ExcelReportCtrl::FontStyle flags
-    int fontULine = 0;     // ExcelReportCtrl::FontULine values
+    int fontStyle = 0; // ExcelReportCtrl::FontStyle flags
+    int fontULine = 0; // ExcelReportCtrl::FontULine values
     bool noFill = false;
     QString fontName;
     ColorSpec fillColor = ColorSpec::Indexed(9);
@@ -109,7 +109,7 @@ public:
 
     bool SetRowHeight(int row, double mm);
     bool SetColWidth(int col, double mm);
-    double ColWidth(int col);          // millimetres
+    double ColWidth(int col); // millimetres
     bool SetColWidth2(int col, int px); // pixels
     int ColWidth2(int col);
     int RowHeight2(int row);
@@ -142,8 +142,8 @@ private:
     std::string uniquePageName(const std::string& base) const;
     template <typename F> bool guarded(F&& f);
     // The anchor of a point given in pixels from the sheet's top left.
-    void appendAnchor(Sheet& s, CellPos p, double x1, double y1, double x2, double y2, const std::string& content,
-                      bool oneCell);
+    void appendAnchor(
+        Sheet& s, CellPos p, double x1, double y1, double x2, double y2, const std::string& content, bool oneCell);
     int nextShapeId(pugi::xml_document& dom);
 
     Workbook book_;

@@ -11,7 +11,7 @@ namespace {
 
 struct StringWriter : pugi::xml_writer {
     std::string* out;
-    explicit StringWriter(std::string* o) : out(o) {}
+    explicit StringWriter(std::string* o) : out(o) { }
     void write(const void* data, size_t size) override { out->append(static_cast<const char*>(data), size); }
 };
 
@@ -75,10 +75,15 @@ std::unique_ptr<Drawing> Drawing::Clone() const
 
 // --- Sheet ---
 
-Sheet::Sheet() : dom_(std::make_unique<pugi::xml_document>()) {}
+Sheet::Sheet() : dom_(std::make_unique<pugi::xml_document>())
+{
+}
 Sheet::~Sheet() = default;
 
-pugi::xml_document& Sheet::Dom() { return *dom_; }
+pugi::xml_document& Sheet::Dom()
+{
+    return *dom_;
+}
 
 Cell* Sheet::FindCell(int col, int row)
 {
@@ -89,7 +94,10 @@ Cell* Sheet::FindCell(int col, int row)
     return c == r->second.cells.end() ? nullptr : &c->second;
 }
 
-const Cell* Sheet::FindCell(int col, int row) const { return const_cast<Sheet*>(this)->FindCell(col, row); }
+const Cell* Sheet::FindCell(int col, int row) const
+{
+    return const_cast<Sheet*>(this)->FindCell(col, row);
+}
 
 Cell& Sheet::CellAt(int col, int row)
 {
@@ -197,7 +205,10 @@ int Sheet::ColWidthPx(int col) const
     return int(std::trunc((256.0 * w + std::trunc(128.0 / 7.0)) / 256.0 * 7.0));
 }
 
-int Sheet::RowHeightPx(int row) const { return int(std::lround(RowHeightPt(row) * 96.0 / 72.0)); }
+int Sheet::RowHeightPx(int row) const
+{
+    return int(std::lround(RowHeightPt(row) * 96.0 / 72.0));
+}
 
 double Sheet::ColLeftPx(int col) const
 {
@@ -220,6 +231,48 @@ double Sheet::RowTopPx(int row) const
     return y + double(row - counted) * defPx;
 }
 
+int Sheet::ColAtPx(double x) const
+{
+    int col = 0;
+    double left = 0;
+    while (col < MaxColumns - 1) {
+        const int w = ColWidthPx(col);
+        if (left + w > x)
+            break;
+        left += w;
+        ++col;
+    }
+    return col;
+}
+
+int Sheet::RowAtPx(double y) const
+{
+    // Rows at the default height between explicit ones are skipped in bulk.
+    const int defPx = std::max(1, int(std::lround(defaultRowHeight * 96.0 / 72.0)));
+    double top = 0;
+    int row = 0;
+    auto it = rows.begin();
+    while (row < MaxRows - 1) {
+        while (it != rows.end() && it->first < row)
+            ++it;
+        if (it == rows.end() || it->first > row) {
+            const int gapEnd = it == rows.end() ? MaxRows - 1 : it->first;
+            const int fit = int((y - top) / defPx);
+            if (fit < gapEnd - row)
+                return std::min(MaxRows - 1, row + std::max(0, fit));
+            top += double(gapEnd - row) * defPx;
+            row = gapEnd;
+            continue;
+        }
+        const int h = RowHeightPx(row);
+        if (top + h > y)
+            return row;
+        top += h;
+        ++row;
+    }
+    return row;
+}
+
 const CellRange* Sheet::MergeAt(int col, int row) const
 {
     for (const CellRange& m : merges)
@@ -230,14 +283,14 @@ const CellRange* Sheet::MergeAt(int col, int row) const
 
 CellRange Sheet::UsedRange() const
 {
-    CellRange r{0, 0, 0, 0};
+    CellRange r { 0, 0, 0, 0 };
     bool any = false;
     for (const auto& [ri, row] : rows)
         for (const auto& [ci, cell] : row.cells) {
             if (cell.kind == Cell::Kind::Empty && cell.style == 0)
                 continue;
             if (!any) {
-                r = {ci, ri, ci, ri};
+                r = { ci, ri, ci, ri };
                 any = true;
             }
             r.col1 = std::min(r.col1, ci);
@@ -272,7 +325,7 @@ void Sheet::ShiftAnchors(bool byRows, int at, int delta)
     const char* axis = byRows ? "row" : "col";
     bool changed = false;
     for (pugi::xml_node anchor : dom.document_element().children()) {
-        for (const char* end : {"from", "to"}) {
+        for (const char* end : { "from", "to" }) {
             for (pugi::xml_node n : anchor.children()) {
                 std::string nm = n.name();
                 auto colon = nm.find(':');
@@ -353,7 +406,7 @@ void Sheet::InsertRows(int at, int count)
     shiftRanges(merges, true, at, count);
     shiftSet(rowBreaks, at, count);
     if (printArea) {
-        std::vector<CellRange> pa{*printArea};
+        std::vector<CellRange> pa { *printArea };
         shiftRanges(pa, true, at, count);
         if (!pa.empty())
             printArea = pa.front();
@@ -488,12 +541,12 @@ void Sheet::CopyRow(int from, int to)
     rows[to] = std::move(copy);
     // Merges that lie within the source row are repeated on the target row.
     std::vector<CellRange> add;
-    merges.erase(std::remove_if(merges.begin(), merges.end(),
-                                [&](const CellRange& m) { return m.row1 == to && m.row2 == to; }),
-                 merges.end());
+    merges.erase(
+        std::remove_if(merges.begin(), merges.end(), [&](const CellRange& m) { return m.row1 == to && m.row2 == to; }),
+        merges.end());
     for (const CellRange& m : merges)
         if (m.row1 == from && m.row2 == from)
-            add.push_back({m.col1, to, m.col2, to});
+            add.push_back({ m.col1, to, m.col2, to });
     merges.insert(merges.end(), add.begin(), add.end());
 }
 
@@ -519,12 +572,12 @@ void Sheet::CopyCol(int from, int to)
     t->customWidth = true;
     t->style = style;
     std::vector<CellRange> add;
-    merges.erase(std::remove_if(merges.begin(), merges.end(),
-                                [&](const CellRange& m) { return m.col1 == to && m.col2 == to; }),
-                 merges.end());
+    merges.erase(
+        std::remove_if(merges.begin(), merges.end(), [&](const CellRange& m) { return m.col1 == to && m.col2 == to; }),
+        merges.end());
     for (const CellRange& m : merges)
         if (m.col1 == from && m.col2 == from)
-            add.push_back({to, m.row1, to, m.row2});
+            add.push_back({ to, m.row1, to, m.row2 });
     merges.insert(merges.end(), add.begin(), add.end());
 }
 

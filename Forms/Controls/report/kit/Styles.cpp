@@ -68,11 +68,10 @@ QColor applyTint(QColor c, double tint)
 
 const std::map<std::string, int>& builtinFormats()
 {
-    static const std::map<std::string, int> m = {
-        {"General", 0}, {"0", 1}, {"0.00", 2}, {"#,##0", 3}, {"#,##0.00", 4}, {"0%", 9}, {"0.00%", 10},
-        {"0.00E+00", 11}, {"# ?/?", 12}, {"# ?\?/?\?", 13}, {"mm-dd-yy", 14}, {"d-mmm-yy", 15}, {"d-mmm", 16},
-        {"mmm-yy", 17}, {"h:mm AM/PM", 18}, {"h:mm:ss AM/PM", 19}, {"h:mm", 20}, {"h:mm:ss", 21},
-        {"m/d/yy h:mm", 22}, {"@", 49}};
+    static const std::map<std::string, int> m = { { "General", 0 }, { "0", 1 }, { "0.00", 2 }, { "#,##0", 3 },
+        { "#,##0.00", 4 }, { "0%", 9 }, { "0.00%", 10 }, { "0.00E+00", 11 }, { "# ?/?", 12 }, { "# ?\?/?\?", 13 },
+        { "mm-dd-yy", 14 }, { "d-mmm-yy", 15 }, { "d-mmm", 16 }, { "mmm-yy", 17 }, { "h:mm AM/PM", 18 },
+        { "h:mm:ss AM/PM", 19 }, { "h:mm", 20 }, { "h:mm:ss", 21 }, { "m/d/yy h:mm", 22 }, { "@", 49 } };
     return m;
 }
 
@@ -84,7 +83,7 @@ QColor PaletteColor(int index)
         return QColor(QRgb(0xFF000000u | kPalette[index]));
     if (index == 65)
         return Qt::white; // system background
-    return Qt::black;     // 64: system foreground
+    return Qt::black; // 64: system foreground
 }
 
 struct Styles::Impl {
@@ -107,7 +106,7 @@ struct Styles::Impl {
         if (n)
             return n;
         // Keep the schema's order of the top-level tables.
-        static const char* order[] = {"numFmts", "fonts", "fills", "borders", "cellStyleXfs", "cellXfs"};
+        static const char* order[] = { "numFmts", "fonts", "fills", "borders", "cellStyleXfs", "cellXfs" };
         pugi::xml_node after;
         for (const char* o : order) {
             if (std::strcmp(o, name) == 0)
@@ -161,7 +160,7 @@ struct Styles::Impl {
             out = PaletteColor(idx.as_int());
         } else if (pugi::xml_attribute th = c.attribute("theme")) {
             int i = th.as_int();
-            static const int swap[] = {1, 0, 3, 2};
+            static const int swap[] = { 1, 0, 3, 2 };
             if (i < 4)
                 i = swap[i];
             if (i >= 0 && std::size_t(i) < theme.size())
@@ -176,7 +175,9 @@ struct Styles::Impl {
     }
 };
 
-Styles::Styles() : d(std::make_unique<Impl>()) {}
+Styles::Styles() : d(std::make_unique<Impl>())
+{
+}
 Styles::~Styles() = default;
 
 void Styles::Load(const std::string& xml, const std::vector<QColor>& themeColors)
@@ -184,8 +185,8 @@ void Styles::Load(const std::string& xml, const std::vector<QColor>& themeColors
     d->doc.reset();
     d->theme = themeColors;
     if (d->theme.empty())
-        for (QRgb c : {0x000000u, 0xFFFFFFu, 0x44546Au, 0xE7E6E6u, 0x4472C4u, 0xED7D31u, 0xA5A5A5u, 0xFFC000u,
-                       0x5B9BD5u, 0x70AD47u, 0x0563C1u, 0x954F72u})
+        for (QRgb c : { 0x000000u, 0xFFFFFFu, 0x44546Au, 0xE7E6E6u, 0x4472C4u, 0xED7D31u, 0xA5A5A5u, 0xFFC000u,
+                 0x5B9BD5u, 0x70AD47u, 0x0563C1u, 0x954F72u })
             d->theme.push_back(QColor(QRgb(0xFF000000u | c)));
     if (!xml.empty())
         if (auto parsed = Workbook::ParseXml(xml))
@@ -200,7 +201,7 @@ void Styles::Load(const std::string& xml, const std::vector<QColor>& themeColors
         fills.append_child("fill").append_child("patternFill").append_attribute("patternType") = "none";
         fills.append_child("fill").append_child("patternFill").append_attribute("patternType") = "gray125";
         auto b = r.append_child("borders").append_child("border");
-        for (const char* s : {"left", "right", "top", "bottom", "diagonal"})
+        for (const char* s : { "left", "right", "top", "bottom", "diagonal" })
             b.append_child(s);
         d->xf(0);
         dirty_ = true;
@@ -219,7 +220,10 @@ std::string Styles::Serialize() const
     return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n" + w.s;
 }
 
-int Styles::XfCount() const { return countElements(d->container("cellXfs")); }
+int Styles::XfCount() const
+{
+    return countElements(d->container("cellXfs"));
+}
 
 const CellFormat& Styles::Format(int xfIndex)
 {
@@ -227,7 +231,7 @@ const CellFormat& Styles::Format(int xfIndex)
     if (xfIndex < 0 || xfIndex >= n)
         xfIndex = 0;
     if (d->cache.size() != std::size_t(n)) {
-        d->cache.assign(std::size_t(n), CellFormat{});
+        d->cache.assign(std::size_t(n), CellFormat {});
         d->ready.assign(std::size_t(n), 0);
     }
     std::vector<char>& ready = d->ready;
@@ -235,7 +239,7 @@ const CellFormat& Styles::Format(int xfIndex)
     if (ready[std::size_t(xfIndex)])
         return f;
     ready[std::size_t(xfIndex)] = 1;
-    f = CellFormat{};
+    f = CellFormat {};
     pugi::xml_node x = d->xf(xfIndex);
     if (pugi::xml_node font = nth(child(d->root(), "fonts"), x.attribute("fontId").as_int())) {
         if (auto v = child(font, "name"))
@@ -266,7 +270,7 @@ const CellFormat& Styles::Format(int xfIndex)
             f.fill = d->color(child(p, "fgColor"), Qt::black);
     }
     if (pugi::xml_node border = nth(child(d->root(), "borders"), x.attribute("borderId").as_int())) {
-        const char* sides[] = {"left", "top", "right", "bottom"};
+        const char* sides[] = { "left", "top", "right", "bottom" };
         for (int i = 0; i < 4; ++i)
             if (pugi::xml_node s = child(border, sides[i])) {
                 f.edges[i].style = QString::fromUtf8(s.attribute("style").value());
@@ -315,7 +319,10 @@ void setColor(pugi::xml_node parent, const std::string& name, ColorSpec c)
     }
 }
 
-std::string key(ColorSpec c) { return std::to_string(int(c.kind)) + ":" + std::to_string(c.value); }
+std::string key(ColorSpec c)
+{
+    return std::to_string(int(c.kind)) + ":" + std::to_string(c.value);
+}
 
 } // namespace
 
@@ -422,8 +429,7 @@ int Styles::WithFill(int xfIndex, ColorSpec color)
 
 int Styles::WithBorder(int xfIndex, int side, const std::string& style, ColorSpec color)
 {
-    const std::string k =
-        std::to_string(xfIndex) + "|b|" + std::to_string(side) + "|" + style + "|" + key(color);
+    const std::string k = std::to_string(xfIndex) + "|b|" + std::to_string(side) + "|" + style + "|" + key(color);
     if (auto it = d->derived.find(k); it != d->derived.end())
         return it->second;
     const std::string p = d->prefix();
@@ -433,7 +439,7 @@ int Styles::WithBorder(int xfIndex, int side, const std::string& style, ColorSpe
     pugi::xml_node old = nth(borders, x.attribute("borderId").as_int());
     pugi::xml_node b = old ? tmp.append_copy(old) : tmp.append_child((p + "border").c_str());
     // The schema's order of the edges.
-    static const char* order[] = {"left", "right", "top", "bottom", "diagonal"};
+    static const char* order[] = { "left", "right", "top", "bottom", "diagonal" };
     for (const char* o : order)
         if (!child(b, o))
             b.append_child((p + o).c_str());
@@ -447,10 +453,10 @@ int Styles::WithBorder(int xfIndex, int side, const std::string& style, ColorSpe
     for (pugi::xml_node e : edges)
         nb.append_copy(e);
     for (pugi::xml_node c : b.children())
-        if (std::find(std::begin(order), std::end(order), localName(c)) == std::end(order) &&
-            c.type() == pugi::node_element)
+        if (std::find(std::begin(order), std::end(order), localName(c)) == std::end(order)
+            && c.type() == pugi::node_element)
             nb.append_copy(c);
-    static const char* sideNames[] = {"left", "top", "right", "bottom"};
+    static const char* sideNames[] = { "left", "top", "right", "bottom" };
     pugi::xml_node edge = child(nb, sideNames[side & 3]);
     edge.remove_attributes();
     while (edge.first_child())

@@ -6,12 +6,12 @@
 
 #include <QDate>
 
+#include <QRegularExpression>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <deque>
 #include <functional>
-#include <QRegularExpression>
 #include <unordered_map>
 
 namespace Orvane::Forms::Controls::ReportKit {
@@ -139,8 +139,8 @@ std::string writeRels(const std::vector<Relationship>& rels, const std::string& 
                       "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
     const std::string folder = folderOf(part);
     for (const Relationship& r : rels) {
-        out += "<Relationship Id=\"" + XmlEscape(r.id, true) + "\" Type=\"" + XmlEscape(r.type, true) +
-               "\" Target=\"" + XmlEscape(r.external ? r.target : relativeTarget(folder, r.target), true) + "\"";
+        out += "<Relationship Id=\"" + XmlEscape(r.id, true) + "\" Type=\"" + XmlEscape(r.type, true) + "\" Target=\""
+            + XmlEscape(r.external ? r.target : relativeTarget(folder, r.target), true) + "\"";
         if (r.external)
             out += " TargetMode=\"External\"";
         out += "/>";
@@ -178,20 +178,19 @@ std::string numberText(double v)
 
 const std::vector<std::string>& worksheetOrder()
 {
-    static const std::vector<std::string> order = {
-        "sheetPr", "dimension", "sheetViews", "sheetFormatPr", "cols", "sheetData", "sheetCalcPr",
-        "sheetProtection", "protectedRanges", "scenarios", "autoFilter", "sortState", "dataConsolidate",
-        "customSheetViews", "mergeCells", "phoneticPr", "conditionalFormatting", "dataValidations", "hyperlinks",
-        "printOptions", "pageMargins", "pageSetup", "headerFooter", "rowBreaks", "colBreaks", "customProperties",
-        "cellWatches", "ignoredErrors", "smartTags", "drawing", "legacyDrawing", "legacyDrawingHF", "drawingHF",
-        "picture", "oleObjects", "controls", "webPublishItems", "tableParts", "extLst"};
+    static const std::vector<std::string> order = { "sheetPr", "dimension", "sheetViews", "sheetFormatPr", "cols",
+        "sheetData", "sheetCalcPr", "sheetProtection", "protectedRanges", "scenarios", "autoFilter", "sortState",
+        "dataConsolidate", "customSheetViews", "mergeCells", "phoneticPr", "conditionalFormatting", "dataValidations",
+        "hyperlinks", "printOptions", "pageMargins", "pageSetup", "headerFooter", "rowBreaks", "colBreaks",
+        "customProperties", "cellWatches", "ignoredErrors", "smartTags", "drawing", "legacyDrawing", "legacyDrawingHF",
+        "drawingHF", "picture", "oleObjects", "controls", "webPublishItems", "tableParts", "extLst" };
     return order;
 }
 
 bool isManaged(const std::string& n)
 {
-    return n == "dimension" || n == "cols" || n == "sheetData" || n == "mergeCells" || n == "rowBreaks" ||
-           n == "colBreaks" || n == "drawing";
+    return n == "dimension" || n == "cols" || n == "sheetData" || n == "mergeCells" || n == "rowBreaks"
+        || n == "colBreaks" || n == "drawing";
 }
 
 int orderIndex(const std::string& n)
@@ -214,13 +213,33 @@ std::string XmlEscape(const std::string& text, bool attribute)
     out.reserve(text.size() + 8);
     for (unsigned char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': if (attribute) out += "&quot;"; else out += '"'; break;
-        case '\n': if (attribute) out += "&#10;"; else out += '\n'; break;
-        case '\r': out += attribute ? "&#13;" : "\r"; break;
-        case '\t': out += attribute ? "&#9;" : "\t"; break;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            if (attribute)
+                out += "&quot;";
+            else
+                out += '"';
+            break;
+        case '\n':
+            if (attribute)
+                out += "&#10;";
+            else
+                out += '\n';
+            break;
+        case '\r':
+            out += attribute ? "&#13;" : "\r";
+            break;
+        case '\t':
+            out += attribute ? "&#9;" : "\t";
+            break;
         default:
             // Control characters are not allowed in XML 1.0.
             if (c < 0x20)
@@ -286,8 +305,8 @@ std::unique_ptr<pugi::xml_document> Workbook::ParseXml(const std::string& xml)
         i = j;
     }
     auto doc = std::make_unique<pugi::xml_document>();
-    const pugi::xml_parse_result r =
-        doc->load_buffer(xml.data(), xml.size(), pugi::parse_default & ~pugi::parse_doctype, pugi::encoding_utf8);
+    const pugi::xml_parse_result r
+        = doc->load_buffer(xml.data(), xml.size(), pugi::parse_default & ~pugi::parse_doctype, pugi::encoding_utf8);
     if (!r || !doc->document_element())
         throw KitError(ErrorNo::FileCannotOpen, std::string("malformed XML part: ") + r.description());
     return doc;
@@ -325,8 +344,8 @@ void Workbook::Open(const QString& fileName)
             pugi::xml_node scheme = child(child(theme->document_element(), "themeElements"), "clrScheme");
             for (pugi::xml_node c : scheme.children()) {
                 pugi::xml_node v = c.first_child();
-                const char* hex = localName(v.name()) == "sysClr" ? v.attribute("lastClr").value()
-                                                                  : v.attribute("val").value();
+                const char* hex
+                    = localName(v.name()) == "sysClr" ? v.attribute("lastClr").value() : v.attribute("val").value();
                 theme_.push_back(QColor(QString::fromLatin1("#") + QString::fromLatin1(hex)));
             }
         }
@@ -359,8 +378,8 @@ void Workbook::Open(const QString& fileName)
         if (localName(s.name()) != "sheet")
             continue;
         const std::string id = relId(s);
-        auto rel = std::find_if(workbookRels_.begin(), workbookRels_.end(),
-                                [&](const Relationship& r) { return r.id == id; });
+        auto rel = std::find_if(
+            workbookRels_.begin(), workbookRels_.end(), [&](const Relationship& r) { return r.id == id; });
         templateNames.push_back(s.attribute("name").value());
         if (rel == workbookRels_.end() || !endsWith(rel->type, RelType::Worksheet) || !package_.Contains(rel->target))
             continue; // chart and dialog sheets are not pages
@@ -418,7 +437,7 @@ void Workbook::LoadSheet(Sheet& sheet, const std::string& path, const std::strin
         sheet.printScale = std::clamp(ps.attribute("scale").as_int(100), 10, 400);
     }
     if (pugi::xml_node pm = child(ws, "pageMargins")) {
-        const char* names[] = {"left", "top", "right", "bottom"};
+        const char* names[] = { "left", "top", "right", "bottom" };
         for (int i = 0; i < 4; ++i)
             sheet.margins[i] = std::clamp(pm.attribute(names[i]).as_double(sheet.margins[i]), 0.0, 10.0);
     }
@@ -521,7 +540,7 @@ void Workbook::LoadSheet(Sheet& sheet, const std::string& path, const std::strin
                 sheet.merges.push_back(*r);
         ws.remove_child(merges);
     }
-    for (const char* b : {"rowBreaks", "colBreaks"}) {
+    for (const char* b : { "rowBreaks", "colBreaks" }) {
         if (pugi::xml_node breaks = child(ws, b)) {
             for (pugi::xml_node brk : breaks.children()) {
                 const int id = brk.attribute("id").as_int();
@@ -609,8 +628,8 @@ QString formatNumber(double v, int id, const QString& code)
         }
     }
     c.remove(QRegularExpression(QStringLiteral("\\[[^\\]]*\\]")));
-    const bool isDate = id == 14 || (id >= 15 && id <= 22) ||
-                        (c.contains(u'y') || (c.contains(u'd') && !c.contains(u'0')) || c.contains(QLatin1String("mm")));
+    const bool isDate = id == 14 || (id >= 15 && id <= 22)
+        || (c.contains(u'y') || (c.contains(u'd') && !c.contains(u'0')) || c.contains(QLatin1String("mm")));
     if (isDate && !c.contains(u'0')) {
         const QDate date = QDate(1899, 12, 30).addDays(qint64(std::floor(v)));
         if (c.contains(u'y'))
@@ -657,8 +676,9 @@ std::optional<double> Workbook::Evaluate(const Sheet& sheet, const Cell& cell)
 {
     if (!cell.hasFormula || !cell.formulaAttrs.empty())
         return std::nullopt;
-    static const QRegularExpression re(QStringLiteral("^\\s*(SUM|AVERAGE|MIN|MAX|COUNT)\\(([A-Za-z0-9$:,\\s]+)\\)\\s*$"),
-                                       QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression re(
+        QStringLiteral("^\\s*(SUM|AVERAGE|MIN|MAX|COUNT)\\(([A-Za-z0-9$:,\\s]+)\\)\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
     const auto m = re.match(QString::fromStdString(cell.formula));
     if (!m.hasMatch())
         return std::nullopt;
@@ -729,9 +749,10 @@ void Workbook::EnsureDefault(const std::string& extension, const std::string& co
 {
     pugi::xml_node types = contentTypes_->document_element();
     for (pugi::xml_node o : types.children())
-        if (localName(o.name()) == "Default" &&
-            QString::fromUtf8(o.attribute("Extension").value()).compare(QString::fromStdString(extension),
-                                                                       Qt::CaseInsensitive) == 0)
+        if (localName(o.name()) == "Default"
+            && QString::fromUtf8(o.attribute("Extension").value())
+                    .compare(QString::fromStdString(extension), Qt::CaseInsensitive)
+                == 0)
             return;
     pugi::xml_node o = types.prepend_child("Default");
     o.append_attribute("Extension") = extension.c_str();
@@ -859,8 +880,8 @@ std::string Workbook::WriteSheet(Sheet& sheet, const std::string& drawingRelId) 
             out += "<" + p + "cols>";
             for (const ColRange& c : sheet.cols) {
                 const double w = c.width >= 0 ? c.width : sheet.ColWidthChars(-1);
-                out += "<" + p + "col min=\"" + std::to_string(c.min + 1) + "\" max=\"" + std::to_string(c.max + 1) +
-                       "\" width=\"" + numberText(w) + "\"";
+                out += "<" + p + "col min=\"" + std::to_string(c.min + 1) + "\" max=\"" + std::to_string(c.max + 1)
+                    + "\" width=\"" + numberText(w) + "\"";
                 if (c.style >= 0)
                     out += " style=\"" + std::to_string(c.style) + "\"";
                 if (c.hidden)
@@ -908,12 +929,23 @@ std::string Workbook::WriteSheet(Sheet& sheet, const std::string& drawingRelId) 
                         out += " s=\"" + std::to_string(cell.style) + "\"";
                     const char* t = nullptr;
                     switch (cell.kind) {
-                    case Cell::Kind::Bool: t = "b"; break;
-                    case Cell::Kind::Error: t = "e"; break;
-                    case Cell::Kind::Shared: t = "s"; break;
-                    case Cell::Kind::Text: t = cell.hasFormula ? "str" : "s"; break;
-                    case Cell::Kind::Inline: t = "inlineStr"; break;
-                    default: break;
+                    case Cell::Kind::Bool:
+                        t = "b";
+                        break;
+                    case Cell::Kind::Error:
+                        t = "e";
+                        break;
+                    case Cell::Kind::Shared:
+                        t = "s";
+                        break;
+                    case Cell::Kind::Text:
+                        t = cell.hasFormula ? "str" : "s";
+                        break;
+                    case Cell::Kind::Inline:
+                        t = "inlineStr";
+                        break;
+                    default:
+                        break;
                     }
                     if (t)
                         out += std::string(" t=\"") + t + "\"";
@@ -953,15 +985,15 @@ std::string Workbook::WriteSheet(Sheet& sheet, const std::string& drawingRelId) 
             for (const CellRange& m : sheet.merges)
                 out += "<" + p + "mergeCell ref=\"" + RangeA1(m) + "\"/>";
             out += "</" + p + "mergeCells>";
-        } else if ((name == "rowBreaks" && !sheet.rowBreaks.empty()) ||
-                   (name == "colBreaks" && !sheet.colBreaks.empty())) {
+        } else if ((name == "rowBreaks" && !sheet.rowBreaks.empty())
+            || (name == "colBreaks" && !sheet.colBreaks.empty())) {
             const bool r = name == "rowBreaks";
             const auto& set = r ? sheet.rowBreaks : sheet.colBreaks;
             const std::string n = std::to_string(set.size());
             out += "<" + p + name + " count=\"" + n + "\" manualBreakCount=\"" + n + "\">";
             for (int id : set)
-                out += "<" + p + "brk id=\"" + std::to_string(id) + "\" max=\"" +
-                       std::to_string(r ? MaxColumns - 1 : MaxRows - 1) + "\" man=\"1\"/>";
+                out += "<" + p + "brk id=\"" + std::to_string(id) + "\" max=\""
+                    + std::to_string(r ? MaxColumns - 1 : MaxRows - 1) + "\" man=\"1\"/>";
             out += "</" + p + name + ">";
         } else if (name == "drawing" && !drawingRelId.empty()) {
             out += "<" + p + "drawing r:id=\"" + XmlEscape(drawingRelId, true) + "\"/>";
@@ -990,10 +1022,13 @@ std::string Workbook::WriteSheet(Sheet& sheet, const std::string& drawingRelId) 
     return out;
 }
 
-void Workbook::Save(const QString& fileName) { Save(fileName, {}); }
+void Workbook::Save(const QString& fileName)
+{
+    Save(fileName, {});
+}
 
-void Workbook::Save(const QString& fileName, const std::vector<Sheet*>& requested,
-                    const std::function<void(int)>& progress)
+void Workbook::Save(
+    const QString& fileName, const std::vector<Sheet*>& requested, const std::function<void(int)>& progress)
 {
     std::vector<Sheet*> sheets = requested;
     if (sheets.empty())
@@ -1023,8 +1058,8 @@ void Workbook::Save(const QString& fileName, const std::vector<Sheet*>& requeste
     };
     std::vector<Relationship> wbRels;
     for (const Relationship& r : workbookRels_) {
-        if (endsWith(r.type, RelType::Worksheet) || endsWith(r.type, "/calcChain") ||
-            endsWith(r.type, "/chartsheet") || endsWith(r.type, "/dialogsheet")) {
+        if (endsWith(r.type, RelType::Worksheet) || endsWith(r.type, "/calcChain") || endsWith(r.type, "/chartsheet")
+            || endsWith(r.type, "/dialogsheet")) {
             if (!r.external)
                 removePart(r.target);
             continue;
@@ -1047,13 +1082,14 @@ void Workbook::Save(const QString& fileName, const std::vector<Sheet*>& requeste
     if (!newOrder.empty()) {
         std::string sstPath = sstPath_.empty() ? folderOf(workbookPath_) + "sharedStrings.xml" : sstPath_;
         std::string x = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-                        "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" uniqueCount=\"" +
-                        std::to_string(sst_.size() + newOrder.size()) + "\">";
+                        "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" uniqueCount=\""
+            + std::to_string(sst_.size() + newOrder.size()) + "\">";
         for (const std::string& si : sst_)
             x += si;
         for (const std::string* t : newOrder) {
-            const bool keepSpace = !t->empty() && (std::isspace(static_cast<unsigned char>(t->front())) ||
-                                                   std::isspace(static_cast<unsigned char>(t->back())));
+            const bool keepSpace = !t->empty()
+                && (std::isspace(static_cast<unsigned char>(t->front()))
+                    || std::isspace(static_cast<unsigned char>(t->back())));
             x += keepSpace ? "<si><t xml:space=\"preserve\">" : "<si><t>";
             x += XmlEscape(*t);
             x += "</t></si>";
@@ -1061,7 +1097,7 @@ void Workbook::Save(const QString& fileName, const std::vector<Sheet*>& requeste
         x += "</sst>";
         out.Set(sstPath, std::move(x));
         if (sstPath_.empty()) {
-            wbRels.push_back({"rIdOrvSst", std::string(kRelTypeBase) + "/sharedStrings", sstPath, false});
+            wbRels.push_back({ "rIdOrvSst", std::string(kRelTypeBase) + "/sharedStrings", sstPath, false });
             setOverride(sstPath, kSstType);
         }
     }
@@ -1069,7 +1105,7 @@ void Workbook::Save(const QString& fileName, const std::vector<Sheet*>& requeste
         std::string stylesPath = stylesPath_.empty() ? folderOf(workbookPath_) + "styles.xml" : stylesPath_;
         out.Set(stylesPath, styles_.Serialize());
         if (stylesPath_.empty()) {
-            wbRels.push_back({"rIdOrvStyles", std::string(kRelTypeBase) + "/styles", stylesPath, false});
+            wbRels.push_back({ "rIdOrvStyles", std::string(kRelTypeBase) + "/styles", stylesPath, false });
             setOverride(stylesPath, "application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml");
         }
     }
@@ -1092,10 +1128,9 @@ void Workbook::Save(const QString& fileName, const std::vector<Sheet*>& requeste
         std::string drawingId;
         if (s.drawing) {
             drawingId = s.drawingRelId;
-            rels.push_back({drawingId, std::string(kRelTypeBase) + "/drawing", s.drawing->path, false});
+            rels.push_back({ drawingId, std::string(kRelTypeBase) + "/drawing", s.drawing->path, false });
             out.Set(s.drawing->path, s.drawing->Serialize());
-            if (s.drawing->dirty || !out.Contains(relsPathOf(s.drawing->path)) ||
-                !package_.Contains(s.drawing->path)) {
+            if (s.drawing->dirty || !out.Contains(relsPathOf(s.drawing->path)) || !package_.Contains(s.drawing->path)) {
                 if (s.drawing->rels.empty())
                     out.Remove(relsPathOf(s.drawing->path));
                 else
@@ -1108,7 +1143,7 @@ void Workbook::Save(const QString& fileName, const std::vector<Sheet*>& requeste
             out.Set(relsPathOf(path), writeRels(rels, path));
         setOverride(path, kWorksheetType);
         const std::string rid = "rIdOrvSheet" + std::to_string(i + 1);
-        wbRels.push_back({rid, std::string(kRelTypeBase) + "/worksheet", path, false});
+        wbRels.push_back({ rid, std::string(kRelTypeBase) + "/worksheet", path, false });
         pugi::xml_node node = sheetsNode.append_child((prefix + "sheet").c_str());
         node.append_attribute("name") = s.name.c_str();
         node.append_attribute("sheetId") = int(i + 1);
@@ -1166,7 +1201,7 @@ void Workbook::Save(const QString& fileName, const std::vector<Sheet*>& requeste
         const std::string from = QuoteSheetName(s.templateName) + "!";
         const std::string to = QuoteSheetName(s.name) + "!";
         if (s.printArea)
-            addName({"_xlnm.Print_Area", {}, {}}, int(i), to + RangeA1(*s.printArea, true));
+            addName({ "_xlnm.Print_Area", {}, {} }, int(i), to + RangeA1(*s.printArea, true));
         for (const DefinedName& n : s.localNames) {
             std::string f = n.formula;
             for (std::size_t pos = f.find(from); pos != std::string::npos && from != to; pos = f.find(from, pos)) {
@@ -1178,7 +1213,7 @@ void Workbook::Save(const QString& fileName, const std::vector<Sheet*>& requeste
     }
     if (names.first_child()) {
         pugi::xml_node after = sheetsNode;
-        for (const char* n : {"functionGroups", "externalReferences"})
+        for (const char* n : { "functionGroups", "externalReferences" })
             if (pugi::xml_node f = child(root, n))
                 after = f;
         root.insert_copy_after(names, after);
@@ -1200,7 +1235,7 @@ void Workbook::Save(const QString& fileName, const std::vector<Sheet*>& requeste
     // Drop parts that nothing refers to any more (pages not written, removed
     // calculation chains), so the package stays consistent.
     std::set<std::string> reachable;
-    std::deque<std::string> queue{""};
+    std::deque<std::string> queue { "" };
     while (!queue.empty()) {
         const std::string part = queue.front();
         queue.pop_front();
@@ -1215,7 +1250,8 @@ void Workbook::Save(const QString& fileName, const std::vector<Sheet*>& requeste
         if (isRels) {
             // Keep the relationships of reachable parts (and the package's own).
             const std::string folder = name.substr(0, name.find("_rels/"));
-            const std::string src = folder + name.substr(name.find("_rels/") + 6, name.size() - name.find("_rels/") - 11);
+            const std::string src
+                = folder + name.substr(name.find("_rels/") + 6, name.size() - name.find("_rels/") - 11);
             if (src == folder || reachable.count(src))
                 continue;
         }

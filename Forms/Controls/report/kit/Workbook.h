@@ -52,18 +52,18 @@ std::string QuoteSheetName(const std::string& name);
 // Moves the A1 references of a formula that point into one sheet: rows (or
 // columns) at or after `at` move by `delta`. References without a sheet prefix
 // count as pointing into `sheet` when `unqualifiedIsSheet` is set.
-std::string ShiftFormulaRefs(const std::string& formula, const std::string& sheet, bool unqualifiedIsSheet,
-                             bool rows, int at, int delta, bool relativeOnly = false);
+std::string ShiftFormulaRefs(const std::string& formula, const std::string& sheet, bool unqualifiedIsSheet, bool rows,
+    int at, int delta, bool relativeOnly = false);
 
 struct Cell {
     enum class Kind : std::uint8_t { Empty, Number, Bool, Error, Shared, Text, Inline };
     Kind kind = Kind::Empty;
     bool hasFormula = false;
     int style = 0;
-    int sst = -1;        // Shared: index into the template's string table
-    double number = 0;   // Number, Bool
-    std::string text;    // Text, Error, Inline (plain text)
-    std::string raw;     // Inline: the inner XML of <is>
+    int sst = -1; // Shared: index into the template's string table
+    double number = 0; // Number, Bool
+    std::string text; // Text, Error, Inline (plain text)
+    std::string raw; // Inline: the inner XML of <is>
     std::string formula; // text of <f>
     std::string formulaAttrs;
     // False for template formulas: their stored result predates the fill.
@@ -80,7 +80,7 @@ struct Row {
 
 struct ColRange {
     int min = 0, max = 0; // 0-based, inclusive
-    double width = -1;    // character units as stored; -1 = default
+    double width = -1; // character units as stored; -1 = default
     bool customWidth = false;
     bool hidden = false;
     int style = -1;
@@ -88,7 +88,7 @@ struct ColRange {
 
 struct Relationship {
     std::string id;
-    std::string type;   // full relationship type URI
+    std::string type; // full relationship type URI
     std::string target; // package path (absolute, without leading '/') or the external target
     bool external = false;
 };
@@ -102,8 +102,8 @@ struct DefinedName {
 // A sheet's drawing part: pictures, shapes and charts anchored to cells.
 class Drawing {
 public:
-    std::string path;              // package path
-    std::string original;          // bytes as read (used while untouched)
+    std::string path; // package path
+    std::string original; // bytes as read (used while untouched)
     std::vector<Relationship> rels;
     bool dirty = false;
 
@@ -131,14 +131,14 @@ public:
     std::set<int> colBreaks;
     std::optional<CellRange> printArea;
     std::vector<DefinedName> localNames; // names local to this sheet, except the print area
-    std::vector<Relationship> rels;      // the sheet's relationships except its drawing
+    std::vector<Relationship> rels; // the sheet's relationships except its drawing
     std::unique_ptr<Drawing> drawing;
     std::string drawingRelId;
-    double defaultRowHeight = 15;  // points
-    double defaultColWidth = -1;   // character units; -1 = Excel's default
+    double defaultRowHeight = 15; // points
+    double defaultColWidth = -1; // character units; -1 = Excel's default
     bool landscape = false;
-    int paperSize = 9;             // 9 = A4
-    double margins[4] = {0.7, 0.75, 0.7, 0.75}; // left, top, right, bottom, inches
+    int paperSize = 9; // 9 = A4
+    double margins[4] = { 0.7, 0.75, 0.7, 0.75 }; // left, top, right, bottom, inches
     int printScale = 100;
 
     Cell* FindCell(int col, int row);
@@ -157,6 +157,9 @@ public:
     int RowHeightPx(int row) const;
     double ColLeftPx(int col) const;
     double RowTopPx(int row) const;
+    // The column and row under a sheet pixel position.
+    int ColAtPx(double x) const;
+    int RowAtPx(double y) const;
 
     const CellRange* MergeAt(int col, int row) const;
     CellRange UsedRange() const;
@@ -193,9 +196,9 @@ struct CellFormat {
     struct Edge {
         QString style; // "", "thin", "medium", "thick", "dashed", "dotted", "double", "hair", ...
         QColor color = Qt::black;
-    } edges[4];        // left, top, right, bottom
+    } edges[4]; // left, top, right, bottom
     QString horizontal; // "", "left", "center", "right", "justify", ...
-    QString vertical;   // "", "top", "center", "bottom"
+    QString vertical; // "", "top", "center", "bottom"
     bool wrap = false;
     int numFmtId = 0;
     QString numFmt; // format code for custom ids
@@ -205,8 +208,8 @@ struct CellFormat {
 struct ColorSpec {
     enum class Kind { Auto, Rgb, Indexed } kind = Kind::Auto;
     std::uint32_t value = 0; // ARGB or palette index
-    static ColorSpec Rgb(QColor c) { return {Kind::Rgb, c.rgba()}; }
-    static ColorSpec Indexed(int i) { return {Kind::Indexed, std::uint32_t(i)}; }
+    static ColorSpec Rgb(QColor c) { return { Kind::Rgb, c.rgba() }; }
+    static ColorSpec Indexed(int i) { return { Kind::Indexed, std::uint32_t(i) }; }
 };
 
 // Excel's standard palette (index 0-63, 64 = system foreground).
@@ -249,8 +252,8 @@ public:
     void Open(const QString& fileName);
     // Writes the given sheets (pages) as the workbook's sheets, in order.
     // `progress` hears the number of sheets written so far.
-    void Save(const QString& fileName, const std::vector<Sheet*>& sheets,
-              const std::function<void(int)>& progress = {});
+    void Save(
+        const QString& fileName, const std::vector<Sheet*>& sheets, const std::function<void(int)>& progress = {});
     void Save(const QString& fileName);
 
     std::vector<std::unique_ptr<Sheet>>& Sheets() { return sheets_; }
@@ -295,7 +298,7 @@ private:
     std::vector<std::unique_ptr<Sheet>> sheets_;
     std::vector<std::string> sheetPaths_;
     std::vector<DefinedName> names_;
-    std::vector<std::string> sst_;     // raw <si> items of the template
+    std::vector<std::string> sst_; // raw <si> items of the template
     std::vector<std::string> sstText_; // their plain text
     std::string sstPath_;
     std::string stylesPath_;

@@ -118,7 +118,8 @@ void ZipPackage::Write(const QString& fileName) const
         zip_source_t* source = zip_source_buffer(archive.get(), data.data(), data.size(), 0);
         if (!source)
             throw KitError(ErrorNo::SaveFailed, "cannot add a part");
-        const zip_int64_t index = zip_file_add(archive.get(), name.c_str(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+        const zip_int64_t index
+            = zip_file_add(archive.get(), name.c_str(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
         if (index < 0) {
             zip_source_free(source);
             throw KitError(ErrorNo::SaveFailed, "cannot add a part");

@@ -155,14 +155,10 @@ TEST_F(FlatButtonTest, FreshButtonHasTheDesignDefaultsAndCategories)
         }
     }
     EXPECT_STREQ(meta->classInfo(meta->indexOfClassInfo("DefaultEvent")).value(), "ButtonClick");
-}
 
-TEST_F(FlatButtonTest, HelpTopicIsWhatTheHostReads)
-{
-    FlatButton b;
+    // The host reads the help topic through its own interface.
     b.SetHelpTopic(QStringLiteral("pipe-routing"));
-    const Tools::IHelpTopic& topic = b;
-    EXPECT_EQ(topic.GetHelpTopic(), QStringLiteral("pipe-routing"));
+    EXPECT_EQ(static_cast<const Tools::IHelpTopic&>(b).GetHelpTopic(), QStringLiteral("pipe-routing"));
 }
 
 // ---------------------------------------------------------------- events
@@ -568,17 +564,32 @@ TEST_F(FlatButtonTest, DisabledCheckedLooksPressedOnlyWithShowDisableChecked)
 
 TEST_F(FlatButtonTest, DropDownMarkIsCentredInItsAreaAndGreyWhenDisabled)
 {
-    for (const bool enabled : { true, false }) {
-        SCOPED_TRACE(enabled);
-        FlatButton b;
-        UseColours(b);
-        b.SetDropDownButton(true);
-        b.SetDdropDownMarkButtonSize(16);
-        b.setEnabled(enabled);
+    struct Case {
+        bool enabled;
+        double scale;
+        QSize size;
+        int markSize;
+        QRect mark; // the triangle's pixels
+    };
+    const Case cases[] = {
         // Mark area (64, 0, 16, 22): the 11-pixel mark at (66, 5), a triangle
         // from (x+1, y+3) to (x+9, y+3) with its tip at (x+5, y+7).
-        const QColor colour = enabled ? kFore : Platform::SystemColors::GrayText();
-        EXPECT_EQ(Fixture::ColorBounds(Fixture::RenderWidget(b), colour), QRect(67, 8, 9, 5));
+        { true, 1.0, { 80, 22 }, 16, { 67, 8, 9, 5 } },
+        { false, 1.0, { 80, 22 }, 16, { 67, 8, 9, 5 } },
+        // Scale 2: area (48, 0, 32, 44), a 22-pixel mark at (53, 11), tip at (63, 25).
+        { true, 2.0, { 80, 44 }, 32, { 55, 17, 17, 9 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.enabled << " @" << c.scale);
+        SampleHost::SetScale(c.scale);
+        FlatButton b;
+        UseColours(b);
+        b.resize(c.size);
+        b.SetDropDownButton(true);
+        b.SetDdropDownMarkButtonSize(c.markSize);
+        b.setEnabled(c.enabled);
+        const QColor colour = c.enabled ? kFore : Platform::SystemColors::GrayText();
+        EXPECT_EQ(Fixture::ColorBounds(Fixture::RenderWidget(b), colour), c.mark);
     }
 }
 

@@ -32,7 +32,10 @@ void SendMouse(QWidget* w, QEvent::Type type, const QPoint& p, Qt::MouseButton b
     QApplication::sendEvent(w, &e);
 }
 
-void Hover(QWidget* w, const QPoint& p) { SendMouse(w, QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton); }
+void Hover(QWidget* w, const QPoint& p)
+{
+    SendMouse(w, QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);
+}
 
 void Click(QWidget* w, const QPoint& p)
 {
@@ -41,18 +44,19 @@ void Click(QWidget* w, const QPoint& p)
     SendMouse(w, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
 }
 
-QPoint RowCenter(ListBox* list, int row) { return list->GetItemRectangle(row).center(); }
+QPoint RowCenter(ListBox* list, int row)
+{
+    return list->GetItemRectangle(row).center();
+}
 
 // The events a form reports, in order: "Closed", "Selected:<index>".
 struct Recorder {
     QStringList events;
-    template <typename Form>
-    void Watch(Form* form)
+    template <typename Form> void Watch(Form* form)
     {
         QObject::connect(form, &DropDownForm::Closed, [this] { events << QStringLiteral("Closed"); });
-        QObject::connect(form, &Form::Selected, [this](const SelectedIndexEventArgs& e) {
-            events << QStringLiteral("Selected:%1").arg(e.Index());
-        });
+        QObject::connect(form, &Form::Selected,
+            [this](const SelectedIndexEventArgs& e) { events << QStringLiteral("Selected:%1").arg(e.Index()); });
     }
 };
 
@@ -104,19 +108,19 @@ TEST(DropDownFormSizing, CalcFormSizeKeepsTheHeightLimitsAndTheOpenerWidth)
     };
     const Case cases[] = {
         // 18 whole rows (288) fit under 300; the frame lines come on top.
-        {"forty rows under a maximum of 300", 100, 40, 16, 0, 300, 50, QSize(2 + 100 + sbw, 18 * 16 + 2)},
-        {"all rows fit", 100, 5, 16, 0, 300, 50, QSize(102, 82)},
-        {"exactly at the maximum needs no scroll bar", 100, 18, 16, 0, 290, 0, QSize(102, 290)},
-        {"narrower than the opener", 60, 5, 16, 0, 300, 150, QSize(150, 82)},
-        {"raised to the minimum height", 100, 2, 16, 100, 300, 0, QSize(102, 100)},
-        {"empty list", 100, 0, 16, 0, 300, 0, QSize(102, 2)},
-        {"empty list with a minimum", 100, 0, 16, 40, 300, 0, QSize(102, 40)},
-        {"a zero row height does not divide by zero", 100, 3, 0, 0, 2, 0, QSize(102 + sbw, 4)},
+        { "forty rows under a maximum of 300", 100, 40, 16, 0, 300, 50, QSize(2 + 100 + sbw, 18 * 16 + 2) },
+        { "all rows fit", 100, 5, 16, 0, 300, 50, QSize(102, 82) },
+        { "exactly at the maximum needs no scroll bar", 100, 18, 16, 0, 290, 0, QSize(102, 290) },
+        { "narrower than the opener", 60, 5, 16, 0, 300, 150, QSize(150, 82) },
+        { "raised to the minimum height", 100, 2, 16, 100, 300, 0, QSize(102, 100) },
+        { "empty list", 100, 0, 16, 0, 300, 0, QSize(102, 2) },
+        { "empty list with a minimum", 100, 0, 16, 40, 300, 0, QSize(102, 40) },
+        { "a zero row height does not divide by zero", 100, 3, 0, 0, 2, 0, QSize(102 + sbw, 4) },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(DropDownFormListBox::CalcFormSize(c.contentWidth, c.rows, c.itemHeight, c.minimumHeight,
-                                                    c.maximumHeight, c.cellWidth, b, sbw),
-                  c.expected)
+        EXPECT_EQ(DropDownFormListBox::CalcFormSize(
+                      c.contentWidth, c.rows, c.itemHeight, c.minimumHeight, c.maximumHeight, c.cellWidth, b, sbw),
+            c.expected)
             << c.name;
 }
 
@@ -170,20 +174,31 @@ TEST_F(DropDownFormTest, RowsPerMode)
         int rows;
     };
     const Case cases[] = {
-        {"colours", [&](auto& f) { f.SetDropDownItems(colors); }, colors.Count()},
-        {"colours with a by-layer row", [&](auto& f) { f.SetDropDownItems(colors, 3); }, colors.Count() + 1},
-        {"true colours with a by-layer row and the closing row",
-         [](auto& f) { f.SetDropDownItems(QList<std::uint32_t>{0xffff0000u, 0xff00ff00u}, true, false, 0u); }, 4},
-        {"true colours without a by-layer row",
-         [](auto& f) { f.SetDropDownItems(QList<std::uint32_t>{0xffff0000u}, false, false, 0u); }, 2},
-        {"patterns", [&](auto& f) { f.SetDropDownItems(patterns); }, enabledPatterns + customPatterns},
-        {"patterns with a by-layer row", [&](auto& f) { f.SetDropDownItems(patterns, 2); },
-         enabledPatterns + customPatterns + 1},
-        {"hatches start with nothing", [&](auto& f) { f.SetDropDownItems(hatches); }, hatches.Count() + 1},
-        {"data source", [](auto& f) { f.SetDropDownItems(QVariantList{"a", "b", "c"}); }, 3},
-        {"icons", [](auto& f) { f.SetDropDownItems(QStringList{"k1", "k2"}, QStringList{"one", "two"}); }, 2},
-        {"owner draw", [](auto& f) { f.SetDropDownOwnerDrawItems(7, 30, 0); }, 7},
-        {"owner draw with a negative count", [](auto& f) { f.SetDropDownOwnerDrawItems(-3, 30, 0); }, 0},
+        { "colours", [&](auto& f) { f.SetDropDownItems(colors); }, colors.Count() },
+        { "colours with a by-layer row", [&](auto& f) { f.SetDropDownItems(colors, 3); }, colors.Count() + 1 },
+        { "true colours with a by-layer row and the closing row",
+            [](auto& f) {
+                f.SetDropDownItems(QList<std::uint32_t> { 0xffff0000u, 0xff00ff00u }, true, false, 0u);
+            },
+            4 },
+        { "true colours without a by-layer row",
+            [](auto& f) { f.SetDropDownItems(QList<std::uint32_t> { 0xffff0000u }, false, false, 0u); }, 2 },
+        { "patterns", [&](auto& f) { f.SetDropDownItems(patterns); }, enabledPatterns + customPatterns },
+        { "patterns with a by-layer row", [&](auto& f) { f.SetDropDownItems(patterns, 2); },
+            enabledPatterns + customPatterns + 1 },
+        { "hatches start with nothing", [&](auto& f) { f.SetDropDownItems(hatches); }, hatches.Count() + 1 },
+        { "data source",
+            [](auto& f) {
+                f.SetDropDownItems(QVariantList { "a", "b", "c" });
+            },
+            3 },
+        { "icons",
+            [](auto& f) {
+                f.SetDropDownItems(QStringList { "k1", "k2" }, QStringList { "one", "two" });
+            },
+            2 },
+        { "owner draw", [](auto& f) { f.SetDropDownOwnerDrawItems(7, 30, 0); }, 7 },
+        { "owner draw with a negative count", [](auto& f) { f.SetDropDownOwnerDrawItems(-3, 30, 0); }, 0 },
     };
     for (const Case& c : cases) {
         DropDownFormListBox form;
@@ -216,24 +231,24 @@ TEST_F(DropDownFormTest, SelectedIndexFollowsTheModesNumbering)
     auto hatch = [](auto& f) { f.SetDropDownItems(SampleHost::HatchStyles()); };
     auto rows = [](auto& f) { f.SetDropDownOwnerDrawItems(5, 0, 0); };
     const Case cases[] = {
-        {"colour 5 is the fifth row", colors, 5, 4, 5},
+        { "colour 5 is the fifth row", colors, 5, 4, 5 },
         // Without a by-layer row nothing selected must not read as the
         // by-layer number 0, which the list never offered.
-        {"no colour selected reads -1", colors, -1, -1, -1},
-        {"colour 0 has no row without a by-layer row", colors, 0, -1, -1},
-        {"by-layer colour row", colorsByLayer, 0, 0, 0},
-        {"colour 5 after the by-layer row", colorsByLayer, 5, 5, 5},
-        {"width 1 is the first row", widths, 1, 0, 1},
-        {"no width selected reads -1", widths, -1, -1, -1},
-        {"pattern number finds its row", pattern, thirdPattern, 2, thirdPattern},
-        {"unknown pattern number selects row 0", pattern, 30000, 0, firstPattern},
-        {"by-layer pattern row holds 0", patternByLayer, 0, 0, 0},
-        {"hatch 0 is nothing, row 0", hatch, 0, 0, 0},
-        {"unknown hatch selects row 0", hatch, 12345, 0, 0},
-        {"row index", rows, 3, 3, 3},
-        {"index past the rows keeps the selection", rows, 9, 1, 1},
-        {"-1 clears", rows, -1, -1, -1},
-        {"any negative index clears", rows, -7, -1, -1},
+        { "no colour selected reads -1", colors, -1, -1, -1 },
+        { "colour 0 has no row without a by-layer row", colors, 0, -1, -1 },
+        { "by-layer colour row", colorsByLayer, 0, 0, 0 },
+        { "colour 5 after the by-layer row", colorsByLayer, 5, 5, 5 },
+        { "width 1 is the first row", widths, 1, 0, 1 },
+        { "no width selected reads -1", widths, -1, -1, -1 },
+        { "pattern number finds its row", pattern, thirdPattern, 2, thirdPattern },
+        { "unknown pattern number selects row 0", pattern, 30000, 0, firstPattern },
+        { "by-layer pattern row holds 0", patternByLayer, 0, 0, 0 },
+        { "hatch 0 is nothing, row 0", hatch, 0, 0, 0 },
+        { "unknown hatch selects row 0", hatch, 12345, 0, 0 },
+        { "row index", rows, 3, 3, 3 },
+        { "index past the rows keeps the selection", rows, 9, 1, 1 },
+        { "-1 clears", rows, -1, -1, -1 },
+        { "any negative index clears", rows, -7, -1, -1 },
     };
     for (const Case& c : cases) {
         DropDownFormListBox form;
@@ -272,7 +287,7 @@ TEST_F(DropDownFormTest, ClickOnARowClosesThenReports)
 {
     DropDownFormListBox* form = OpenList(5);
     Click(form->List()->viewport(), RowCenter(form->List(), 3));
-    EXPECT_EQ(recorder.events, (QStringList{"Closed", "Selected:3"}));
+    EXPECT_EQ(recorder.events, (QStringList { "Closed", "Selected:3" }));
     EXPECT_FALSE(form->isVisible());
 }
 
@@ -282,7 +297,7 @@ TEST_F(DropDownFormTest, HoverThenEnterReportsTheHoveredRow)
     Hover(form->List()->viewport(), RowCenter(form->List(), 2));
     EXPECT_EQ(form->SelectedIndex(), 2);
     QTest::keyClick(form->List(), Qt::Key_Return);
-    EXPECT_EQ(recorder.events, (QStringList{"Closed", "Selected:2"}));
+    EXPECT_EQ(recorder.events, (QStringList { "Closed", "Selected:2" }));
 }
 
 TEST_F(DropDownFormTest, ArrowKeysMoveTheSelection)
@@ -294,20 +309,20 @@ TEST_F(DropDownFormTest, ArrowKeysMoveTheSelection)
     EXPECT_EQ(form->SelectedIndex(), 2);
     EXPECT_TRUE(recorder.events.isEmpty());
     QTest::keyClick(form->List(), Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_EQ(recorder.events, (QStringList{"Closed", "Selected:2"}));
+    EXPECT_EQ(recorder.events, (QStringList { "Closed", "Selected:2" }));
 }
 
 TEST_F(DropDownFormTest, EnterWithoutASelectionReportsMinusOne)
 {
     // An empty list as well as a list with nothing selected.
-    for (int rows : {0, 4}) {
+    for (int rows : { 0, 4 }) {
         recorder.events.clear();
         DropDownFormListBox* form = OpenList(rows);
         if (rows == 0) {
             EXPECT_EQ(form->height(), 2 * Platform::SystemInformation::BorderSize().height());
         }
         QTest::keyClick(form->List(), Qt::Key_Return);
-        EXPECT_EQ(recorder.events, (QStringList{"Closed", "Selected:-1"})) << rows;
+        EXPECT_EQ(recorder.events, (QStringList { "Closed", "Selected:-1" })) << rows;
     }
 }
 
@@ -315,13 +330,13 @@ TEST_F(DropDownFormTest, EscapeAndDismissalCloseWithoutAReport)
 {
     DropDownFormListBox* form = OpenList(5, 2);
     QTest::keyClick(form->List(), Qt::Key_Escape);
-    EXPECT_EQ(recorder.events, QStringList{"Closed"});
+    EXPECT_EQ(recorder.events, QStringList { "Closed" });
 
     recorder.events.clear();
     form = OpenList(5, 2);
     // A press anywhere outside the form: the host's manager closes it.
     SendMouse(owner.get(), QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
-    EXPECT_EQ(recorder.events, QStringList{"Closed"});
+    EXPECT_EQ(recorder.events, QStringList { "Closed" });
     EXPECT_FALSE(form->isVisible());
 }
 
@@ -332,13 +347,13 @@ TEST_F(DropDownFormTest, RegisteredWhileShownAndGoneAfterClosing)
     EXPECT_TRUE(Application::FormManager::IsRegistered(form));
     bool registeredWhenClosedWasRaised = false;
     QObject::connect(form, &DropDownForm::Closed,
-            [&] { registeredWhenClosedWasRaised = Application::FormManager::IsRegistered(form); });
+        [&] { registeredWhenClosedWasRaised = Application::FormManager::IsRegistered(form); });
     form->close();
     EXPECT_TRUE(registeredWhenClosedWasRaised); // the base raises Closed, then unregisters
     EXPECT_FALSE(Application::FormManager::IsRegistered(form));
     // A second close reports nothing more.
     form->close();
-    EXPECT_EQ(recorder.events, QStringList{"Closed"});
+    EXPECT_EQ(recorder.events, QStringList { "Closed" });
     ProcessEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(alive.isNull()); // a closed form goes away by itself
@@ -360,7 +375,7 @@ TEST_F(DropDownFormTest, ClosedHandlerThatDestroysTheOwner)
 {
     // By Enter and by a click: the form goes with its owner inside Closed and
     // must neither report nor touch itself afterwards.
-    for (bool byClick : {false, true}) {
+    for (bool byClick : { false, true }) {
         if (!owner) {
             owner = std::make_unique<QWidget>();
             owner->show();
@@ -375,7 +390,7 @@ TEST_F(DropDownFormTest, ClosedHandlerThatDestroysTheOwner)
         else
             QTest::keyClick(list, Qt::Key_Return);
         EXPECT_FALSE(owner);
-        EXPECT_EQ(recorder.events, QStringList{"Closed"}) << byClick;
+        EXPECT_EQ(recorder.events, QStringList { "Closed" }) << byClick;
         EXPECT_FALSE(Application::FormManager::IsRegistered(raw));
     }
 }
@@ -389,8 +404,8 @@ TEST_F(DropDownFormTest, CategoriesFollowTheOrderItemsWereAdded)
     form.AddItem("A", "y");
     form.AddItem("B", "z");
     form.AddItem("A", "w");
-    EXPECT_EQ(form.Categories(), (QStringList{"A", "B", "A"}));
-    EXPECT_EQ(form.ItemsList(), (QList<QStringList>{{"x", "y"}, {"z"}, {"w"}}));
+    EXPECT_EQ(form.Categories(), (QStringList { "A", "B", "A" }));
+    EXPECT_EQ(form.ItemsList(), (QList<QStringList> { { "x", "y" }, { "z" }, { "w" } }));
 
     struct Case {
         int written;
@@ -399,11 +414,11 @@ TEST_F(DropDownFormTest, CategoriesFollowTheOrderItemsWereAdded)
         int read;
     };
     const Case cases[] = {
-        {3, 2, 0, 3},    // the second A and its row 0
-        {1, 0, 1, 1},    // inside the first category
-        {2, 1, 0, 2},    // the first row of B
-        {-1, 0, -1, -1}, // a negative index chooses the first category, no row
-        {4, -1, -1, -1}, // past the last category: none
+        { 3, 2, 0, 3 }, // the second A and its row 0
+        { 1, 0, 1, 1 }, // inside the first category
+        { 2, 1, 0, 2 }, // the first row of B
+        { -1, 0, -1, -1 }, // a negative index chooses the first category, no row
+        { 4, -1, -1, -1 }, // past the last category: none
     };
     for (const Case& c : cases) {
         form.SetSelectedIndex(c.written);
@@ -413,18 +428,18 @@ TEST_F(DropDownFormTest, CategoriesFollowTheOrderItemsWereAdded)
     }
     // The list holds the chosen category's items.
     form.SetSelectedIndex(0);
-    EXPECT_EQ(form.List()->Items().ToList(), (QVariantList{"x", "y"}));
+    EXPECT_EQ(form.List()->Items().ToList(), (QVariantList { "x", "y" }));
     form.CategoryBox()->SetSelectedIndex(1);
-    EXPECT_EQ(form.List()->Items().ToList(), QVariantList{"z"});
+    EXPECT_EQ(form.List()->Items().ToList(), QVariantList { "z" });
     EXPECT_EQ(form.SelectedIndex(), -1);
 }
 
 TEST_F(DropDownFormTest, CategoryFormChoosesAFlatIndex)
 {
     auto* form = new DropDownFormListBoxWithCategory(owner.get());
-    for (const char* item : {"x", "y"})
+    for (const char* item : { "x", "y" })
         form->AddItem("A", item);
-    for (const char* item : {"z", "v"})
+    for (const char* item : { "z", "v" })
         form->AddItem("B", item);
     form->SetSelectedIndex(2);
     form->CalcBounds(QRect(100, 100, 120, 22));
@@ -434,7 +449,7 @@ TEST_F(DropDownFormTest, CategoryFormChoosesAFlatIndex)
     EXPECT_TRUE(Application::FormManager::IsRegistered(form));
     QTest::keyClick(form->List(), Qt::Key_Down);
     QTest::keyClick(form->List(), Qt::Key_Return);
-    EXPECT_EQ(recorder.events, (QStringList{"Closed", "Selected:3"}));
+    EXPECT_EQ(recorder.events, (QStringList { "Closed", "Selected:3" }));
     EXPECT_FALSE(Application::FormManager::IsRegistered(form));
 }
 

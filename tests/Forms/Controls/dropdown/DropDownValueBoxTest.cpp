@@ -19,6 +19,7 @@
 
 using namespace Orvane;
 using namespace Orvane::Forms::Controls;
+using Orvane::Platform::MeasureItemEventArgs;
 using Orvane::Test::OrvaneTest;
 using Orvane::Test::ProcessEvents;
 
@@ -30,7 +31,10 @@ void SendMouse(QWidget* w, QEvent::Type type, const QPoint& p, Qt::MouseButton b
     QApplication::sendEvent(w, &e);
 }
 
-void Hover(QWidget* w, const QPoint& p) { SendMouse(w, QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton); }
+void Hover(QWidget* w, const QPoint& p)
+{
+    SendMouse(w, QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);
+}
 
 void Click(QWidget* w, const QPoint& p)
 {
@@ -49,7 +53,7 @@ protected:
         box = new ValueBox(window.get());
         box->setGeometry(10, 10, 120, 22);
         box->SetStyle(ValueBoxStyle::ListComboBox);
-        for (const char* item : {"a", "b", "c", "d", "e"})
+        for (const char* item : { "a", "b", "c", "d", "e" })
             box->Items().Add(QString::fromLatin1(item));
         other = new QWidget(window.get());
         other->setGeometry(10, 200, 100, 50);
@@ -72,8 +76,7 @@ protected:
     }
 
     // Presses and releases the box's button part (a list combo box is all button).
-    template <typename Form = DropDownFormListBox>
-    Form* Open(ValueBox* b = nullptr)
+    template <typename Form = DropDownFormListBox> Form* Open(ValueBox* b = nullptr)
     {
         b = b ? b : box;
         Click(b, b->BoxBounds().center());
@@ -93,7 +96,7 @@ protected:
     QStringList events;
 };
 
-const QStringList kChoiceOrder{"DropDownClosed", "ValueChanged", "SelectedIndexChanged", "DropDownSelected"};
+const QStringList kChoiceOrder { "DropDownClosed", "ValueChanged", "SelectedIndexChanged", "DropDownSelected" };
 
 } // namespace
 
@@ -126,7 +129,7 @@ TEST_F(DropDownValueBoxTest, ChoiceByPointerRaisesTheEventsInOrder)
     QObject::connect(box, &ValueBox::DropDownClosed, [&] { valueSeenAtClosed << box->Value(); });
     Click(form->List()->viewport(), RowCenter(form->List(), 2));
     EXPECT_EQ(events, kChoiceOrder);
-    EXPECT_EQ(valueSeenAtClosed, QStringList{"a"}); // closed before the choice is stored
+    EXPECT_EQ(valueSeenAtClosed, QStringList { "a" }); // closed before the choice is stored
     EXPECT_EQ(box->Value(), "c");
     EXPECT_EQ(box->SelectedIndex(), 2);
     EXPECT_FALSE(box->DroppedDown());
@@ -160,7 +163,7 @@ TEST_F(DropDownValueBoxTest, EscapeAndOutsideClickGiveDropDownClosedAlone)
     DropDownFormListBox* form = Open();
     ASSERT_NE(form, nullptr);
     QTest::keyClick(form->List(), Qt::Key_Escape);
-    EXPECT_EQ(events, QStringList{"DropDownClosed"});
+    EXPECT_EQ(events, QStringList { "DropDownClosed" });
     EXPECT_FALSE(box->DroppedDown());
     EXPECT_FALSE(Application::FormManager::IsRegistered(form));
 
@@ -169,7 +172,7 @@ TEST_F(DropDownValueBoxTest, EscapeAndOutsideClickGiveDropDownClosedAlone)
     ASSERT_NE(form, nullptr);
     Hover(form->List()->viewport(), RowCenter(form->List(), 0));
     SendMouse(other, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
-    EXPECT_EQ(events, QStringList{"DropDownClosed"});
+    EXPECT_EQ(events, QStringList { "DropDownClosed" });
     EXPECT_FALSE(box->DroppedDown());
     EXPECT_FALSE(Application::FormManager::IsRegistered(form));
     EXPECT_EQ(box->Value(), "d");
@@ -188,7 +191,7 @@ TEST_F(DropDownValueBoxTest, EnterWithNothingSelectedEmptiesTheValue)
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->SelectedIndex(), -1);
     QTest::keyClick(form->List(), Qt::Key_Return);
-    EXPECT_EQ(events, (QStringList{"DropDownClosed", "ValueChanged", "DropDownSelected"}));
+    EXPECT_EQ(events, (QStringList { "DropDownClosed", "ValueChanged", "DropDownSelected" }));
     EXPECT_EQ(box->Value(), "");
     EXPECT_EQ(box->SelectedIndex(), -1);
 }
@@ -202,7 +205,7 @@ TEST_F(DropDownValueBoxTest, EmptyBoxOpensAnEmptyList)
     EXPECT_EQ(form->RowCount(), 0);
     EXPECT_EQ(form->height(), 2 * Platform::SystemInformation::BorderSize().height());
     QTest::keyClick(form->List(), Qt::Key_Return);
-    EXPECT_EQ(events, (QStringList{"DropDownClosed", "DropDownSelected"}));
+    EXPECT_EQ(events, (QStringList { "DropDownClosed", "DropDownSelected" }));
 }
 
 TEST_F(DropDownValueBoxTest, ListWidthComesFromTheMeasuredItems)
@@ -221,6 +224,48 @@ TEST_F(DropDownValueBoxTest, ListWidthComesFromTheMeasuredItems)
     form = Open();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->width(), box->BoxBounds().width());
+}
+
+namespace {
+// A picker that draws an icon before each item's text.
+class IconValueBox : public ValueBox {
+public:
+    using ValueBox::ValueBox;
+
+protected:
+    void OnMeasureItem(MeasureItemEventArgs& e) override
+    {
+        ValueBox::OnMeasureItem(e);
+        e.SetItemWidth(e.ItemWidth() + 30);
+    }
+};
+} // namespace
+
+TEST_F(DropDownValueBoxTest, ListWidthFromHandlersAndSubclasses)
+{
+    const int frame = 2 * Platform::SystemInformation::BorderSize().width();
+    // Owner-drawn items: the MeasureItem handler's widths alone.
+    box->SetOwnerDrawItem(true);
+    QObject::connect(box, &ValueBox::MeasureItem, [](MeasureItemEventArgs& e) { e.SetItemWidth(200 + e.Index()); });
+    DropDownFormListBox* form = Open();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->width(), 204 + 2 * 2 + frame);
+    form->close();
+
+    // A subclass widening the measured text: its width counts (the text part
+    // of it may be read up to a pixel wide while the rows are measured together).
+    auto* icons = new IconValueBox(window.get());
+    icons->setGeometry(10, 40, 60, 22);
+    icons->SetStyle(ValueBoxStyle::ListComboBox);
+    const QString longest = QStringLiteral("Supply air duct");
+    icons->Items().AddRange(QStringList { "a", longest, "bb" });
+    icons->show();
+    ProcessEvents();
+    form = Open(icons);
+    ASSERT_NE(form, nullptr);
+    const int text = Forms::ControlPaint::MeasureTextItem(longest, icons->font()).width();
+    EXPECT_GE(form->width(), text + 30 + 2 * 2 + frame);
+    EXPECT_LE(form->width(), text + 31 + 2 * 2 + frame);
 }
 
 TEST_F(DropDownValueBoxTest, ListOpensAboveABoxNearTheBottom)
@@ -248,7 +293,7 @@ TEST_F(DropDownValueBoxTest, CategoryItemsOpenTheCategoryForm)
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(box->findChild<DropDownFormListBox*>(QString(), Qt::FindDirectChildrenOnly), nullptr);
     EXPECT_TRUE(box->DroppedDown());
-    EXPECT_EQ(form->Categories(), (QStringList{"A", "B", "A"}));
+    EXPECT_EQ(form->Categories(), (QStringList { "A", "B", "A" }));
     EXPECT_EQ(form->CategoryBox()->SelectedIndex(), 2);
     EXPECT_EQ(form->SelectedIndex(), 3);
     EXPECT_TRUE(Application::FormManager::IsRegistered(form));
@@ -272,7 +317,7 @@ TEST_F(DropDownValueBoxTest, MixedItemsInACategoryListKeepTheirIndexes)
     box->SetSelectedIndex(0);
     auto* form = Open<DropDownFormListBoxWithCategory>();
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(form->ItemsList(), (QList<QStringList>{{"x", "plain", ""}, {"z"}}));
+    EXPECT_EQ(form->ItemsList(), (QList<QStringList> { { "x", "plain", "" }, { "z" } }));
     form->SetSelectedIndex(3);
     QTest::keyClick(form->List(), Qt::Key_Return);
     EXPECT_EQ(box->SelectedIndex(), 3);
@@ -305,7 +350,7 @@ TEST_F(DropDownValueBoxTest, DropDownClosedHandlerThatDestroysTheBox)
             b->Items().Add(QVariant::fromValue(ValueBoxItemWithCategory("A", "x", "vx")));
             b->Items().Add(QVariant::fromValue(ValueBoxItemWithCategory("A", "y", "vy")));
         } else {
-            for (const char* item : {"a", "b", "c"})
+            for (const char* item : { "a", "b", "c" })
                 b->Items().Add(QString::fromLatin1(item));
         }
         b->SetSelectedIndex(0);

@@ -1,5 +1,5 @@
-#include "Forms/ControlPaint.h"
 #include "Forms/Controls/dropdown/TextItemWidthBatch.h"
+#include "Forms/ControlPaint.h"
 #include "support/OrvaneTest.h"
 
 #include <QApplication>
@@ -34,11 +34,9 @@ int BatchMax(const QStringList& texts, const QFont& font, int* exactMeasures = n
     return widest;
 }
 
-// Random texts over letters that kern against each other (AV, To, Ly, r.),
-// ligature candidates and Japanese, so that pair adjustments decide the widest.
-QStringList RandomTexts(int count, quint32 seed)
+// Random texts over an alphabet, up to 24 characters long.
+QStringList RandomTexts(int count, quint32 seed, const QString& alphabet)
 {
-    const QString alphabet = QString::fromUtf8("AVTWYLPFaeoyrvfil.,-' 0123456789配管ダクト（）・ー");
     QRandomGenerator random(seed);
     QStringList texts;
     for (int i = 0; i < count; ++i) {
@@ -55,11 +53,24 @@ QStringList RandomTexts(int count, quint32 seed)
 
 TEST_F(OrvaneTest, TextItemWidthBatchFindsTheExactWidestText)
 {
-    for (const QFont& font : {QApplication::font(), QFont(QStringLiteral("DejaVu Serif"), 12),
-                              QFont(QStringLiteral("Noto Sans CJK JP"), 9)}) {
+    for (const QFont& font : { QApplication::font(), QFont(QStringLiteral("DejaVu Serif"), 12),
+             QFont(QStringLiteral("Noto Sans CJK JP"), 9) }) {
         for (quint32 seed = 1; seed <= 40; ++seed) {
-            const QStringList texts = RandomTexts(60, seed);
-            EXPECT_EQ(BatchMax(texts, font), BruteForceMax(texts, font)) << font.family().toStdString() << seed;
+            // Latin letters that kern against each other, with ligature candidates.
+            const QStringList latin = RandomTexts(60, seed, QStringLiteral("AVTWYLPFaeoyrvfil.,-'() 0123456789"));
+            EXPECT_EQ(BatchMax(latin, font), BruteForceMax(latin, font)) << font.family().toStdString() << seed;
+            // Each estimate is a bound, and a tight one.
+            TextItemWidthBatch batch(font);
+            for (const QString& text : latin) {
+                if (!TextItemWidthBatch::IsPlainText(text))
+                    continue;
+                const int exact = ControlPaint::MeasureTextItem(text, font).width();
+                const int estimate = batch.Add(0, text);
+                EXPECT_TRUE(estimate >= exact && estimate <= exact + 1) << text.toStdString() << " " << estimate;
+            }
+            // Japanese mixed in: those texts are measured exactly.
+            const QStringList mixed = RandomTexts(60, seed, QString::fromUtf8("AVTWaeo.,- 0189配管ダクト（）・ー"));
+            EXPECT_EQ(BatchMax(mixed, font), BruteForceMax(mixed, font)) << font.family().toStdString() << seed;
         }
     }
 }
@@ -69,12 +80,12 @@ TEST_F(OrvaneTest, TextItemWidthBatchMeasuresTextsItCannotEstimateExactly)
     // Each list's widest entry is one the estimate must not be trusted with.
     const QFont font = QApplication::font();
     const QList<QStringList> cases = {
-        {QStringLiteral("ab"), QString::fromUtf8("e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301")}, // combining marks
-        {QStringLiteral("ab"), QString::fromUtf8("مرحبا بالعالم")},                              // right to left
-        {QStringLiteral("ab"), QStringLiteral("          x")},                                     // leading spaces
-        {QStringLiteral("ab"), QStringLiteral("a\tb\tc\td")},                                      // control characters
-        {QStringLiteral("ab"), QString::fromUtf8("😀😀😀😀")},                                     // surrogates
-        {QStringLiteral("x"), QString()},                                                          // empty text
+        { QStringLiteral("ab"), QString::fromUtf8("e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301") }, // combining marks
+        { QStringLiteral("ab"), QString::fromUtf8("مرحبا بالعالم") }, // right to left
+        { QStringLiteral("ab"), QStringLiteral("          x") }, // leading spaces
+        { QStringLiteral("ab"), QStringLiteral("a\tb\tc\td") }, // control characters
+        { QStringLiteral("ab"), QString::fromUtf8("😀😀😀😀") }, // surrogates
+        { QStringLiteral("x"), QString() }, // empty text
     };
     for (const QStringList& texts : cases) {
         EXPECT_FALSE(TextItemWidthBatch::IsPlainText(texts.at(1)));

@@ -505,3 +505,30 @@ TEST_F(ListBoxTest, ScalingMultipliesRowHeightColumnWidthAndSize)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ListBoxTest, RowsMoveHandlerCanRedirectTheDrop)
+{
+    list->SetEnabledRowsMoveInsertByDragDrop(true);
+    QObject::connect(list.get(), &ListBox::RowsMove, [](ListBoxRowsMoveEventArgs& e) {
+        if (e.TargetRowIndex() >= 0) {
+            e.SetTargetRowIndex(5);
+            e.SetDropToUpper(false); // below row 5: after the last row
+        }
+    });
+    int target = -1;
+    QObject::connect(
+        list.get(), &ListBox::RowsMoveInsert, [&](ListBoxRowsMoveInsertEventArgs& e) { target = e.TargetRowIndex(); });
+    list->SetSelectedIndex(0);
+    Press(vp(), RowPoint(0));
+    DragTo(vp(), RowPoint(1));
+    EXPECT_EQ(list->RowsMoveInsertTargetIndex(), 5);
+    EXPECT_FALSE(list->RowsMoveInsertTargetUpper());
+    Release(vp(), RowPoint(1));
+    EXPECT_EQ(target, 6);
+    EXPECT_EQ(Order(), QStringList({ "1", "2", "3", "4", "5", "0" }));
+    EXPECT_EQ(list->SelectedIndex(), 5);
+}
+
+} // namespace

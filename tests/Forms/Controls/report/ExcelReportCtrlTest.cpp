@@ -63,14 +63,18 @@ TEST_F(ExcelReportCtrlTest, OpenFileChoosesTheFormatByExtension)
         ExcelReportFormat format;
         const char* expected; // "xls", "xlsx" or "" for none
     } cases[] = {
-        {"list.XLSX", ExcelReportFormat::Auto, "xlsx"}, {"list.xlsx", ExcelReportFormat::Auto, "xlsx"},
-        {"list.Xls", ExcelReportFormat::Auto, "xls"},   {"list.csv", ExcelReportFormat::Auto, ""},
-        {"list", ExcelReportFormat::Auto, ""},          {"list.xlsx", ExcelReportFormat::Xls, "xls"},
-        {"list.csv", ExcelReportFormat::Xlsx, "xlsx"},
+        { "list.XLSX", ExcelReportFormat::Auto, "xlsx" },
+        { "list.xlsx", ExcelReportFormat::Auto, "xlsx" },
+        { "list.Xls", ExcelReportFormat::Auto, "xls" },
+        { "list.csv", ExcelReportFormat::Auto, "" },
+        { "list", ExcelReportFormat::Auto, "" },
+        { "list.xlsx", ExcelReportFormat::Xls, "xls" },
+        { "list.csv", ExcelReportFormat::Xlsx, "xlsx" },
+        { "配管材料表.XLSX", ExcelReportFormat::Auto, "xlsx" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString file = CopyTemplate(QString::fromLatin1(c.name));
+        const QString file = CopyTemplate(QString::fromUtf8(c.name));
         auto report = ExcelReportCtrl::OpenFile(file, c.format);
         if (!*c.expected) {
             EXPECT_EQ(report, nullptr);
@@ -98,7 +102,7 @@ TEST_F(ExcelReportCtrlTest, FilledPagesReadBackWithEveryValueInPlace)
     Kit::Workbook book;
     book.Open(out);
     ASSERT_EQ(book.Sheets().size(), 3u);
-    const char* names[] = {"MaterialList", "MaterialList (2)", "MaterialList (3)"};
+    const char* names[] = { "MaterialList", "MaterialList (2)", "MaterialList (3)" };
     for (int p = 0; p < 3; ++p) {
         SCOPED_TRACE(p);
         Kit::Sheet& s = *book.Sheets()[std::size_t(p)];
@@ -158,8 +162,8 @@ TEST_F(ExcelReportCtrlTest, PartsTheFillDoesNotTouchSurviveByteForByte)
     Kit::ZipPackage before, after;
     before.Read(PipingTemplate());
     after.Read(out);
-    for (const char* part : {"customXml/item1.xml", "xl/theme/theme1.xml", "xl/media/image1.png",
-                             "docProps/core.xml", "xl/styles.xml", "xl/drawings/drawing1.xml"}) {
+    for (const char* part : { "customXml/item1.xml", "xl/theme/theme1.xml", "xl/media/image1.png", "docProps/core.xml",
+             "xl/styles.xml", "xl/drawings/drawing1.xml" }) {
         SCOPED_TRACE(part);
         ASSERT_TRUE(after.Contains(part));
         EXPECT_EQ(after.Get(part), before.Get(part));
@@ -177,8 +181,8 @@ TEST_F(ExcelReportCtrlTest, RowOperationsMoveMergesPicturesNamesAndFormulas)
     auto report = ExcelReportCtrl::OpenFile(PipingTemplate());
     ASSERT_NE(report, nullptr);
     report->SelectSheet(QStringLiteral("MaterialList"));
-    report->RowInsert(0);          // above everything: the logo moves down
-    report->RowCopyInsert(6, 10);  // a data row copied into the table
+    report->RowInsert(0); // above everything: the logo moves down
+    report->RowCopyInsert(6, 10); // a data row copied into the table
     report->SetString(0, 10, QStringLiteral("inserted"));
     ASSERT_FALSE(report->IsLastError()) << report->GetLastErrorMessage().toStdString();
     // Variables follow their cells.
@@ -186,7 +190,7 @@ TEST_F(ExcelReportCtrlTest, RowOperationsMoveMergesPicturesNamesAndFormulas)
     EXPECT_EQ(report->GetCellPos(QStringLiteral("TotalQty")), QPoint(4, 27));
     int sCol, sRow, eCol, eRow;
     ASSERT_TRUE(report->GetRangeAddress(QStringLiteral("Items"), sCol, sRow, eCol, eRow));
-    EXPECT_EQ(std::vector<int>({sCol, sRow, eCol, eRow}), std::vector<int>({0, 5, 5, 25}));
+    EXPECT_EQ(std::vector<int>({ sCol, sRow, eCol, eRow }), std::vector<int>({ 0, 5, 5, 25 }));
     const QString out = Path(QStringLiteral("rows.xlsx"));
     ASSERT_TRUE(report->Save(out));
 
@@ -196,7 +200,7 @@ TEST_F(ExcelReportCtrlTest, RowOperationsMoveMergesPicturesNamesAndFormulas)
     std::vector<std::string> merges;
     for (const auto& m : s.merges)
         merges.push_back(Kit::RangeA1(m));
-    EXPECT_EQ(merges, (std::vector<std::string>{"A2:F2", "B29:F30"}));
+    EXPECT_EQ(merges, (std::vector<std::string> { "A2:F2", "B29:F30" }));
     EXPECT_EQ(CellText(book, s, "A11"), QStringLiteral("inserted"));
     EXPECT_EQ(s.FindCell(4, 27)->formula, "SUM(E6:E26)");
     EXPECT_EQ(Kit::RangeA1(*s.printArea), "A2:F32");
@@ -209,6 +213,40 @@ TEST_F(ExcelReportCtrlTest, RowOperationsMoveMergesPicturesNamesAndFormulas)
     EXPECT_EQ(items->formula, "MaterialList!$A$6:$F$26");
 }
 
+TEST_F(ExcelReportCtrlTest, ColumnOperationsMoveMergesPicturesAndNames)
+{
+    auto report = ExcelReportCtrl::OpenFile(PipingTemplate());
+    report->SelectSheet(QStringLiteral("MaterialList"));
+    report->ColumnInsert(1, 2);
+    EXPECT_EQ(report->GetCellPos(QStringLiteral("qty")), QPoint(6, 4));
+    report->ColumnDelete(0);
+    report->ColumnCopy(2, 10); // the Item column, now C
+    report->ColumnPaste(11);
+    ASSERT_FALSE(report->IsLastError()) << report->GetLastErrorMessage().toStdString();
+    EXPECT_EQ(report->GetCellPos(QStringLiteral("qty")), QPoint(5, 4));
+    EXPECT_EQ(report->GetString(10, 3), std::optional<QString>(QStringLiteral("Item")));
+    EXPECT_EQ(report->GetString(11, 3), std::optional<QString>(QStringLiteral("Item")));
+    const QString out = Path(QStringLiteral("cols.xlsx"));
+    ASSERT_TRUE(report->Save(out));
+
+    Kit::Workbook book;
+    book.Open(out);
+    Kit::Sheet& s = *book.Sheets().front();
+    std::vector<std::string> merges;
+    for (const auto& m : s.merges)
+        merges.push_back(Kit::RangeA1(m));
+    EXPECT_EQ(merges, (std::vector<std::string> { "A1:G1", "C27:G28" }));
+    EXPECT_EQ(s.FindCell(5, 25)->formula, "SUM(F5:F24)");
+    EXPECT_EQ(Kit::RangeA1(*s.printArea), "A1:G30");
+    EXPECT_EQ(s.ColWidthPx(10), s.ColWidthPx(2));
+    auto dom = Kit::Workbook::ParseXml(s.drawing->Serialize());
+    EXPECT_EQ(dom->select_node("//*[local-name()='from']/*[local-name()='col']").node().text().as_int(), 6);
+    const auto& names = book.Names();
+    auto total = std::find_if(names.begin(), names.end(), [](const auto& n) { return n.name == "TotalQty"; });
+    ASSERT_NE(total, names.end());
+    EXPECT_EQ(total->formula, "MaterialList!$F$26");
+}
+
 TEST_F(ExcelReportCtrlTest, UnsupportedOperationsThrowTheMessage)
 {
     auto xlsx = ExcelReportCtrl::OpenFile(PipingTemplate(), ExcelReportFormat::Xlsx);
@@ -217,17 +255,17 @@ TEST_F(ExcelReportCtrlTest, UnsupportedOperationsThrowTheMessage)
     xls->SelectSheet(QStringLiteral("MaterialList"));
     int w = 0, h = 0;
     const std::vector<std::pair<ExcelReportCtrl*, std::function<void(ExcelReportCtrl&)>>> cases = {
-        {xlsx.get(), [](ExcelReportCtrl& r) { r.DrawRectangle(0, 0, 1, 1, 5, 5); }},
-        {xlsx.get(), [](ExcelReportCtrl& r) { r.DrawLine(QStringLiteral("A1"), 0, 0, 5, 5); }},
-        {xlsx.get(), [](ExcelReportCtrl& r) { r.DrawTextBoxCircle(0, 0, QStringLiteral("x"), 0, 0, 5, 5); }},
-        {xlsx.get(), [](ExcelReportCtrl& r) { r.SetColumnWidth2(1, 40); }},
-        {xlsx.get(), [](ExcelReportCtrl& r) { (void)r.GetColumnWidth2(1); }},
-        {xlsx.get(), [](ExcelReportCtrl& r) { r.SetLineColor(0, 0, ExcelReportCtrl::XlsColor::Red); }},
-        {xlsx.get(), [](ExcelReportCtrl& r) { r.SetFontColor(0, 0, ExcelReportCtrl::XlsColor::Red); }},
-        {xlsx.get(), [](ExcelReportCtrl& r) { r.SetBackColor(0, 0, ExcelReportCtrl::ReportColors::Cyan); }},
-        {xlsx.get(), [&](ExcelReportCtrl& r) { r.GetAreaSize(QStringLiteral("Items"), w, h); }},
-        {xls.get(), [](ExcelReportCtrl& r) { (void)r.GetColumnWidth(1); }},
-        {xls.get(), [](ExcelReportCtrl& r) { r.SetBackColor(0, 0, QColor(Qt::red)); }},
+        { xlsx.get(), [](ExcelReportCtrl& r) { r.DrawRectangle(0, 0, 1, 1, 5, 5); } },
+        { xlsx.get(), [](ExcelReportCtrl& r) { r.DrawLine(QStringLiteral("A1"), 0, 0, 5, 5); } },
+        { xlsx.get(), [](ExcelReportCtrl& r) { r.DrawTextBoxCircle(0, 0, QStringLiteral("x"), 0, 0, 5, 5); } },
+        { xlsx.get(), [](ExcelReportCtrl& r) { r.SetColumnWidth2(1, 40); } },
+        { xlsx.get(), [](ExcelReportCtrl& r) { (void)r.GetColumnWidth2(1); } },
+        { xlsx.get(), [](ExcelReportCtrl& r) { r.SetLineColor(0, 0, ExcelReportCtrl::XlsColor::Red); } },
+        { xlsx.get(), [](ExcelReportCtrl& r) { r.SetFontColor(0, 0, ExcelReportCtrl::XlsColor::Red); } },
+        { xlsx.get(), [](ExcelReportCtrl& r) { r.SetBackColor(0, 0, ExcelReportCtrl::ReportColors::Cyan); } },
+        { xlsx.get(), [&](ExcelReportCtrl& r) { r.GetAreaSize(QStringLiteral("Items"), w, h); } },
+        { xls.get(), [](ExcelReportCtrl& r) { (void)r.GetColumnWidth(1); } },
+        { xls.get(), [](ExcelReportCtrl& r) { r.SetBackColor(0, 0, QColor(Qt::red)); } },
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(i);
@@ -248,13 +286,13 @@ TEST_F(ExcelReportCtrlTest, UnsupportedOperationsThrowTheMessage)
 TEST_F(ExcelReportCtrlTest, ErrorMessagesFollowTheCodeTable)
 {
     const std::pair<int, const char*> cases[] = {
-        {0, "There is no error."},
-        {1, "A file cannot open."},
-        {37, "Variable that I specified does not exist.  "},
-        {201, "Be unknown errors.  "},
-        {205, "Seat which I specified does not exist.  "},
-        {501, "Be during report processing.  "},
-        {-1, "Be unknown errors.  "},
+        { 0, "There is no error." },
+        { 1, "A file cannot open." },
+        { 37, "Variable that I specified does not exist.  " },
+        { 201, "Be unknown errors.  " },
+        { 205, "Seat which I specified does not exist.  " },
+        { 501, "Be during report processing.  " },
+        { -1, "Be unknown errors.  " },
     };
     for (const auto& [code, text] : cases)
         EXPECT_EQ(Probe::GetLastErrorMessage(code), QString::fromLatin1(text)) << code;

@@ -1,8 +1,8 @@
 #include "ReportTestSupport.h"
 
+#include "Forms/Controls/report/ExcelReportCtrlKit.h"
 #include "Forms/Controls/report/kit/KitErrors.h"
 #include "Forms/Controls/report/kit/Report.h"
-#include "Forms/Controls/report/ExcelReportCtrlKit.h"
 #include "support/OrvaneTest.h"
 
 #include <QTemporaryDir>
@@ -42,52 +42,62 @@ TEST_F(ReportKitTest, BadTemplatesGiveAClearErrorAndNoReportContent)
         std::function<QString()> make;
     };
     const std::vector<Case> cases = {
-        {"missing file", [&] { return Path(QStringLiteral("none.xlsx")); }},
-        {"not a zip", [&] {
-             QFile f(Path(QStringLiteral("text.xlsx")));
-             f.open(QIODevice::WriteOnly);
-             f.write("No. Item Size\n1 Pipe 50A\n");
-             return f.fileName();
-         }},
-        {"truncated zip", [&] {
-             const QByteArray all = ReadAll(PipingTemplate());
-             QFile f(Path(QStringLiteral("cut.xlsx")));
-             f.open(QIODevice::WriteOnly);
-             f.write(all.left(all.size() / 2));
-             return f.fileName();
-         }},
-        {"entry leaving the folder", [&] {
-             return Variant(QStringLiteral("dotdot.xlsx"), [](Kit::ZipPackage& p) { p.Set("../evil.xml", "<x/>"); });
-         }},
-        {"absolute entry", [&] {
-             return Variant(QStringLiteral("abs.xlsx"), [](Kit::ZipPackage& p) { p.Set("/etc/evil.xml", "<x/>"); });
-         }},
-        {"entity expansion", [&] {
-             return Variant(QStringLiteral("entities.xlsx"), [](Kit::ZipPackage& p) {
-                 std::string wb = p.Get("xl/workbook.xml");
-                 const std::string doctype = "<!DOCTYPE workbook [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]>";
-                 wb.insert(wb.find("<workbook"), doctype);
-                 p.Set("xl/workbook.xml", wb);
-             });
-         }},
-        {"deep nesting", [&] {
-             return Variant(QStringLiteral("deep.xlsx"), [](Kit::ZipPackage& p) {
-                 std::string x = "<sst>";
-                 for (int i = 0; i < 20000; ++i)
-                     x += "<si>";
-                 p.Set("xl/sharedStrings.xml", x);
-             });
-         }},
-        {"missing workbook part", [&] {
-             return Variant(QStringLiteral("noworkbook.xlsx"), [](Kit::ZipPackage& p) { p.Remove("xl/workbook.xml"); });
-         }},
-        {"bad cell reference", [&] {
-             return Variant(QStringLiteral("badref.xlsx"), [](Kit::ZipPackage& p) {
-                 std::string s = p.Get("xl/worksheets/sheet1.xml");
-                 s.replace(s.find("r=\"A2\""), 6, "r=\"ZZZZ99999999\"");
-                 p.Set("xl/worksheets/sheet1.xml", s);
-             });
-         }},
+        { "missing file", [&] { return Path(QStringLiteral("none.xlsx")); } },
+        { "not a zip",
+            [&] {
+                QFile f(Path(QStringLiteral("text.xlsx")));
+                f.open(QIODevice::WriteOnly);
+                f.write("No. Item Size\n1 Pipe 50A\n");
+                return f.fileName();
+            } },
+        { "truncated zip",
+            [&] {
+                const QByteArray all = ReadAll(PipingTemplate());
+                QFile f(Path(QStringLiteral("cut.xlsx")));
+                f.open(QIODevice::WriteOnly);
+                f.write(all.left(all.size() / 2));
+                return f.fileName();
+            } },
+        { "entry leaving the folder",
+            [&] {
+                return Variant(QStringLiteral("dotdot.xlsx"), [](Kit::ZipPackage& p) { p.Set("../evil.xml", "<x/>"); });
+            } },
+        { "absolute entry",
+            [&] {
+                return Variant(QStringLiteral("abs.xlsx"), [](Kit::ZipPackage& p) { p.Set("/etc/evil.xml", "<x/>"); });
+            } },
+        { "entity expansion",
+            [&] {
+                return Variant(QStringLiteral("entities.xlsx"), [](Kit::ZipPackage& p) {
+                    std::string wb = p.Get("xl/workbook.xml");
+                    const std::string doctype
+                        = "<!DOCTYPE workbook [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]>";
+                    wb.insert(wb.find("<workbook"), doctype);
+                    p.Set("xl/workbook.xml", wb);
+                });
+            } },
+        { "deep nesting",
+            [&] {
+                return Variant(QStringLiteral("deep.xlsx"), [](Kit::ZipPackage& p) {
+                    std::string x = "<sst>";
+                    for (int i = 0; i < 20000; ++i)
+                        x += "<si>";
+                    p.Set("xl/sharedStrings.xml", x);
+                });
+            } },
+        { "missing workbook part",
+            [&] {
+                return Variant(
+                    QStringLiteral("noworkbook.xlsx"), [](Kit::ZipPackage& p) { p.Remove("xl/workbook.xml"); });
+            } },
+        { "bad cell reference",
+            [&] {
+                return Variant(QStringLiteral("badref.xlsx"), [](Kit::ZipPackage& p) {
+                    std::string s = p.Get("xl/worksheets/sheet1.xml");
+                    s.replace(s.find("r=\"A2\""), 6, "r=\"ZZZZ99999999\"");
+                    p.Set("xl/worksheets/sheet1.xml", s);
+                });
+            } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -118,8 +128,8 @@ TEST_F(ReportKitTest, PackageReadingIsBounded)
     total.maxTotalSize = std::size_t(2) << 20;
     Kit::ZipPackage::Limits count;
     count.maxEntries = 5;
-    for (const Case& c : {Case{entry, Kit::ErrorNo::MemoryError}, Case{total, Kit::ErrorNo::MemoryError},
-                          Case{count, Kit::ErrorNo::FileCannotOpen}}) {
+    for (const Case& c : { Case { entry, Kit::ErrorNo::MemoryError }, Case { total, Kit::ErrorNo::MemoryError },
+             Case { count, Kit::ErrorNo::FileCannotOpen } }) {
         Kit::ZipPackage pkg;
         try {
             pkg.Read(big, c.limits);
@@ -141,14 +151,14 @@ TEST_F(ReportKitTest, UnknownSheetsCellsAndNamesAreErrorsNotCrashes)
     EXPECT_EQ(report->GetLastErrorMessage(), QStringLiteral("Seat which I specified does not exist.  "));
     report->SelectSheet(QStringLiteral("MaterialList"));
     const std::pair<std::function<void()>, int> cases[] = {
-        {[&] { report->SetString(QStringLiteral("nosuch"), QStringLiteral("x")); }, Kit::ErrorNo::VariableNotFound},
-        {[&] { report->SetValue(QStringLiteral("A0"), 1); }, Kit::ErrorNo::VariableNotFound},
-        {[&] { report->SetValue(-1, 0, 1); }, Kit::ErrorNo::CoordinateError},
-        {[&] { report->SetString(QStringLiteral("no"), 0, -9, QStringLiteral("x")); }, Kit::ErrorNo::CoordinateError},
-        {[&] { report->SetValue(16384, 0, 1); }, Kit::ErrorNo::CoordinateError},
-        {[&] { report->SetSheetName(QStringLiteral("a/b")); }, Kit::ErrorNo::ParameterError},
-        {[&] { report->SetSheetName(QString(32, u'x')); }, Kit::ErrorNo::ParameterError},
-        {[&] { report->SetFormat(0, 0, QString()); }, Kit::ErrorNo::ParameterError},
+        { [&] { report->SetString(QStringLiteral("nosuch"), QStringLiteral("x")); }, Kit::ErrorNo::VariableNotFound },
+        { [&] { report->SetValue(QStringLiteral("A0"), 1); }, Kit::ErrorNo::VariableNotFound },
+        { [&] { report->SetValue(-1, 0, 1); }, Kit::ErrorNo::CoordinateError },
+        { [&] { report->SetString(QStringLiteral("no"), 0, -9, QStringLiteral("x")); }, Kit::ErrorNo::CoordinateError },
+        { [&] { report->SetValue(16384, 0, 1); }, Kit::ErrorNo::CoordinateError },
+        { [&] { report->SetSheetName(QStringLiteral("a/b")); }, Kit::ErrorNo::ParameterError },
+        { [&] { report->SetSheetName(QString(32, u'x')); }, Kit::ErrorNo::ParameterError },
+        { [&] { report->SetFormat(0, 0, QString()); }, Kit::ErrorNo::ParameterError },
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(i);
@@ -165,7 +175,7 @@ TEST_F(ReportKitTest, VariablesNamesAndAddressesAllAddressCells)
     auto report = ExcelReportCtrl::OpenFile(PipingTemplate());
     report->SelectSheet(QStringLiteral("MaterialList"));
     EXPECT_EQ(report->GetPageVarNames(),
-              (QStringList{"date", "item", "material", "no", "page", "project", "qty", "remarks", "size", "unit"}));
+        (QStringList { "date", "item", "material", "no", "page", "project", "qty", "remarks", "size", "unit" }));
     EXPECT_EQ(report->GetCellPos(QStringLiteral("qty")), QPoint(4, 4));
     EXPECT_EQ(report->GetCellPos(QStringLiteral("{{qty}}")), QPoint(4, 4));
     EXPECT_EQ(report->GetCellPos(QStringLiteral("TotalQty")), QPoint(4, 25));
@@ -173,9 +183,9 @@ TEST_F(ReportKitTest, VariablesNamesAndAddressesAllAddressCells)
     EXPECT_EQ(report->GetCellPos(QStringLiteral("nothing")), QPoint(-1, -1));
     int c1, r1, c2, r2;
     EXPECT_TRUE(report->GetRangeAddress(QStringLiteral("B2:D9"), c1, r1, c2, r2));
-    EXPECT_EQ(std::vector<int>({c1, r1, c2, r2}), std::vector<int>({1, 1, 3, 8}));
+    EXPECT_EQ(std::vector<int>({ c1, r1, c2, r2 }), std::vector<int>({ 1, 1, 3, 8 }));
     EXPECT_FALSE(report->GetRangeAddress(QStringLiteral("nothing"), c1, r1, c2, r2));
-    EXPECT_EQ(std::vector<int>({c1, r1, c2, r2}), std::vector<int>({0, 0, 0, 0}));
+    EXPECT_EQ(std::vector<int>({ c1, r1, c2, r2 }), std::vector<int>({ 0, 0, 0, 0 }));
     // A merge named by its range, and a value read back through a name.
     report->CellJoint(QStringLiteral("B3:D3"));
     report->SetValue(QStringLiteral("TotalQty"), 12.5);
@@ -191,16 +201,16 @@ TEST_F(ReportKitTest, FormulaReferencesMoveWithInsertedRows)
         int delta;
         const char* expected;
     } cases[] = {
-        {"SUM(A1:B3)", false, 1, "SUM(A1:B4)"},
-        {"LOG10(A5)*2", false, 1, "LOG10(A6)*2"},
-        {"\"A5\"&A5", false, 1, "\"A5\"&A6"},
-        {"Other!A5+A5+'S'!$A$5", false, 1, "Other!A5+A6+'S'!$A$6"},
-        {"A5+$A$5", true, 2, "A7+$A$5"},
-        {"SUM(A2:A9)", false, -2, "SUM(A2:A7)"},
+        { "SUM(A1:B3)", false, 1, "SUM(A1:B4)" },
+        { "LOG10(A5)*2", false, 1, "LOG10(A6)*2" },
+        { "\"A5\"&A5", false, 1, "\"A5\"&A6" },
+        { "Other!A5+A5+'S'!$A$5", false, 1, "Other!A5+A6+'S'!$A$6" },
+        { "A5+$A$5", true, 2, "A7+$A$5" },
+        { "SUM(A2:A9)", false, -2, "SUM(A2:A7)" },
     };
     for (const Case& c : cases)
         EXPECT_EQ(Kit::ShiftFormulaRefs(c.formula, "S", true, true, c.relativeOnly ? 0 : 2, c.delta, c.relativeOnly),
-                  c.expected)
+            c.expected)
             << c.formula;
 }
 

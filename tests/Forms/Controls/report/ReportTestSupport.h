@@ -13,7 +13,10 @@ namespace Orvane::Test::Report {
 namespace Kit = Orvane::Forms::Controls::ReportKit;
 using Orvane::Forms::Controls::ExcelReportCtrl;
 
-inline QString PipingTemplate() { return SampleHost::TemplatesFolder() + QStringLiteral("PipingMaterialList.xlsx"); }
+inline QString PipingTemplate()
+{
+    return SampleHost::TemplatesFolder() + QStringLiteral("PipingMaterialList.xlsx");
+}
 
 inline QByteArray ReadAll(const QString& path)
 {

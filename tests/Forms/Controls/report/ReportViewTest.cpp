@@ -42,16 +42,16 @@ TEST_F(ReportViewTest, PageRendererDrawsFillsBordersAndPictures)
     report->SetLineBottom(2, 8, ExcelReportCtrl::ReportBorderStyles::Medium); // C9
     Kit::Sheet& sheet = *kit->CurrentPage();
     Kit::PageRenderer renderer(kit->Book(), sheet);
-    const Kit::CellRange range{0, 0, 5, 29};
+    const Kit::CellRange range { 0, 0, 5, 29 };
     const QRectF whole = renderer.RangeRect(range);
     const QImage image = Paint(whole.size().toSize(), [&](QPainter& p) { renderer.Paint(p, range); });
-    const QRect b7 = renderer.RangeRect({1, 6, 1, 6}).toRect();
+    const QRect b7 = renderer.RangeRect({ 1, 6, 1, 6 }).toRect();
     EXPECT_TRUE(IsColor(image, b7.center().x(), b7.center().y(), Qt::red));
-    const QRectF c9 = renderer.RangeRect({2, 8, 2, 8});
+    const QRectF c9 = renderer.RangeRect({ 2, 8, 2, 8 });
     EXPECT_TRUE(IsColor(image, int(c9.center().x()), int(c9.bottom()), Qt::black));
     EXPECT_TRUE(IsColor(image, int(c9.center().x()), int(c9.center().y()), Qt::white));
     // The template's header fill and the logo's pipe colour.
-    const QRect d4 = renderer.RangeRect({3, 3, 3, 3}).toRect();
+    const QRect d4 = renderer.RangeRect({ 3, 3, 3, 3 }).toRect();
     EXPECT_TRUE(IsColor(image, d4.left() + 3, d4.top() + 3, QColor(0xDD, 0xEB, 0xF7)));
     EXPECT_GT(CountColor(image, QColor(0x44, 0x72, 0xC4)), 100);
 }
@@ -79,10 +79,10 @@ TEST_F(ReportViewTest, WorkbookViewReadOnlyCancelsEditsAndShapeSelection)
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, logo);
     EXPECT_EQ(view.SelectedShape(), 0);
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, b6.center());
-    EXPECT_EQ(view.ActiveCell(), (Kit::CellPos{1, 5}));
+    EXPECT_EQ(view.ActiveCell(), (Kit::CellPos { 1, 5 }));
     // The right button is not seen: the active cell stays.
     QTest::mouseClick(view.viewport(), Qt::RightButton, {}, view.CellRect(3, 9).center());
-    EXPECT_EQ(view.ActiveCell(), (Kit::CellPos{1, 5}));
+    EXPECT_EQ(view.ActiveCell(), (Kit::CellPos { 1, 5 }));
     QSignalSpy edited(&view, &WorkbookView::CellEdited);
     ASSERT_TRUE(view.BeginEdit());
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Elbow"));

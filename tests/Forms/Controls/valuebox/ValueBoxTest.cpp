@@ -21,8 +21,14 @@
 
 QT_BEGIN_NAMESPACE
 // Readable failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '[' << l.join(", ").toStdString() << ']'; }
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& l, std::ostream* os)
+{
+    *os << '[' << l.join(", ").toStdString() << ']';
+}
 QT_END_NAMESPACE
 
 namespace {
@@ -40,7 +46,6 @@ namespace Fixture = Orvane::Test;
 // Opens the protected plumbing and records what the seams were asked to open.
 class TestBox : public ValueBox {
 public:
-    using ValueBox::ValueBox;
     using ValueBox::CalculatorClosed;
     using ValueBox::CalculatorSelected;
     using ValueBox::ContextMenuOpening;
@@ -50,8 +55,10 @@ public:
     using ValueBox::DropDownListSelectedIndex;
     using ValueBox::DropDownListShown;
     using ValueBox::IsUpDownTimerActive;
+    using ValueBox::OnDrawItem;
     using ValueBox::UpDownTimerTick;
     using ValueBox::UpDownTimerTickCounter;
+    using ValueBox::ValueBox;
 
     QStringList opened;
 
@@ -65,9 +72,8 @@ class Recorder {
 public:
     explicit Recorder(ValueBox& box) : box_(box)
     {
-        QObject::connect(&box, &ValueBox::ValueChanged, &context_, [this] {
-            log << QStringLiteral("ValueChanged@%1").arg(box_.SelectedIndex());
-        });
+        QObject::connect(&box, &ValueBox::ValueChanged, &context_,
+            [this] { log << QStringLiteral("ValueChanged@%1").arg(box_.SelectedIndex()); });
         auto note = [this](const char* name) { return [this, name] { log << QString::fromLatin1(name); }; };
         QObject::connect(&box, &ValueBox::SelectedIndexChanged, &context_, note("SelectedIndexChanged"));
         QObject::connect(&box, &ValueBox::ValueEditEnd, &context_, note("ValueEditEnd"));
@@ -136,14 +142,14 @@ protected:
     void Mouse(QEvent::Type type, QPoint p, Qt::MouseButton button = Qt::LeftButton)
     {
         const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
-        QMouseEvent e(type, p, box->mapToGlobal(p), type == QEvent::MouseMove ? Qt::NoButton : button, held,
-                      Qt::NoModifier);
+        QMouseEvent e(
+            type, p, box->mapToGlobal(p), type == QEvent::MouseMove ? Qt::NoButton : button, held, Qt::NoModifier);
         QApplication::sendEvent(box, &e);
     }
     bool Wheel(QPoint p, int delta)
     {
-        QWheelEvent e(p, box->mapToGlobal(p), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
+        QWheelEvent e(
+            p, box->mapToGlobal(p), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         e.ignore();
         QApplication::sendEvent(box, &e);
         return e.isAccepted();
@@ -158,19 +164,19 @@ protected:
 
 TEST_F(ValueBoxTest, ValueChangedComesBeforeSelectedIndexChangedAndSeesTheOldIndex)
 {
-    AddItems({"a", "b", "c"});
+    AddItems({ "a", "b", "c" });
     box->SetSelectedIndex(0);
     Recorder r(*box);
 
     box->SetValue("c");
-    EXPECT_EQ(r.Take(), QStringList({"ValueChanged@0", "SelectedIndexChanged"}));
+    EXPECT_EQ(r.Take(), QStringList({ "ValueChanged@0", "SelectedIndexChanged" }));
     EXPECT_EQ(box->SelectedIndex(), 2);
 
     box->SetValue("c");
     EXPECT_TRUE(r.Take().isEmpty()) << "the same text again raises nothing";
 
     box->SetValue("zzz");
-    EXPECT_EQ(r.Take(), QStringList({"ValueChanged@2", "SelectedIndexChanged"}));
+    EXPECT_EQ(r.Take(), QStringList({ "ValueChanged@2", "SelectedIndexChanged" }));
     EXPECT_EQ(box->SelectedIndex(), -1);
 
     box->SetValue(QString());
@@ -180,7 +186,7 @@ TEST_F(ValueBoxTest, ValueChangedComesBeforeSelectedIndexChangedAndSeesTheOldInd
 
 TEST_F(ValueBoxTest, SelectedIndexSetsTheItemValueAndOutOfRangeEmptiesIt)
 {
-    AddItems({"x", "dup", "dup"});
+    AddItems({ "x", "dup", "dup" });
     Recorder r(*box);
 
     box->SetValue("dup");
@@ -189,12 +195,12 @@ TEST_F(ValueBoxTest, SelectedIndexSetsTheItemValueAndOutOfRangeEmptiesIt)
 
     box->SetSelectedIndex(2);
     EXPECT_EQ(box->SelectedIndex(), 2);
-    EXPECT_EQ(r.Take(), QStringList({"SelectedIndexChanged"})) << "same text, so no ValueChanged";
+    EXPECT_EQ(r.Take(), QStringList({ "SelectedIndexChanged" })) << "same text, so no ValueChanged";
 
     box->SetSelectedIndex(7);
     EXPECT_EQ(box->SelectedIndex(), -1);
     EXPECT_EQ(box->Value(), "");
-    EXPECT_EQ(r.Take(), QStringList({"ValueChanged@2", "SelectedIndexChanged"}));
+    EXPECT_EQ(r.Take(), QStringList({ "ValueChanged@2", "SelectedIndexChanged" }));
 
     box->SetSelectedItem(QVariant(QStringLiteral("x")));
     EXPECT_EQ(box->SelectedIndex(), 0);
@@ -204,7 +210,7 @@ TEST_F(ValueBoxTest, SelectedIndexSetsTheItemValueAndOutOfRangeEmptiesIt)
 
 TEST_F(ValueBoxTest, ClearingItemsDropsTheSelectionQuietlyAndKeepsTheValue)
 {
-    AddItems({"a", "b"});
+    AddItems({ "a", "b" });
     box->SetValue("b");
     Recorder r(*box);
 
@@ -214,7 +220,7 @@ TEST_F(ValueBoxTest, ClearingItemsDropsTheSelectionQuietlyAndKeepsTheValue)
     EXPECT_TRUE(r.Take().isEmpty());
 
     // Other changes of the list do not touch the selection.
-    AddItems({"b", "c"});
+    AddItems({ "b", "c" });
     box->SetValue("c");
     box->Items().RemoveAt(0);
     EXPECT_EQ(box->SelectedIndex(), 1);
@@ -233,13 +239,13 @@ TEST_F(ValueBoxTest, ClearingItemsDropsTheSelectionQuietlyAndKeepsTheValue)
 TEST_F(ValueBoxTest, ItemValuesOfEveryKindOfItem)
 {
     box->Items().Add(QVariant());
-    box->Items().Add(QVariant::fromValue(Tools::ValueListItem{"Shown", "stored"}));
+    box->Items().Add(QVariant::fromValue(Tools::ValueListItem { "Shown", "stored" }));
     box->Items().Add(QVariant::fromValue(ValueBoxItemWithCategory("Cat", "Name", "v1")));
     box->Items().Add(QVariant::fromValue(ValueBoxItemWithCategory("Cat", "Name", "v2", "Custom")));
     box->Items().Add(QVariant(42));
 
-    const QStringList values = {"", "stored", "v1", "v2", "42"};
-    const QStringList texts = {"", "Shown", "Name(Cat)", "Custom", "42"};
+    const QStringList values = { "", "stored", "v1", "v2", "42" };
+    const QStringList texts = { "", "Shown", "Name(Cat)", "Custom", "42" };
     for (int i = 0; i < values.size(); ++i) {
         EXPECT_EQ(box->ItemValue(i), values[i]) << i;
         EXPECT_EQ(box->GetDisplayText(i), texts[i]) << i;
@@ -262,7 +268,7 @@ TEST_F(ValueBoxTest, ItemValuesOfEveryKindOfItem)
 TEST_F(ValueBoxTest, FindNearItemPrefersExactThenPrefix)
 {
     EXPECT_EQ(box->FindNearItem(""), -1) << "nothing in an empty list";
-    AddItems({"apple", "ape", "banana"});
+    AddItems({ "apple", "ape", "banana" });
     EXPECT_EQ(box->FindNearItem("ape"), 1);
     EXPECT_EQ(box->FindNearItem("ap"), 0);
     EXPECT_EQ(box->FindNearItem("b"), 2);
@@ -281,14 +287,14 @@ TEST_F(ValueBoxTest, DisplayTextRules)
         QString value;
         QString shown;
     } cases[] = {
-        {ValueType::Integer, "{0} mm", "12", "12 mm"},
-        {ValueType::Integer, "{0} mm", "12.5", "12.5"}, // not an integer: unformatted
-        {ValueType::Integer, "1/{0}", "50", "1/50"},
-        {ValueType::Double, "{0:0.##} ％", "3.14159", "3.14 ％"},
-        {ValueType::Double, "{0:0.##} ％", "abc", "abc"},
-        {ValueType::Text, "[{0}]", "t", "[t]"},
-        {ValueType::Text, "", "plain", "plain"},
-        {ValueType::Double, "{0} mm", "", ""},
+        { ValueType::Integer, "{0} mm", "12", "12 mm" },
+        { ValueType::Integer, "{0} mm", "12.5", "12.5" }, // not an integer: unformatted
+        { ValueType::Integer, "1/{0}", "50", "1/50" },
+        { ValueType::Double, "{0:0.##} ％", "3.14159", "3.14 ％" },
+        { ValueType::Double, "{0:0.##} ％", "abc", "abc" },
+        { ValueType::Text, "[{0}]", "t", "[t]" },
+        { ValueType::Text, "", "plain", "plain" },
+        { ValueType::Double, "{0} mm", "", "" },
     };
     for (const Case& c : cases) {
         box->SetValueType(c.type);
@@ -303,9 +309,9 @@ TEST_F(ValueBoxTest, DisplayTextRules)
     box->SetEmptyValueDispleyText("(none)");
     EXPECT_EQ(box->GetDisplayText(-1), "(none)");
 
-    AddItems({"a", "b", "c"});
-    box->SetDispleyTexts({"Alpha", "Beta"});
-    box->SetSuffixTexts({"", " *"});
+    AddItems({ "a", "b", "c" });
+    box->SetDispleyTexts({ "Alpha", "Beta" });
+    box->SetSuffixTexts({ "", " *" });
     EXPECT_EQ(box->GetDisplayText(0), "Alpha");
     EXPECT_EQ(box->GetDisplayItemText(1), "Beta *");
     EXPECT_EQ(box->GetDisplayItemText(2), "c") << "beyond both arrays";
@@ -343,7 +349,7 @@ TEST_F(ValueBoxTest, PasswordBoxPaintsOnlyMaskCharacters)
         b.setGeometry(0, 0, 200, 22);
         if (withItem) {
             b.Items().Add(QStringLiteral("abc"));
-            b.SetDispleyTexts({"Secret text"});
+            b.SetDispleyTexts({ "Secret text" });
         }
         if (password)
             b.SetPasswordChar(u'*');
@@ -359,6 +365,21 @@ TEST_F(ValueBoxTest, PasswordBoxPaintsOnlyMaskCharacters)
     box->SetValue("abc");
     EXPECT_EQ(box->GetDisplayText(-1), "***");
     EXPECT_EQ(box->Editor()->echoMode(), QLineEdit::Password);
+
+    // The list rows of a password box show the mask too.
+    box->Items().Add(QStringLiteral("abc"));
+    box->SetDispleyTexts({ "Secret text" });
+    const QRect row(0, 0, 120, 16);
+    auto paintRow = [&](const std::function<void(QPainter&)>& paint) { return Fixture::Paint(row.size(), paint); };
+    const QImage drawn = paintRow([&](QPainter& g) {
+        Platform::DrawItemEventArgs e(g, box->font(), row, 0, Platform::DrawItemState::None, Qt::black, Qt::white);
+        box->OnDrawItem(e);
+    });
+    const QImage mask = paintRow([&](QPainter& g) {
+        ControlPaint::DrawTextItem(
+            g, "***", box->font(), row, Qt::black, Qt::white, ControlPaint::HorizontalAlignment::Left);
+    });
+    EXPECT_EQ(drawn, mask);
 }
 
 // --- Typed views and limits ---
@@ -368,18 +389,18 @@ TEST_F(ValueBoxTest, UpDownClampsTheTypedViewsAndTheTextWhenEditingEnds)
     struct Case {
         int minimum, maximum;
         QString typed;
-        int integer;      // ValueInteger while the text is as typed
+        int integer; // ValueInteger while the text is as typed
         QString afterEnd; // the text once edit mode ended
     } cases[] = {
-        {0, 10, "12", 10, "10"},
-        {5, 5, "12", 12, "12"},   // equal limits clamp nothing
-        {5, 5, "-3", -3, "-3"},
-        {5, 0, "3", 5, "5"},      // only the lower limit applies
-        {5, 0, "12", 12, "12"},
-        {0, 0, "-99", -99, "-99"},
-        {0, 10, "007", 7, "7"},   // standard form
-        {0, 10, "abc", 0, "abc"}, // not a number: kept as typed
-        {3, 10, "abc", 3, "abc"},
+        { 0, 10, "12", 10, "10" },
+        { 5, 5, "12", 12, "12" }, // equal limits clamp nothing
+        { 5, 5, "-3", -3, "-3" },
+        { 5, 0, "3", 5, "5" }, // only the lower limit applies
+        { 5, 0, "12", 12, "12" },
+        { 0, 0, "-99", -99, "-99" },
+        { 0, 10, "007", 7, "7" }, // standard form
+        { 0, 10, "abc", 0, "abc" }, // not a number: kept as typed
+        { 3, 10, "abc", 3, "abc" },
     };
     box->SetStyle(ValueBoxStyle::UpDownBox);
     box->SetValueType(ValueType::Integer);
@@ -423,9 +444,8 @@ TEST_F(ValueBoxTest, MaximumLengthPerValueType)
     struct Case {
         ValueType type;
         int limit;
-    } cases[] = {{ValueType::Integer, ValueMaxLength::Integer},
-                 {ValueType::Double, ValueMaxLength::Double},
-                 {ValueType::Text, ValueMaxLength::Text}};
+    } cases[] = { { ValueType::Integer, ValueMaxLength::Integer }, { ValueType::Double, ValueMaxLength::Double },
+        { ValueType::Text, ValueMaxLength::Text } };
     for (const Case& c : cases) {
         box->SetValueType(c.type);
         EXPECT_EQ(box->MaxLength(), c.limit);
@@ -491,7 +511,7 @@ TEST_F(ValueBoxTest, EditModeShowsTheEditorOnlyInEditableStyles)
 
 TEST_F(ValueBoxTest, EditEndOrderWithAndWithoutDeferral)
 {
-    AddItems({"a", "b"});
+    AddItems({ "a", "b" });
     box->SetStyle(ValueBoxStyle::ComboBox);
     Recorder r(*box);
 
@@ -502,21 +522,21 @@ TEST_F(ValueBoxTest, EditEndOrderWithAndWithoutDeferral)
     QTest::keyClicks(box->Editor(), "b");
     EXPECT_TRUE(r.log.isEmpty());
     Leave();
-    EXPECT_EQ(r.Take(), QStringList({"SelectedIndexChanged", "ValueChanged@1", "ValueEditEnd"}));
+    EXPECT_EQ(r.Take(), QStringList({ "SelectedIndexChanged", "ValueChanged@1", "ValueEditEnd" }));
 
     // Deferred and unchanged: only the end.
     Enter();
     Leave();
-    EXPECT_EQ(r.Take(), QStringList({"ValueEditEnd"}));
+    EXPECT_EQ(r.Take(), QStringList({ "ValueEditEnd" }));
 
     // Not deferred: each keystroke reports, the index stays until the end.
     box->SetDisabledValueChangedEventsWhileEditing(false);
     Enter();
     QTest::keyClicks(box->Editor(), "a");
-    EXPECT_EQ(r.Take(), QStringList({"ValueChanged@1"}));
+    EXPECT_EQ(r.Take(), QStringList({ "ValueChanged@1" }));
     EXPECT_EQ(box->SelectedIndex(), 1) << "typing does not move the selection";
     Leave();
-    EXPECT_EQ(r.Take(), QStringList({"SelectedIndexChanged", "ValueEditEnd"}));
+    EXPECT_EQ(r.Take(), QStringList({ "SelectedIndexChanged", "ValueEditEnd" }));
     EXPECT_EQ(box->SelectedIndex(), 0);
 }
 
@@ -525,14 +545,14 @@ TEST_F(ValueBoxTest, EditEndClampsBeforeTheDeferredEvent)
     box->SetStyle(ValueBoxStyle::UpDownBox);
     box->SetValueType(ValueType::Integer);
     box->SetUpDownMaximum(10);
-    box->Items().AddRange(QStringList{"10"});
+    box->Items().AddRange(QStringList { "10" });
     box->SetDisabledValueChangedEventsWhileEditing(true);
     Recorder r(*box);
     Enter();
     QTest::keyClicks(box->Editor(), "12");
     Leave();
     // The clamp stores "10" (selecting its item), then the deferred change.
-    EXPECT_EQ(r.Take(), QStringList({"SelectedIndexChanged", "ValueChanged@0", "ValueEditEnd"}));
+    EXPECT_EQ(r.Take(), QStringList({ "SelectedIndexChanged", "ValueChanged@0", "ValueEditEnd" }));
     EXPECT_EQ(box->Value(), "10");
 }
 
@@ -547,7 +567,7 @@ TEST_F(ValueBoxTest, AnotherWindowEndsEditingAndComingBackResumesIt)
     second.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&second));
     EXPECT_FALSE(box->IsEditing());
-    EXPECT_EQ(r.Take(), QStringList({"ValueEditEnd"}));
+    EXPECT_EQ(r.Take(), QStringList({ "ValueEditEnd" }));
 
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -636,13 +656,13 @@ TEST_F(ValueBoxTest, StepsWhileDeferredReportEachStepOnce)
     Enter();
     QTest::keyClick(box->Editor(), Qt::Key_Up);
     QTest::keyClick(box->Editor(), Qt::Key_Up);
-    EXPECT_EQ(r.Take(), QStringList({"ValueChanged@-1", "ValueChanged@-1"}));
+    EXPECT_EQ(r.Take(), QStringList({ "ValueChanged@-1", "ValueChanged@-1" }));
     EXPECT_EQ(box->Value(), "3");
     Leave();
-    EXPECT_EQ(r.Take(), QStringList({"ValueChanged@-1", "ValueEditEnd"})) << "changed since edit mode began";
+    EXPECT_EQ(r.Take(), QStringList({ "ValueChanged@-1", "ValueEditEnd" })) << "changed since edit mode began";
 
     box->DownButton(); // outside edit mode the setter's own event is the only one
-    EXPECT_EQ(r.Take(), QStringList({"ValueChanged@-1"}));
+    EXPECT_EQ(r.Take(), QStringList({ "ValueChanged@-1" }));
 }
 
 // Holding a step button: the timer is driven by hand, one call per 10 ms tick.
@@ -659,7 +679,8 @@ TEST_F(ValueBoxTest, RepeatTimerTickRule)
     struct Step {
         int tick;
         int value;
-    } expected[] = {{49, 0}, {50, 1}, {54, 1}, {55, 2}, {195, 30}, {199, 30}, {200, 31}, {201, 32}, {210, 41}};
+    } expected[] = { { 49, 0 }, { 50, 1 }, { 54, 1 }, { 55, 2 }, { 195, 30 }, { 199, 30 }, { 200, 31 }, { 201, 32 },
+        { 210, 41 } };
     int tick = 0;
     for (const Step& s : expected) {
         while (tick < s.tick) {
@@ -723,7 +744,7 @@ TEST_F(ValueBoxTest, ClickingTheStepButtonsKeepsEditing)
 TEST_F(ValueBoxTest, ItemSteppingInComboBoxStyle)
 {
     box->SetStyle(ValueBoxStyle::ComboBox);
-    AddItems({"red", "green", "blue"});
+    AddItems({ "red", "green", "blue" });
     Enter();
 
     box->SetSelectedIndex(2);
@@ -735,10 +756,10 @@ TEST_F(ValueBoxTest, ItemSteppingInComboBoxStyle)
         Qt::Key key;
         int selected;
     } cases[] = {
-        {"gr", Qt::Key_Down, 1},   // first value beginning with the text
-        {"zzz", Qt::Key_Down, 0},  // no match: first item
-        {"blue", Qt::Key_Up, 2},   // exact match
-        {"zzz", Qt::Key_Up, 2},    // no match: last item
+        { "gr", Qt::Key_Down, 1 }, // first value beginning with the text
+        { "zzz", Qt::Key_Down, 0 }, // no match: first item
+        { "blue", Qt::Key_Up, 2 }, // exact match
+        { "zzz", Qt::Key_Up, 2 }, // no match: last item
     };
     for (const Case& c : cases) {
         box->SetSelectedIndex(-1);
@@ -753,7 +774,7 @@ TEST_F(ValueBoxTest, ItemSteppingInComboBoxStyle)
     box->SetSelectedIndex(0);
     Recorder r(*box);
     QTest::keyClick(box->Editor(), Qt::Key_Down);
-    EXPECT_EQ(r.Take(), QStringList({"NextItem"}));
+    EXPECT_EQ(r.Take(), QStringList({ "NextItem" }));
     EXPECT_EQ(box->SelectedIndex(), 0);
 }
 
@@ -763,14 +784,20 @@ TEST_F(ValueBoxTest, UpAndDownSelectedIndexWithLoop)
     box->DownSelectedIndex(true);
     EXPECT_EQ(box->SelectedIndex(), -1) << "nothing happens on an empty list";
 
-    AddItems({"a", "b", "c"});
+    AddItems({ "a", "b", "c" });
     struct Case {
         int from;
         bool up, loop;
         int to;
     } cases[] = {
-        {0, true, false, 1},  {2, true, false, 2}, {2, true, true, 0},  {-1, true, false, 0},
-        {1, false, false, 0}, {0, false, false, 0}, {0, false, true, 2}, {-1, false, false, 0},
+        { 0, true, false, 1 },
+        { 2, true, false, 2 },
+        { 2, true, true, 0 },
+        { -1, true, false, 0 },
+        { 1, false, false, 0 },
+        { 0, false, false, 0 },
+        { 0, false, true, 2 },
+        { -1, false, false, 0 },
     };
     for (const Case& c : cases) {
         box->SetSelectedIndex(c.from);
@@ -789,16 +816,23 @@ TEST_F(ValueBoxTest, KeysPerStyle)
         Qt::Key key;
         char effect;
     } cases[] = {
-        {ValueBoxStyle::TextBox, Qt::Key_Down, '0'},      {ValueBoxStyle::TextBox, Qt::Key_Up, '0'},
-        {ValueBoxStyle::TextBox, Qt::Key_Right, '0'},     {ValueBoxStyle::ComboBox, Qt::Key_Down, '+'},
-        {ValueBoxStyle::ComboBox, Qt::Key_Up, '-'},       {ValueBoxStyle::ComboBox, Qt::Key_Right, '0'},
-        {ValueBoxStyle::ComboBox, Qt::Key_Left, '0'},     {ValueBoxStyle::ListComboBox, Qt::Key_Down, '+'},
-        {ValueBoxStyle::ListComboBox, Qt::Key_Up, '-'},   {ValueBoxStyle::ListComboBox, Qt::Key_Right, '+'},
-        {ValueBoxStyle::ListComboBox, Qt::Key_Left, '-'}, {ValueBoxStyle::UpDownBox, Qt::Key_Down, 'D'},
-        {ValueBoxStyle::UpDownBox, Qt::Key_Up, 'U'},      {ValueBoxStyle::UpDownBox, Qt::Key_Left, '0'},
+        { ValueBoxStyle::TextBox, Qt::Key_Down, '0' },
+        { ValueBoxStyle::TextBox, Qt::Key_Up, '0' },
+        { ValueBoxStyle::TextBox, Qt::Key_Right, '0' },
+        { ValueBoxStyle::ComboBox, Qt::Key_Down, '+' },
+        { ValueBoxStyle::ComboBox, Qt::Key_Up, '-' },
+        { ValueBoxStyle::ComboBox, Qt::Key_Right, '0' },
+        { ValueBoxStyle::ComboBox, Qt::Key_Left, '0' },
+        { ValueBoxStyle::ListComboBox, Qt::Key_Down, '+' },
+        { ValueBoxStyle::ListComboBox, Qt::Key_Up, '-' },
+        { ValueBoxStyle::ListComboBox, Qt::Key_Right, '+' },
+        { ValueBoxStyle::ListComboBox, Qt::Key_Left, '-' },
+        { ValueBoxStyle::UpDownBox, Qt::Key_Down, 'D' },
+        { ValueBoxStyle::UpDownBox, Qt::Key_Up, 'U' },
+        { ValueBoxStyle::UpDownBox, Qt::Key_Left, '0' },
     };
     box->SetValueType(ValueType::Integer);
-    AddItems({"10", "20", "30"});
+    AddItems({ "10", "20", "30" });
     for (const Case& c : cases) {
         Leave();
         box->SetStyle(c.style);
@@ -808,8 +842,11 @@ TEST_F(ValueBoxTest, KeysPerStyle)
         if (c.style != ValueBoxStyle::ListComboBox)
             box->Editor()->setCursorPosition(1);
         QTest::keyClick(target, c.key);
-        const QString expected = c.effect == '+' ? "30" : c.effect == '-' ? "10" : c.effect == 'U' ? "21"
-                                 : c.effect == 'D' ? "19" : "20";
+        const QString expected = c.effect == '+' ? "30"
+            : c.effect == '-'                    ? "10"
+            : c.effect == 'U'                    ? "21"
+            : c.effect == 'D'                    ? "19"
+                                                 : "20";
         EXPECT_EQ(box->Value(), expected) << int(c.style) << " key " << c.key;
         if (c.effect == '0' && (c.key == Qt::Key_Left || c.key == Qt::Key_Right)) {
             EXPECT_NE(box->Editor()->cursorPosition(), 1) << "the caret moved";
@@ -832,7 +869,7 @@ TEST_F(ValueBoxTest, WheelPerStyleOneStepPerEvent)
 {
     box->SetTitle("Title");
     box->SetValueType(ValueType::Integer);
-    AddItems({"10", "20", "30"});
+    AddItems({ "10", "20", "30" });
     const QPoint inFrame = box->BoxBounds().center();
     const QPoint onTitle(box->TitleBounds().x() + 2, box->height() / 2);
 
@@ -841,9 +878,12 @@ TEST_F(ValueBoxTest, WheelPerStyleOneStepPerEvent)
         int delta;
         QString result;
     } cases[] = {
-        {ValueBoxStyle::TextBox, -120, "20"},      {ValueBoxStyle::ComboBox, -360, "30"},
-        {ValueBoxStyle::ComboBox, 120, "10"},      {ValueBoxStyle::ListComboBox, -120, "30"},
-        {ValueBoxStyle::UpDownBox, -480, "19"},    {ValueBoxStyle::UpDownBox, 1, "21"},
+        { ValueBoxStyle::TextBox, -120, "20" },
+        { ValueBoxStyle::ComboBox, -360, "30" },
+        { ValueBoxStyle::ComboBox, 120, "10" },
+        { ValueBoxStyle::ListComboBox, -120, "30" },
+        { ValueBoxStyle::UpDownBox, -480, "19" },
+        { ValueBoxStyle::UpDownBox, 1, "21" },
     };
     for (const Case& c : cases) {
         box->SetStyle(c.style);
@@ -870,14 +910,14 @@ TEST_F(ValueBoxTest, ReleasingTheButtonOpensTheDropDownUnlessTheOwnerDoes)
     Mouse(QEvent::MouseMove, button);
     Mouse(QEvent::MouseButtonPress, button);
     Mouse(QEvent::MouseButtonRelease, button);
-    EXPECT_EQ(r.Take(), QStringList({"DropDown"}));
-    EXPECT_EQ(box->opened, QStringList({"list"}));
+    EXPECT_EQ(r.Take(), QStringList({ "DropDown" }));
+    EXPECT_EQ(box->opened, QStringList({ "list" }));
 
     box->opened.clear();
     box->SetOwnerDropDown(true);
     Mouse(QEvent::MouseButtonPress, button);
     Mouse(QEvent::MouseButtonRelease, button);
-    EXPECT_EQ(r.Take(), QStringList({"DropDown"}));
+    EXPECT_EQ(r.Take(), QStringList({ "DropDown" }));
     EXPECT_TRUE(box->opened.isEmpty());
 
     // A press on the text part of a combo box opens nothing; in ListComboBox
@@ -893,7 +933,7 @@ TEST_F(ValueBoxTest, ReleasingTheButtonOpensTheDropDownUnlessTheOwnerDoes)
     Mouse(QEvent::MouseMove, text + QPoint(1, 0));
     Mouse(QEvent::MouseButtonPress, text);
     Mouse(QEvent::MouseButtonRelease, text);
-    EXPECT_EQ(box->opened, QStringList({"list"}));
+    EXPECT_EQ(box->opened, QStringList({ "list" }));
 
     // Read-only boxes ignore presses.
     box->opened.clear();
@@ -905,7 +945,7 @@ TEST_F(ValueBoxTest, ReleasingTheButtonOpensTheDropDownUnlessTheOwnerDoes)
 
 TEST_F(ValueBoxTest, ListChoiceReportsClosedValueIndexThenSelected)
 {
-    AddItems({"a", "b"});
+    AddItems({ "a", "b" });
     box->SetValue("a");
     Recorder r(*box);
 
@@ -914,7 +954,8 @@ TEST_F(ValueBoxTest, ListChoiceReportsClosedValueIndexThenSelected)
     box->DropDownListClosed(); // the list closes before it reports
     box->DropDownListSelected(1);
     EXPECT_FALSE(box->DroppedDown());
-    EXPECT_EQ(r.Take(), QStringList({"DropDownClosed", "ValueChanged@0", "SelectedIndexChanged", "DropDownSelected"}));
+    EXPECT_EQ(
+        r.Take(), QStringList({ "DropDownClosed", "ValueChanged@0", "SelectedIndexChanged", "DropDownSelected" }));
 
     box->DropDownListSelected(-1); // Enter with nothing chosen
     EXPECT_EQ(box->Value(), "");
@@ -923,17 +964,17 @@ TEST_F(ValueBoxTest, ListChoiceReportsClosedValueIndexThenSelected)
 
 TEST_F(ValueBoxTest, DropDownListWidthAndStartRow)
 {
-    AddItems({"a", "a much longer item", "b"});
+    AddItems({ "a", "a much longer item", "b" });
     const int margins = 2 * Application::DpiHelper::ToDevice(2);
     EXPECT_EQ(box->DropDownListItemWidth(),
-              ControlPaint::MeasureTextItem("a much longer item", box->font()).width() + margins);
-    box->SetSuffixTexts({"", " and its suffix"});
+        ControlPaint::MeasureTextItem("a much longer item", box->font()).width() + margins);
+    box->SetSuffixTexts({ "", " and its suffix" });
     EXPECT_EQ(box->DropDownListItemWidth(),
-              ControlPaint::MeasureTextItem("a much longer item and its suffix", box->font()).width() + margins);
+        ControlPaint::MeasureTextItem("a much longer item and its suffix", box->font()).width() + margins);
 
     box->SetOwnerDrawItem(true);
-    QObject::connect(box, &ValueBox::MeasureItem,
-                     [](Platform::MeasureItemEventArgs& e) { e.SetItemWidth(10 * (e.Index() + 1)); });
+    QObject::connect(
+        box, &ValueBox::MeasureItem, [](Platform::MeasureItemEventArgs& e) { e.SetItemWidth(10 * (e.Index() + 1)); });
     EXPECT_EQ(box->DropDownListItemWidth(), 30 + margins);
     box->SetDropDownWidth(77);
     EXPECT_EQ(box->DropDownListItemWidth(), 77);
@@ -957,8 +998,8 @@ TEST_F(ValueBoxTest, ContextMenuEnablingRules)
         names << a->objectName();
         texts << a->text();
     }
-    EXPECT_EQ(names, QStringList({"cut", "copy", "paste", "delete"}));
-    EXPECT_EQ(texts, QStringList({"Cut", "Copy", "Paste", "Delete"}));
+    EXPECT_EQ(names, QStringList({ "cut", "copy", "paste", "delete" }));
+    EXPECT_EQ(texts, QStringList({ "Cut", "Copy", "Paste", "Delete" }));
 
     auto enabled = [&] {
         QString s;
@@ -970,9 +1011,12 @@ TEST_F(ValueBoxTest, ContextMenuEnablingRules)
         bool readOnly, password, selection, clipboard;
         QString expected; // Cut Copy Paste Delete
     } cases[] = {
-        {false, false, true, true, "CCPD"},  {false, false, false, true, "--P-"},
-        {false, false, true, false, "CC-D"}, {true, false, true, true, "-C--"},
-        {false, true, true, true, "--PD"},   {true, true, true, true, "----"},
+        { false, false, true, true, "CCPD" },
+        { false, false, false, true, "--P-" },
+        { false, false, true, false, "CC-D" },
+        { true, false, true, true, "-C--" },
+        { false, true, true, true, "--PD" },
+        { true, true, true, true, "----" },
     };
     box->SetValue("secret");
     for (const Case& c : cases) {
@@ -1017,21 +1061,21 @@ TEST_F(ValueBoxTest, NumericBoxesOpenTheCalculatorInsteadOfTheMenu)
     box->SetValue("1.5");
     Recorder r(*box);
     EXPECT_FALSE(box->ContextMenuOpening());
-    EXPECT_EQ(r.Take(), QStringList({"CalculateOpening"}));
-    EXPECT_EQ(box->opened, QStringList({"calculator:1.5"}));
+    EXPECT_EQ(r.Take(), QStringList({ "CalculateOpening" }));
+    EXPECT_EQ(box->opened, QStringList({ "calculator:1.5" }));
 
     // A right click in the editor reaches the box the same way.
     box->opened.clear();
     QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), box->Editor()->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(box->Editor(), &click);
-    EXPECT_EQ(r.Take(), QStringList({"CalculateOpening"}));
-    EXPECT_EQ(box->opened, QStringList({"calculator:1.5"}));
+    EXPECT_EQ(r.Take(), QStringList({ "CalculateOpening" }));
+    EXPECT_EQ(box->opened, QStringList({ "calculator:1.5" }));
     EXPECT_FALSE(box->ContextMenuStrip()->isVisible());
 
     // The calculator closes before it reports its result.
     box->CalculatorClosed();
     box->CalculatorSelected("3");
-    EXPECT_EQ(r.Take(), QStringList({"CalculateClosed", "ValueChanged@-1", "CalculateSelected"}));
+    EXPECT_EQ(r.Take(), QStringList({ "CalculateClosed", "ValueChanged@-1", "CalculateSelected" }));
     EXPECT_EQ(box->Value(), "3");
 
     // A read-only numeric box shows the menu; a list box opens nothing.
@@ -1058,13 +1102,13 @@ TEST_F(ValueBoxTest, LayoutOfTitleFrameAndEditor)
         int titleWidth;
         QRect titleRect, frame;
     } cases[] = {
-        {1, true, "Width", -1, {0, 0, 0, 22}, {0, 0, 200, 22}},
-        {1, false, "Width", -1, {4, 0, measured + 1, 22}, {4 + measured + 1, 1, 200 - 1 - (5 + measured), 20}},
-        {1, false, "Width", 60, {4, 0, 56, 22}, {60, 1, 139, 20}},
-        {1, false, "Width", 0, {1, 0, 0, 22}, {1, 1, 198, 20}},
-        {1, false, "", -1, {1, 0, 0, 22}, {1, 1, 198, 20}},
-        {2, false, "Width", 60, {8, 0, 52, 22}, {60, 2, 138, 18}},
-        {2, false, "", -1, {2, 0, 0, 22}, {2, 2, 196, 18}},
+        { 1, true, "Width", -1, { 0, 0, 0, 22 }, { 0, 0, 200, 22 } },
+        { 1, false, "Width", -1, { 4, 0, measured + 1, 22 }, { 4 + measured + 1, 1, 200 - 1 - (5 + measured), 20 } },
+        { 1, false, "Width", 60, { 4, 0, 56, 22 }, { 60, 1, 139, 20 } },
+        { 1, false, "Width", 0, { 1, 0, 0, 22 }, { 1, 1, 198, 20 } },
+        { 1, false, "", -1, { 1, 0, 0, 22 }, { 1, 1, 198, 20 } },
+        { 2, false, "Width", 60, { 8, 0, 52, 22 }, { 60, 2, 138, 18 } },
+        { 2, false, "", -1, { 2, 0, 0, 22 }, { 2, 2, 196, 18 } },
     };
     for (const Case& c : cases) {
         SampleHost::SetScale(c.scale);
@@ -1119,8 +1163,8 @@ TEST_F(ValueBoxTest, DefaultsCategoriesAndScaling)
     fresh.SetTitleWidth(101);
     fresh.SetDropDownWidth(15);
     fresh.ScaleControl(QSizeF(1.5, 1.5));
-    EXPECT_EQ(fresh.TitleWidth(), 152);     // 151.5 to even
-    EXPECT_EQ(fresh.DropDownWidth(), 22);   // 22.5 to even
+    EXPECT_EQ(fresh.TitleWidth(), 152); // 151.5 to even
+    EXPECT_EQ(fresh.DropDownWidth(), 22); // 22.5 to even
     EXPECT_EQ(fresh.ItemHeight(), 24);
     EXPECT_EQ(fresh.DropDownMaximumHeight(), 450);
     EXPECT_EQ(fresh.size(), QSize(180, 33));

@@ -21,6 +21,16 @@ namespace {
 
 constexpr int kItems = 10000;
 
+// Japanese names with digits: measured one by one (see TextItemWidthBatch).
+QStringList JapaneseItemTexts()
+{
+    QStringList texts;
+    texts.reserve(kItems);
+    for (int i = 0; i < kItems; ++i)
+        texts << QString::fromUtf8("配管ルート %1 系統%2").arg(i + 1, 5, 10, QLatin1Char('0')).arg(i % 12);
+    return texts;
+}
+
 QStringList ItemTexts()
 {
     QStringList texts;
@@ -57,14 +67,14 @@ void Settle()
 
 } // namespace
 
-static void BM_ValueBoxOpenList(benchmark::State& state)
+static void OpenList(benchmark::State& state, const QStringList& texts)
 {
     auto window = std::make_unique<QWidget>();
     window->setGeometry(100, 100, 400, 300);
     auto* box = new ValueBox(window.get());
     box->setGeometry(10, 10, 200, 22);
     box->SetStyle(ValueBoxStyle::ListComboBox);
-    box->Items().AddRange(ItemTexts());
+    box->Items().AddRange(texts);
     box->SetSelectedIndex(5000);
     window->show();
     Settle();
@@ -82,7 +92,17 @@ static void BM_ValueBoxOpenList(benchmark::State& state)
         state.ResumeTiming();
     }
 }
+static void BM_ValueBoxOpenList(benchmark::State& state)
+{
+    OpenList(state, ItemTexts());
+}
 BENCHMARK(BM_ValueBoxOpenList)->Unit(benchmark::kMillisecond);
+
+static void BM_ValueBoxOpenListJapanese(benchmark::State& state)
+{
+    OpenList(state, JapaneseItemTexts());
+}
+BENCHMARK(BM_ValueBoxOpenListJapanese)->Unit(benchmark::kMillisecond);
 
 static void BM_QComboBoxShowPopup(benchmark::State& state)
 {

@@ -52,7 +52,12 @@ double Calc::Round(double value)
     return std::round(value);
 }
 
-double Calc::Round(double value, int decimals)
+namespace {
+// Applies `op` (round or trunc) at a number of decimals. The value is nudged
+// by a relative epsilon so that 2.675 (stored as 2.67499...) behaves as the
+// user sees it.
+template <typename Op>
+double atDecimals(double value, int decimals, Op op)
 {
     if (!std::isfinite(value))
         return value;
@@ -61,23 +66,19 @@ double Calc::Round(double value, int decimals)
     const double scaled = value * factor;
     if (!std::isfinite(scaled))
         return value;
-    // Nudge by a relative epsilon so that 2.675 (stored as 2.67499...) rounds
-    // as the user sees it.
     const double nudged = scaled + std::copysign(std::abs(scaled) * 1e-12, scaled);
-    return std::round(nudged) / factor;
+    return op(nudged) / factor;
+}
+} // namespace
+
+double Calc::Round(double value, int decimals)
+{
+    return atDecimals(value, decimals, [](double v) { return std::round(v); });
 }
 
 double Calc::RoundDown(double value, int decimals)
 {
-    if (!std::isfinite(value))
-        return value;
-    decimals = std::clamp(decimals, 0, 15);
-    const double factor = std::pow(10.0, decimals);
-    const double scaled = value * factor;
-    if (!std::isfinite(scaled))
-        return value;
-    const double nudged = scaled + std::copysign(std::abs(scaled) * 1e-12, scaled);
-    return std::trunc(nudged) / factor;
+    return atDecimals(value, decimals, [](double v) { return std::trunc(v); });
 }
 
 double StringConvert::Calculate(const QString& text, bool& error)

@@ -144,6 +144,7 @@ private:
                 r.SetString(QStringLiteral("unit"), 0, i, n % 8 == 0 ? QStringLiteral("m") : QStringLiteral("pcs"));
             }
             if (page == 0) {
+                r.PrintArea(0, 0, 5, 39); // room for the sketch under the remarks
                 r.SetString(
                     QStringLiteral("remarks"), QStringLiteral("Shop-fabricated spools are marked on the drawing."));
                 r.SetImage(QStringLiteral("remarks"), 0, 2, pipeDiagram(), 2.0, 2.0);

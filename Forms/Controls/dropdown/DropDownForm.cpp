@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QWindow>
 
+#include <functional>
+
 namespace Orvane::Forms::Controls {
 
 namespace {
@@ -36,6 +38,25 @@ bool isDialogKey(int key)
         return false;
     }
 }
+
+// Passes the application's key presses to the form first. A separate
+// object, so that a derived form keeps eventFilter for its own children.
+class DialogKeyFilter final : public QObject {
+public:
+    explicit DialogKeyFilter(std::function<bool(QObject*, QEvent*)> handler, QObject* parent)
+        : QObject(parent), handler_(std::move(handler))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        return event->type() == QEvent::KeyPress && handler_(watched, event);
+    }
+
+private:
+    std::function<bool(QObject*, QEvent*)> handler_;
+};
 
 } // namespace
 
@@ -250,21 +271,21 @@ void DropDownForm::mouseReleaseEvent(QMouseEvent* event)
     QWidget::mouseReleaseEvent(event);
 }
 
-bool DropDownForm::eventFilter(QObject* watched, QEvent* event)
+bool DropDownForm::dialogKeyEvent(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress || closed_)
-        return QWidget::eventFilter(watched, event);
+    if (closed_)
+        return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != this)
-        return QWidget::eventFilter(watched, event);
+        return false;
     // Only at the first delivery (the focus widget); the same event passed
     // on to the parents must not be processed twice.
     QWidget* focus = QApplication::focusWidget();
     if (focus && focus->window() == this && widget != focus)
-        return QWidget::eventFilter(watched, event);
+        return false;
     auto* key = static_cast<QKeyEvent*>(event);
     if (!isDialogKey(key->key()))
-        return QWidget::eventFilter(watched, event);
+        return false;
     // The handler may close (and so destroy) the form: touch no member after it.
     const bool handled = ProcessDialogKey(*key);
     if (handled)
@@ -274,13 +295,18 @@ bool DropDownForm::eventFilter(QObject* watched, QEvent* event)
 
 void DropDownForm::setKeyFilter(bool on)
 {
-    if (on == keyFilter_ || !qApp)
+    if (on == (keyFilter_ != nullptr) || !qApp)
         return;
-    keyFilter_ = on;
-    if (on)
-        qApp->installEventFilter(this);
-    else
-        qApp->removeEventFilter(this);
+    if (on) {
+        keyFilter_ = new DialogKeyFilter(
+            [this](QObject* watched, QEvent* event) { return dialogKeyEvent(watched, event); }, this);
+        qApp->installEventFilter(keyFilter_);
+    } else {
+        qApp->removeEventFilter(keyFilter_);
+        // Not deleted here: the filter may be the caller (a key that closed
+        // the form); it goes with the form.
+        keyFilter_ = nullptr;
+    }
 }
 
 void DropDownForm::unregister()

@@ -116,9 +116,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Dialog keys of the form's widgets, seen by an application filter.
+    bool dialogKeyEvent(QObject* watched, QEvent* event);
     void setKeyFilter(bool on);
     void unregister();
     Qt::Edges resizeEdgesAt(const QPoint& pos) const;
@@ -126,7 +127,7 @@ private:
     BorderStyle borderStyle_ = BorderStyle::FixedToolWindow;
     bool shown_ = false;
     bool closed_ = false;
-    bool keyFilter_ = false;
+    QObject* keyFilter_ = nullptr; // the filter object, while installed
     // Manual resizing of a sizable frame where the window system cannot.
     Qt::Edges resizeEdges_;
     QPoint resizeStart_;

@@ -563,6 +563,7 @@ void Workbook::LoadSheet(Sheet& sheet, const std::string& path, const std::strin
             sheet.drawing->path = r.target;
             sheet.drawing->original = package_.Get(r.target);
             sheet.drawing->rels = parseRels(package_, r.target);
+            sheet.drawing->Dom(); // a malformed drawing fails the open, not a later paint
             sheet.drawingRelId = r.id;
             reserved_.insert(r.target);
         } else {

@@ -453,6 +453,48 @@ TEST_F(DropDownFormTest, CategoryFormChoosesAFlatIndex)
     EXPECT_FALSE(Application::FormManager::IsRegistered(form));
 }
 
+TEST_F(DropDownFormTest, CategoryFormGivesTheListTheKeys)
+{
+    auto* form = new DropDownFormListBoxWithCategory(owner.get());
+    form->AddItem("A", "x");
+    form->AddItem("B", "y");
+    form->SetSelectedIndex(0);
+    form->CalcBounds(QRect(100, 100, 120, 22));
+    form->Show(owner.get());
+    ProcessEvents();
+    EXPECT_EQ(QApplication::focusWidget(), form->List());
+    // After the category box had the keys, the pointer over the list brings them back.
+    form->CategoryBox()->setFocus();
+    ProcessEvents();
+    ASSERT_NE(QApplication::focusWidget(), form->List());
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(form->List(), &enter);
+    EXPECT_EQ(QApplication::focusWidget(), form->List());
+}
+
+TEST_F(DropDownFormTest, FrameAndScaledDefaults)
+{
+    struct Case {
+        DropDownForm::BorderStyle style;
+        int border;
+    };
+    for (const Case& c :
+        { Case { DropDownForm::BorderStyle::None, 0 }, Case { DropDownForm::BorderStyle::FixedToolWindow, 1 },
+            Case { DropDownForm::BorderStyle::SizableToolWindow, 4 } }) {
+        DropDownForm form;
+        form.SetFormBorderStyle(c.style);
+        form.SetClientSize(QSize(50, 30));
+        EXPECT_EQ(form.size(), QSize(50 + 2 * c.border, 30 + 2 * c.border));
+        EXPECT_EQ(form.ClientRectangle(), QRect(c.border, c.border, 50, 30));
+    }
+    SampleHost::SetScale(2.0);
+    DropDownFormListBox list;
+    EXPECT_EQ(list.MaximumHeight(), 600);
+    DropDownFormListBoxWithCategory categories;
+    EXPECT_EQ(categories.ClientRectangle().size(), QSize(400, 600));
+    EXPECT_EQ(categories.CategoryBox()->height(), 44);
+}
+
 TEST_F(DropDownFormTest, CategoryFormSizing)
 {
     const QSize b = Platform::SystemInformation::BorderSize();

@@ -108,6 +108,7 @@ TEST_F(DropDownValueBoxTest, ButtonOpensTheListWithTheBoxAsOwner)
     EXPECT_TRUE(box->DroppedDown());
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->Owner(), box);
+    EXPECT_EQ(QApplication::focusWidget(), form->List()); // the form takes the keyboard
     EXPECT_TRUE(Application::FormManager::IsRegistered(form));
     EXPECT_EQ(form->GetItemsMode(), DropDownFormListBox::ItemsMode::OwnerDraw);
     EXPECT_EQ(form->RowCount(), 5);

@@ -136,7 +136,10 @@ void ControlPaint::DrawRoundedRectangle(
     const int r = std::max(0, radius);
     const int d = 2 * r;
     const int left = bounds.x(), top = bounds.y(), right = Right(bounds), bottom = Bottom(bounds);
-    PenScope scope(graphics, QPen(color, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    // A one-pixel side covers both of its end points, as the window system's
+    // thin lines do; Qt's flat cap would leave the last pixel out.
+    PenScope scope(
+        graphics, QPen(color, width, Qt::SolidLine, width == 1 ? Qt::SquareCap : Qt::FlatCap, Qt::MiterJoin));
     if (d > 0) {
         // Angles as the window system gives them (clockwise, y down); Qt's run
         // counter-clockwise, hence the negated start and sweep.

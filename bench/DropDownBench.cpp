@@ -104,13 +104,13 @@ static void BM_ValueBoxOpenListJapanese(benchmark::State& state)
 }
 BENCHMARK(BM_ValueBoxOpenListJapanese)->Unit(benchmark::kMillisecond);
 
-static void BM_QComboBoxShowPopup(benchmark::State& state)
+static void ShowPopup(benchmark::State& state, const QStringList& texts)
 {
     auto window = std::make_unique<QWidget>();
     window->setGeometry(100, 100, 400, 300);
     auto* combo = new QComboBox(window.get());
     combo->setGeometry(10, 10, 200, 22);
-    combo->addItems(ItemTexts());
+    combo->addItems(texts);
     combo->setCurrentIndex(5000);
     window->show();
     Settle();
@@ -123,7 +123,17 @@ static void BM_QComboBoxShowPopup(benchmark::State& state)
         state.ResumeTiming();
     }
 }
+static void BM_QComboBoxShowPopup(benchmark::State& state)
+{
+    ShowPopup(state, ItemTexts());
+}
 BENCHMARK(BM_QComboBoxShowPopup)->Unit(benchmark::kMillisecond);
+
+static void BM_QComboBoxShowPopupJapanese(benchmark::State& state)
+{
+    ShowPopup(state, JapaneseItemTexts());
+}
+BENCHMARK(BM_QComboBoxShowPopupJapanese)->Unit(benchmark::kMillisecond);
 
 // The part of the opening that grows with the items: measuring them all.
 static void BM_MeasureTextItems(benchmark::State& state)

@@ -244,6 +244,9 @@ TEST_F(ChromeTest, RoundedRectangleSidesReachRightAndBottom)
     EXPECT_TRUE(IsColor(img, 22, 8, kInk));
     EXPECT_TRUE(IsColor(img, 12, 2, kInk));
     EXPECT_TRUE(IsColor(img, 12, 14, kInk));
+    // The one-pixel sides include their far ends: Bottom - radius + 1 and Right - radius + 1.
+    EXPECT_TRUE(IsColor(img, 22, 12, kInk));
+    EXPECT_TRUE(IsColor(img, 20, 14, kInk));
     EXPECT_TRUE(IsColor(img, 2, 2, kBackground)); // the corner is rounded off
 }
 

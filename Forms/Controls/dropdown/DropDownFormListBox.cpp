@@ -44,7 +44,7 @@ QString memberText(const QVariant& item, const QString& member)
 
 QString valueOf(const QVariant& item)
 {
-    if (item.canConvert<Tools::ValueListItem>() && item.metaType() == QMetaType::fromType<Tools::ValueListItem>())
+    if (item.metaType() == QMetaType::fromType<Tools::ValueListItem>())
         return item.value<Tools::ValueListItem>().Value;
     return QString();
 }

@@ -189,7 +189,7 @@ bool DropDownFormListBoxWithCategory::eventFilter(QObject* watched, QEvent* even
     // The pointer over the list gives it the keys, away from the category box.
     if (watched == listBox_ && event->type() == QEvent::Enter && !IsClosed())
         listBox_->setFocus(Qt::MouseFocusReason);
-    return DropDownForm::eventFilter(watched, event); // QWidget's
+    return DropDownForm::eventFilter(watched, event);
 }
 
 void DropDownFormListBoxWithCategory::OnSelected(const SelectedIndexEventArgs& e)

@@ -18,8 +18,8 @@ constexpr double kSlack = 1.0 / 32.0;
 constexpr float kUnknown = 1.0e9f;
 
 // Scripts shaped glyph by glyph with pair kerning only. CJK stays out: next
-// to it digits and punctuation take the CJK font, so their advances depend
-// on the neighbours.
+// to it digits and punctuation take the CJK font and its own fallback rules,
+// so their widths depend on the neighbours.
 bool isPlainScript(QChar::Script script)
 {
     switch (script) {
@@ -32,6 +32,9 @@ bool isPlainScript(QChar::Script script)
         return false;
     }
 }
+
+// Where the CJK blocks (and their punctuation and full-width forms) begin.
+constexpr char16_t kFirstCjk = 0x2E80;
 
 } // namespace
 
@@ -66,7 +69,7 @@ bool TextItemWidthBatch::IsPlainText(const QString& text)
         if (d == QChar::DirR || d == QChar::DirAL || d == QChar::DirRLE || d == QChar::DirRLO || d == QChar::DirRLI
             || d == QChar::DirAN)
             return false;
-        if (!isPlainScript(c.script()))
+        if (c.unicode() >= kFirstCjk || !isPlainScript(c.script()))
             return false;
     }
     return true;

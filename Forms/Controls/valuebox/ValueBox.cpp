@@ -1502,8 +1502,10 @@ void ValueBox::changeEvent(QEvent* event)
 void ValueBox::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
-    const QColor backColor = palette().color(backgroundRole());
-    const QColor foreColor = palette().color(foregroundRole());
+    // The box's own colours, not the disabled group's: a disabled box greys
+    // only what it paints grey itself (TitleAlwaysEnabled keeps the title).
+    const QColor backColor = palette().color(QPalette::Active, backgroundRole());
+    const QColor foreColor = palette().color(QPalette::Active, foregroundRole());
     const bool enabled = isEnabled();
     const bool readOnly = ReadOnly();
     const bool focused = Focused();
@@ -1511,7 +1513,7 @@ void ValueBox::paintEvent(QPaintEvent*)
     ControlPaint::FillRectangle(g, rect(), backColor);
     const Layout layout = CalcLayout(rect(), boxOnly, title, titleWidth, font());
 
-    if (!title.isEmpty() && !boxOnly && layout.Title.width() > 0) {
+    if (!title.isEmpty() && !boxOnly) {
         const QColor titleColor = !enabled && !titleAlwaysEnabled ? SystemColors::GrayText() : foreColor;
         DrawItemEventArgs e(g, font(), layout.Title, -1, DrawItemState::None, titleColor, backColor);
         OnDrawTitle(e);

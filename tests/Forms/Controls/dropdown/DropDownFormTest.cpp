@@ -206,6 +206,13 @@ TEST_F(DropDownFormTest, RowsPerMode)
         EXPECT_EQ(form.RowCount(), c.rows) << c.name;
         EXPECT_GT(form.ContentWidth(), 0) << c.name;
     }
+
+    // A display member shows that member of each item, the text form otherwise.
+    DropDownFormListBox form;
+    const QString wide = QStringLiteral("Stainless steel pipe");
+    form.SetDropDownItems(QVariantList { QVariantMap { { "Name", wide }, { "Code", "x" } }, QStringLiteral("ab") },
+        QStringLiteral("Name"));
+    EXPECT_EQ(form.ContentWidth(), Forms::ControlPaint::MeasureTextItem(wide, form.ListFont()).width());
 }
 
 TEST_F(DropDownFormTest, SelectedIndexFollowsTheModesNumbering)
@@ -470,6 +477,36 @@ TEST_F(DropDownFormTest, CategoryFormGivesTheListTheKeys)
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(form->List(), &enter);
     EXPECT_EQ(QApplication::focusWidget(), form->List());
+}
+
+TEST_F(DropDownFormTest, CategoryBoxOpensItsOwnListInsideTheForm)
+{
+    auto* form = new DropDownFormListBoxWithCategory(owner.get());
+    form->AddItem("A", "x");
+    form->AddItem("B", "y");
+    form->AddItem("B", "z");
+    form->SetSelectedIndex(0);
+    form->CalcBounds(QRect(100, 100, 120, 22));
+    recorder.Watch(form);
+    form->Show(owner.get());
+    ProcessEvents();
+    ValueBox* categories = form->CategoryBox();
+    Click(categories, categories->BoxBounds().center());
+    ProcessEvents();
+    auto* nested = categories->findChild<DropDownFormListBox*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(nested, nullptr);
+    EXPECT_TRUE(Application::FormManager::IsRegistered(nested));
+    // A click in the nested list is inside the category form: both stay
+    // until the choice, then the category form shows the new category.
+    Click(nested->List()->viewport(), RowCenter(nested->List(), 1));
+    EXPECT_FALSE(Application::FormManager::IsRegistered(nested));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(recorder.events.isEmpty());
+    EXPECT_EQ(categories->SelectedIndex(), 1);
+    EXPECT_EQ(form->List()->Items().ToList(), (QVariantList { "y", "z" }));
+    QTest::keyClick(form->List(), Qt::Key_Down);
+    QTest::keyClick(form->List(), Qt::Key_Return);
+    EXPECT_EQ(recorder.events, (QStringList { "Closed", "Selected:1" }));
 }
 
 TEST_F(DropDownFormTest, FrameAndScaledDefaults)

@@ -53,24 +53,31 @@ QStringList RandomTexts(int count, quint32 seed, const QString& alphabet)
 
 TEST_F(OrvaneTest, TextItemWidthBatchFindsTheExactWidestText)
 {
+    const QStringList alphabets = {
+        // Latin letters that kern against each other, with ligature candidates.
+        QStringLiteral("AVTWYLPFaeoyrvfil.,-'() 0123456789"),
+        // Japanese with digits, punctuation and Latin in between: next to
+        // Japanese, digits and punctuation take the CJK font, so texts with
+        // Japanese must be measured exactly.
+        QString::fromUtf8("AVTWae.,-( 0189配管系統ダクトルートあいう（）・ー、。　"),
+    };
     for (const QFont& font : { QApplication::font(), QFont(QStringLiteral("DejaVu Serif"), 12),
              QFont(QStringLiteral("Noto Sans CJK JP"), 9) }) {
-        for (quint32 seed = 1; seed <= 40; ++seed) {
-            // Latin letters that kern against each other, with ligature candidates.
-            const QStringList latin = RandomTexts(60, seed, QStringLiteral("AVTWYLPFaeoyrvfil.,-'() 0123456789"));
-            EXPECT_EQ(BatchMax(latin, font), BruteForceMax(latin, font)) << font.family().toStdString() << seed;
-            // Each estimate is a bound, and a tight one.
-            TextItemWidthBatch batch(font);
-            for (const QString& text : latin) {
-                if (!TextItemWidthBatch::IsPlainText(text))
-                    continue;
-                const int exact = ControlPaint::MeasureTextItem(text, font).width();
-                const int estimate = batch.Add(0, text);
-                EXPECT_TRUE(estimate >= exact && estimate <= exact + 1) << text.toStdString() << " " << estimate;
+        for (const QString& alphabet : alphabets) {
+            for (quint32 seed = 1; seed <= 40; ++seed) {
+                const QStringList texts = RandomTexts(60, seed, alphabet);
+                EXPECT_EQ(BatchMax(texts, font), BruteForceMax(texts, font)) << font.family().toStdString() << seed;
+                // Each estimate is a bound, and a tight one.
+                TextItemWidthBatch batch(font);
+                for (const QString& text : texts) {
+                    if (!TextItemWidthBatch::IsPlainText(text))
+                        continue;
+                    const int exact = ControlPaint::MeasureTextItem(text, font).width();
+                    const int estimate = batch.Add(0, text);
+                    EXPECT_TRUE(estimate >= exact && estimate <= exact + 1)
+                        << font.family().toStdString() << " " << text.toStdString() << " " << estimate << " " << exact;
+                }
             }
-            // Japanese mixed in: those texts are measured exactly.
-            const QStringList mixed = RandomTexts(60, seed, QString::fromUtf8("AVTWaeo.,- 0189配管ダクト（）・ー"));
-            EXPECT_EQ(BatchMax(mixed, font), BruteForceMax(mixed, font)) << font.family().toStdString() << seed;
         }
     }
 }

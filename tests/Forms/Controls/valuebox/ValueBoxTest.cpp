@@ -1187,4 +1187,107 @@ TEST_F(ValueBoxTest, ToolTipShowsTheTextOnlyWhenItOverflows)
     EXPECT_TRUE(box->toolTip().isEmpty());
 }
 
+// --- Painting ---
+
+// What the paint hands to the item and title drawers in each look.
+TEST_F(ValueBoxTest, PaintPassesTheStateAndColoursOfEachLook)
+{
+    using Platform::DrawItemState;
+    using Platform::DrawItemStates;
+    using SC = Platform::SystemColors;
+    struct Seen {
+        int calls = 0;
+        QRect bounds;
+        int index = -2;
+        DrawItemStates state;
+        QColor fore, back;
+    } item, title;
+    auto record = [](Seen& s) {
+        return [&s](Platform::DrawItemEventArgs& e) {
+            ++s.calls;
+            s.bounds = e.Bounds();
+            s.index = e.Index();
+            s.state = e.State();
+            s.fore = e.ForeColor();
+            s.back = e.BackColor();
+        };
+    };
+    QObject::connect(box, &ValueBox::DrawItem, box, record(item));
+    QObject::connect(box, &ValueBox::DrawTitle, box, record(title));
+    box->SetOwnerDrawItem(true);
+    box->SetOwnerDrawTitle(true);
+    box->SetTitle("T");
+    box->SetTitleWidth(50);
+    AddItems({ "a", "b" });
+    box->SetSelectedIndex(1);
+    const QColor foreColor = box->palette().color(box->foregroundRole());
+    const QColor backColor = box->palette().color(box->backgroundRole());
+
+    enum class Look { Normal, Disabled, DisabledTitleAlwaysEnabled, ReadOnly, FocusedList, Editing };
+    struct Case {
+        Look look;
+        ValueBoxStyle style;
+        DrawItemStates state;
+        QColor fore, back, titleFore;
+    } cases[] = {
+        { Look::Normal, ValueBoxStyle::ComboBox, DrawItemState::ComboBoxEdit, SC::WindowText(),
+            SC::Window(), foreColor },
+        { Look::Disabled, ValueBoxStyle::ComboBox, DrawItemState::ComboBoxEdit | DrawItemState::Disabled,
+            SC::GrayText(), SC::Control(), SC::GrayText() },
+        { Look::DisabledTitleAlwaysEnabled, ValueBoxStyle::ComboBox,
+            DrawItemState::ComboBoxEdit | DrawItemState::Disabled, SC::GrayText(),
+            SC::Control(), foreColor },
+        { Look::ReadOnly, ValueBoxStyle::ComboBox, DrawItemState::ComboBoxEdit, SC::ControlText(),
+            SC::Control(), foreColor },
+        { Look::FocusedList, ValueBoxStyle::ListComboBox, DrawItemState::ComboBoxEdit | DrawItemState::Focus,
+            SC::HighlightText(), SC::Highlight(), foreColor },
+        { Look::Editing, ValueBoxStyle::TextBox, DrawItemState::ComboBoxEdit, SC::WindowText(),
+            SC::Window(), foreColor },
+    };
+    for (const Case& c : cases) {
+        const int look = static_cast<int>(c.look);
+        box->SetStyle(c.style);
+        box->setEnabled(c.look != Look::Disabled && c.look != Look::DisabledTitleAlwaysEnabled);
+        box->SetTitleAlwaysEnabled(c.look == Look::DisabledTitleAlwaysEnabled);
+        box->SetReadOnly(c.look == Look::ReadOnly);
+        if (c.look == Look::FocusedList || c.look == Look::Editing)
+            Enter();
+        QApplication::processEvents(); // the window's own pending paint
+        item = {};
+        title = {};
+        Fixture::RenderWidget(*box);
+        ASSERT_EQ(item.calls, 1) << look;
+        EXPECT_EQ(item.state, c.state) << look;
+        EXPECT_EQ(item.fore, c.fore) << look;
+        EXPECT_EQ(item.back, c.back) << look;
+        EXPECT_EQ(item.index, 1) << look;
+        const QRect frame = box->BoxBounds();
+        EXPECT_EQ(item.bounds,
+            c.style == ValueBoxStyle::TextBox ? ControlPaint::GetTextBoxItemBounds(frame)
+                                              : ControlPaint::GetComboBoxItemBounds(frame))
+            << look;
+        ASSERT_EQ(title.calls, 1) << look;
+        EXPECT_EQ(title.fore, c.titleFore) << look;
+        EXPECT_EQ(title.back, backColor) << look;
+        EXPECT_EQ(title.index, -1) << look;
+        EXPECT_EQ(title.state, DrawItemStates(DrawItemState::None)) << look;
+        EXPECT_EQ(title.bounds, box->TitleBounds()) << look;
+        Leave();
+    }
+
+    // The owner is asked for the title even when the column has no width;
+    // a box-only box has no title at all.
+    box->SetTitleWidth(0);
+    QApplication::processEvents();
+    title = {};
+    Fixture::RenderWidget(*box);
+    EXPECT_EQ(title.calls, 1);
+    EXPECT_EQ(title.bounds.width(), 0);
+    box->SetBoxOnly(true);
+    QApplication::processEvents();
+    title = {};
+    Fixture::RenderWidget(*box);
+    EXPECT_EQ(title.calls, 0);
+}
+
 } // namespace

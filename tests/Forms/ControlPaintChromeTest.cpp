@@ -137,6 +137,13 @@ TEST_F(ChromeTest, CorrectionAppliesToPushAndCellButtonsButNotComboButtons)
         draw([&](QPainter& p) { ControlPaint::DrawCellButton(p, r, PushButtonState::Hot); }));
     EXPECT_NE(draw([&](QPainter& p) { ControlPaint::DrawComboButton(p, r, ButtonState::Pressed); }),
         draw([&](QPainter& p) { ControlPaint::DrawComboButton(p, r, ButtonState::Hot); }));
+    EXPECT_NE(draw([&](QPainter& p) { ControlPaint::DrawComboBoxButton(p, r, ButtonState::Pressed); }),
+        draw([&](QPainter& p) { ControlPaint::DrawComboBoxButton(p, r, ButtonState::Hot); }));
+    EXPECT_NE(draw([&](QPainter& p) { ControlPaint::DrawComboBox(p, r, ButtonState::Pressed); }),
+        draw([&](QPainter& p) { ControlPaint::DrawComboBox(p, r, ButtonState::Hot); }));
+    // The spin buttons are push buttons: corrected as well.
+    EXPECT_EQ(draw([&](QPainter& p) { ControlPaint::DrawUpDownBoxButton(p, r, ButtonState::Pressed, true); }),
+        draw([&](QPainter& p) { ControlPaint::DrawUpDownBoxButton(p, r, ButtonState::Hot, true); }));
 
     Orvane::Application::MachineSpec::SetIsWindows10Later(false);
     EXPECT_NE(draw([&](QPainter& p) { ControlPaint::DrawButton(p, r, PushButtonState::Pressed); }),

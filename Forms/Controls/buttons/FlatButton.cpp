@@ -105,6 +105,8 @@ FlatButton::Bounds FlatButton::GetBounds(const QRect& client, const LayoutOption
     }
 
     if (o.dropDownButton) {
+        // Qt's scroll-bar metric is a 96-DPI value, so the default mark size
+        // takes it through the host scale (as the combo box button does).
         const int a = o.dropDownMarkButtonSize > 0 ? o.dropDownMarkButtonSize
                                                    : Application::DpiHelper::ToDevice(Platform::SystemInformation::VerticalScrollBarWidth());
         const int c = a - m;

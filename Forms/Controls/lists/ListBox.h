@@ -92,6 +92,8 @@ class ListBox : public PlatformListBox, public Orvane::Tools::IHelpTopic, protec
     Q_CLASSINFO("EnabledRowsMoveInsertByDragDrop", "4.並び替え")
     Q_PROPERTY(int IntervalScrollByDragDrop READ IntervalScrollByDragDrop WRITE SetIntervalScrollByDragDrop)
     Q_CLASSINFO("IntervalScrollByDragDrop", "4.並び替え")
+    Q_CLASSINFO("RowsUpButton", "4.並び替え")
+    Q_CLASSINFO("RowsDownButton", "4.並び替え")
     Q_PROPERTY(bool MultiColumn READ MultiColumn WRITE SetMultiColumn)
     Q_CLASSINFO("MultiColumn", "2.スタイル")
     Q_PROPERTY(int ColumnWidth READ ColumnWidth WRITE SetColumnWidth)

@@ -169,7 +169,7 @@ int ExcelReportCtrlKit::writeWorkbook(const QString& tmpFile, bool asXls)
     if (!Kit::OfficeSuite::IsAvailable())
         return Kit::ErrorNo::ExcelNotFound;
     const QString x = Orvane::Application::Temporary::CreateFileName(QStringLiteral("xlsx"));
-    int code = report_->SaveXlsx(x, progress) ? 0 : report_->ErrorNo();
+    int code = report_->SaveXlsxForBinary(x, progress) ? 0 : report_->ErrorNo();
     if (code == 0)
         code = Kit::OfficeSuite::ToXls(x, tmpFile);
     RemoveNoThrow(x);

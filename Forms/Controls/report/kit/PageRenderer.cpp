@@ -360,7 +360,23 @@ std::vector<PageRenderer::Shape> PageRenderer::Shapes()
     return out;
 }
 
-void PageRenderer::paintDrawing(QPainter& painter, const QRectF& clip)
+QImage PageRenderer::RenderShape(int index, double scale)
+{
+    const std::vector<Shape> shapes = Shapes();
+    if (index < 0 || std::size_t(index) >= shapes.size())
+        return {};
+    const QRectF r = shapes[std::size_t(index)].rect.adjusted(-2, -2, 2, 2);
+    const QSize size = (r.size() * scale).toSize().expandedTo(QSize(1, 1)).boundedTo(QSize(8000, 8000));
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    painter.translate(-r.topLeft());
+    paintDrawing(painter, r, index);
+    return image;
+}
+
+void PageRenderer::paintDrawing(QPainter& painter, const QRectF& clip, int only)
 {
     if (!sheet_.drawing)
         return;
@@ -374,6 +390,10 @@ void PageRenderer::paintDrawing(QPainter& painter, const QRectF& clip)
             continue;
         if (index >= shapes.size())
             break;
+        if (only >= 0 && int(index) != only) {
+            ++index;
+            continue;
+        }
         const QRectF rect = shapes[index++].rect;
         if (!rect.intersects(clip) && rect.width() > 0 && rect.height() > 0)
             continue;

@@ -45,9 +45,12 @@ public:
         bool picture = false;
     };
     std::vector<Shape> Shapes();
+    // One drawing object alone, drawn at `scale` device pixels per sheet
+    // pixel on a transparent image the size of its frame.
+    QImage RenderShape(int index, double scale);
 
 private:
-    void paintDrawing(QPainter& painter, const QRectF& clip);
+    void paintDrawing(QPainter& painter, const QRectF& clip, int only = -1);
     QFont fontFor(const CellFormat& f, const QPaintDevice* device) const;
 
     Workbook& book_;

@@ -1,6 +1,7 @@
 #include "Forms/Controls/report/kit/Report.h"
 
 #include "Forms/Controls/report/kit/KitErrors.h"
+#include "Forms/Controls/report/kit/PageRenderer.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -1040,6 +1041,90 @@ bool Report::SaveXlsx(const QString& fileName, const std::function<void(int)>& p
         book_.Save(fileName, OutputSheets(), progress);
         return true;
     });
+}
+
+} // namespace Orvane::Forms::Controls::ReportKit
+
+namespace Orvane::Forms::Controls::ReportKit {
+
+bool Report::SaveXlsxForBinary(const QString& fileName, const std::function<void(int)>& progress)
+{
+    if (!open_)
+        return fail(ErrorNo::DocumentNotMade);
+    struct Saved {
+        ReportKit::Drawing* drawing;
+        std::string xml;
+        bool dirty;
+        std::vector<Relationship> rels;
+    };
+    std::vector<Saved> saved;
+    const bool ok = guarded([&] {
+        for (Sheet* sheet : OutputSheets()) {
+            if (!sheet->drawing)
+                continue;
+            ReportKit::Drawing& d = *sheet->drawing;
+            PageRenderer renderer(book_, *sheet);
+            std::vector<std::pair<int, pugi::xml_node>> replace;
+            int index = 0;
+            for (pugi::xml_node a : d.Dom().document_element().children()) {
+                const std::string kind = a.name();
+                if (kind.find("Anchor") == std::string::npos)
+                    continue;
+                for (pugi::xml_node c : a.children()) {
+                    const std::string n = c.name();
+                    if (n.size() < 3 || n.compare(n.size() - 3, 3, ":sp") != 0)
+                        continue;
+                    pugi::xpath_node geom = c.select_node(".//*[local-name()='prstGeom']");
+                    const std::string prst = geom ? geom.node().attribute("prst").value() : "custom";
+                    if (prst != "rect" && prst != "line")
+                        replace.emplace_back(index, c);
+                }
+                ++index;
+            }
+            if (replace.empty())
+                continue;
+            saved.push_back({ &d, d.Serialize(), d.dirty, d.rels });
+            for (auto& [shape, node] : replace) {
+                const QImage image = renderer.RenderShape(shape, 2.0);
+                QByteArray png;
+                QBuffer buffer(&png);
+                buffer.open(QIODevice::WriteOnly);
+                image.save(&buffer, "PNG");
+                const std::string media = book_.AddMedia(std::string(png.constData(), std::size_t(png.size())), "png");
+                std::string rid;
+                for (int n = 1;; ++n) {
+                    rid = "rIdShape" + std::to_string(n);
+                    if (std::none_of(d.rels.begin(), d.rels.end(), [&](const Relationship& r) { return r.id == rid; }))
+                        break;
+                }
+                d.rels.push_back(
+                    { rid, "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image", media, false });
+                const std::string prefix = std::string(node.name()).substr(0, std::string(node.name()).find(':') + 1);
+                const std::string pic = "<" + prefix + "pic xmlns:" + prefix.substr(0, prefix.size() - 1)
+                    + "=\"http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing\" "
+                      "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
+                      "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><"
+                    + prefix + "nvPicPr><" + prefix + "cNvPr id=\"" + std::to_string(nextShapeId(d.Dom()))
+                    + "\" name=\"Shape picture\"/><" + prefix + "cNvPicPr/></" + prefix + "nvPicPr><" + prefix
+                    + "blipFill><a:blip r:embed=\"" + rid + "\"/><a:stretch><a:fillRect/></a:stretch></" + prefix
+                    + "blipFill><" + prefix + "spPr><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></" + prefix
+                    + "spPr></" + prefix + "pic>";
+                pugi::xml_document frag;
+                if (!frag.load_buffer(pic.data(), pic.size()))
+                    throw KitError(ErrorNo::InternalError, "bad picture fragment");
+                node.parent().insert_copy_before(frag.document_element(), node);
+                node.parent().remove_child(node);
+            }
+            d.dirty = true;
+        }
+        book_.Save(fileName, OutputSheets(), progress);
+        return true;
+    });
+    for (Saved& s : saved) {
+        s.drawing->Restore(std::move(s.xml), s.dirty);
+        s.drawing->rels = std::move(s.rels);
+    }
+    return ok;
 }
 
 } // namespace Orvane::Forms::Controls::ReportKit

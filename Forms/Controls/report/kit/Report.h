@@ -126,6 +126,10 @@ public:
     // The sheets a save writes: the pages, or the template when no page was made.
     std::vector<Sheet*> OutputSheets();
     bool SaveXlsx(const QString& fileName, const std::function<void(int)>& progress = {});
+    // Like SaveXlsx, for conversion to the binary format: shapes that the
+    // conversion cannot carry (anything but rectangles and lines) are written
+    // as pictures of themselves. The report itself is left as it was.
+    bool SaveXlsxForBinary(const QString& fileName, const std::function<void(int)>& progress = {});
 
 private:
     bool fail(int code);

@@ -58,6 +58,13 @@ std::string Drawing::Serialize()
     return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n" + out;
 }
 
+void Drawing::Restore(std::string xml, bool wasDirty)
+{
+    original = std::move(xml);
+    dom_.reset();
+    dirty = wasDirty;
+}
+
 std::unique_ptr<Drawing> Drawing::Clone() const
 {
     auto c = std::make_unique<Drawing>();

@@ -852,7 +852,7 @@ std::unique_ptr<Sheet> Workbook::CopySheet(const Sheet& src, bool reuseParts)
     return copy;
 }
 
-std::string Workbook::WriteSheet(Sheet& sheet, const std::string& drawingRelId) const
+std::string Workbook::WriteSheet(Sheet& sheet, const std::string& drawingRelId, bool firstSheet) const
 {
     pugi::xml_node ws = sheet.dom_->document_element();
     std::string rootName = ws.name();
@@ -1016,6 +1016,12 @@ std::string Workbook::WriteSheet(Sheet& sheet, const std::string& drawingRelId) 
             flushUpTo(index);
         w.s.clear();
         c.print(w, "", pugi::format_raw);
+        if (!firstSheet && localName(c.name()) == "sheetViews") {
+            // Only the first page is selected; several selected tabs would
+            // open grouped.
+            for (std::size_t pos; (pos = w.s.find(" tabSelected=\"1\"")) != std::string::npos;)
+                w.s.erase(pos, 16);
+        }
         out += w.s;
     }
     flushUpTo(int(order.size()));
@@ -1139,7 +1145,7 @@ void Workbook::Save(
             }
             setOverride(s.drawing->path, kDrawingType);
         }
-        out.Set(path, WriteSheet(s, drawingId));
+        out.Set(path, WriteSheet(s, drawingId, i == 0));
         if (!rels.empty())
             out.Set(relsPathOf(path), writeRels(rels, path));
         setOverride(path, kWorksheetType);

@@ -110,6 +110,8 @@ public:
     pugi::xml_document& Dom();
     std::string Serialize();
     std::unique_ptr<Drawing> Clone() const;
+    // Puts back a state taken with Serialize().
+    void Restore(std::string xml, bool wasDirty);
     Drawing();
     ~Drawing();
 
@@ -284,7 +286,7 @@ public:
 
 private:
     void LoadSheet(Sheet& sheet, const std::string& path, const std::string& xml);
-    std::string WriteSheet(Sheet& sheet, const std::string& drawingRelId) const;
+    std::string WriteSheet(Sheet& sheet, const std::string& drawingRelId, bool firstSheet) const;
     std::string NewPartName(const std::string& folder, const std::string& stem, const std::string& extension);
     void SetOverride(const std::string& path, const std::string& contentType);
     void EnsureDefault(const std::string& extension, const std::string& contentType);

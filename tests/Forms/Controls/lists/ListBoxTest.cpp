@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMetaProperty>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -97,6 +98,45 @@ protected:
 
     std::unique_ptr<ListBox> list;
 };
+
+TEST_F(ListBoxTest, FreshListHoldsItsDefaultsAndCategories)
+{
+    ListBox fresh;
+    struct Case {
+        const char* property;
+        QVariant value; // invalid: not a readable property
+        const char* category;
+    };
+    const Case cases[] = {
+        { "ItemHeight", 16, "3.アイテム" },
+        { "OwnerDrawItem", false, "3.アイテム" },
+        { "SelectedByMouseMove", false, "3.アイテム" },
+        { "AllowUserToAddRows", false, "3.アイテム" },
+        { "EnabledRowsMoveInsertByDragDrop", false, "4.並び替え" },
+        { "IntervalScrollByDragDrop", 100, "4.並び替え" },
+        { "RowsUpButton", QVariant(), "4.並び替え" },
+        { "RowsDownButton", QVariant(), "4.並び替え" },
+        { "MultiColumn", false, "2.スタイル" },
+        { "ColumnWidth", 0, "3.アイテム" },
+        { "HelpTopic", QString(), "8.ヘルプ" },
+        { "IntegralHeight", false, "2.スタイル" },
+        { "Sorted", false, "3.アイテム" },
+    };
+    const QMetaObject* meta = fresh.metaObject();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.property);
+        if (c.value.isValid()) {
+            const int index = meta->indexOfProperty(c.property);
+            ASSERT_GE(index, 0);
+            EXPECT_EQ(meta->property(index).read(&fresh), c.value);
+        }
+        const int info = meta->indexOfClassInfo(c.property);
+        ASSERT_GE(info, 0);
+        EXPECT_STREQ(meta->classInfo(info).value(), c.category);
+    }
+    EXPECT_EQ(fresh.RowsUpButton(), nullptr);
+    EXPECT_EQ(fresh.RowsDownButton(), nullptr);
+}
 
 TEST_F(ListBoxTest, InsertOrdersSelectsTheFirstMovedRowOnly)
 {

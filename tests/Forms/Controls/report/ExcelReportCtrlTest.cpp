@@ -411,9 +411,26 @@ TEST_F(ExcelReportCtrlTest, BinaryReportsGoThroughTheSuite)
     report->SelectSheet(QStringLiteral("MaterialList"));
     report->DrawRectangle(1, 30, 0, 0, 20, 8);
     report->DrawTextBox(3, 30, QStringLiteral("検査済"), 0, 0, 25, 8);
+    report->DrawEllipse(1, 33, 0, 0, 20, 8);
     const QString xlsFile = Path(QStringLiteral("list.xls"));
     ASSERT_TRUE(report->Save(xlsFile)) << report->GetLastErrorMessage().toStdString();
     EXPECT_TRUE(ReadAll(xlsFile).startsWith("\xD0\xCF\x11\xE0"));
+    // Every drawing object reaches the binary file: the logos of the three
+    // pages (the shapes went on a third one), the rectangle, the text box and
+    // the ellipse (which travels as a picture).
+    const QString back = Path(QStringLiteral("back.xlsx"));
+    ASSERT_EQ(Kit::OfficeSuite::ToXlsx(xlsFile, back), 0);
+    Kit::ZipPackage pkg;
+    pkg.Read(back);
+    int shapes = 0, pictures = 0;
+    for (const std::string& n : pkg.Names())
+        if (n.rfind("xl/drawings/drawing", 0) == 0) {
+            const QString xml = QString::fromStdString(pkg.Get(n));
+            shapes += int(xml.count(QStringLiteral("<xdr:sp>")) + xml.count(QStringLiteral("<xdr:sp ")));
+            pictures += int(xml.count(QStringLiteral("<xdr:pic>")) + xml.count(QStringLiteral("<xdr:pic ")));
+        }
+    EXPECT_EQ(shapes, 2);
+    EXPECT_EQ(pictures, 4);
     // The binary file opens again as a template.
     auto again = ExcelReportCtrl::OpenFile(xlsFile);
     ASSERT_FALSE(again->IsLastError()) << again->GetLastErrorMessage().toStdString();

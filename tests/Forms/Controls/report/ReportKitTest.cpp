@@ -1,6 +1,7 @@
 #include "ReportTestSupport.h"
 
 #include "Forms/Controls/report/ExcelReportCtrlKit.h"
+#include "Forms/Controls/report/ExcelReportCtrlXls.h"
 #include "Forms/Controls/report/kit/KitErrors.h"
 #include "Forms/Controls/report/kit/Report.h"
 #include "support/OrvaneTest.h"
@@ -191,6 +192,26 @@ TEST_F(ReportKitTest, VariablesNamesAndAddressesAllAddressCells)
     report->SetValue(QStringLiteral("TotalQty"), 12.5);
     EXPECT_EQ(report->GetObject(QStringLiteral("E26")).toDouble(), 12.5);
     EXPECT_FALSE(report->IsLastError());
+}
+
+TEST_F(ReportKitTest, OpenBook2TakesAVariableKeywordAndALengthUnit)
+{
+    const QString file = Variant(QStringLiteral("keyword.xlsx"), [](Kit::ZipPackage& p) {
+        std::string sst = p.Get("xl/sharedStrings.xml");
+        sst.replace(sst.find("{{project}}"), 11, "**project");
+        p.Set("xl/sharedStrings.xml", sst);
+    });
+    Orvane::Forms::Controls::ExcelReportCtrlXls report;
+    report.OpenBook2(file, QStringLiteral("**"), ExcelReportCtrl::ScaleMode::Centimeter);
+    ASSERT_FALSE(report.IsLastError());
+    report.SelectSheet(QStringLiteral("MaterialList"));
+    EXPECT_EQ(report.GetPageVarNames(), QStringList { QStringLiteral("project") });
+    EXPECT_EQ(report.GetCellPos(QStringLiteral("project")), QPoint(1, 1));
+    report.SetString(QStringLiteral("**project"), QStringLiteral("Plant B"));
+    report.SetRowHeight(6, 1.0); // one centimetre
+    auto* kit = report.KitReport();
+    EXPECT_NEAR(kit->CurrentPage()->RowHeightPt(6), 10.0 * 72.0 / 25.4, 1e-9);
+    EXPECT_EQ(report.GetString(1, 1), std::optional<QString>(QStringLiteral("Plant B")));
 }
 
 TEST_F(ReportKitTest, FormulaReferencesMoveWithInsertedRows)

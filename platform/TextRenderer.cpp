@@ -49,6 +49,39 @@ bool wraps(TextFormatFlags flags)
     return HasFlag(flags, F::WordBreak) && !HasFlag(flags, F::SingleLine);
 }
 
+// Full-width (East Asian wide) characters: CJK ideographs, kana, Hangul and
+// the full-width forms.
+bool isFullWidth(char32_t c)
+{
+    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0x303E) || (c >= 0x3041 && c <= 0x33FF)
+        || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xA000 && c <= 0xA4CF)
+        || (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F)
+        || (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
+}
+
+// With NoFullWidthCharacterBreak the line breaker must not break next to a
+// full-width character; a word joiner (zero width, never drawn) between such
+// neighbours removes those break opportunities and keeps the ones at spaces.
+QString applyBreakRule(const QString& text, TextFormatFlags flags)
+{
+    if (!wraps(flags) || !HasFlag(flags, F::NoFullWidthCharacterBreak))
+        return text;
+    const QList<uint> ucs = text.toUcs4();
+    QString out;
+    out.reserve(text.size() + text.size() / 2);
+    for (qsizetype i = 0; i < ucs.size(); ++i) {
+        const char32_t c = ucs.at(i);
+        if (i > 0) {
+            const char32_t prev = ucs.at(i - 1);
+            const bool prevSpace = QChar::isSpace(prev), curSpace = QChar::isSpace(c);
+            if (!prevSpace && !curSpace && (isFullWidth(prev) || isFullWidth(c)))
+                out += QChar(0x2060);
+        }
+        out += QStringView(QString::fromUcs4(&c, 1));
+    }
+    return out;
+}
+
 int qtFlags(TextFormatFlags flags)
 {
     int f = alignmentFlags(flags) | prefixFlags(flags);
@@ -127,11 +160,12 @@ void TextRenderer::DrawText(QPainter& painter, const QString& text, const QFont&
     DrawText(painter, text, font, bounds, foreColor, flags);
 }
 
-void TextRenderer::DrawText(QPainter& painter, const QString& text, const QFont& font, const QRect& bounds,
+void TextRenderer::DrawText(QPainter& painter, const QString& original, const QFont& font, const QRect& bounds,
     const QColor& foreColor, TextFormatFlags flags)
 {
-    if (text.isEmpty() || !foreColor.isValid())
+    if (original.isEmpty() || !foreColor.isValid())
         return;
+    const QString text = applyBreakRule(original, flags);
     const int pad = HorizontalPadding(font, flags);
     const QRect r = bounds.adjusted(pad, 0, -pad, 0);
     if (r.width() <= 0 || r.height() <= 0)
@@ -169,10 +203,11 @@ QSize TextRenderer::MeasureText(const QString& text, const QFont& font)
 }
 
 QSize TextRenderer::MeasureText(
-    const QString& text, const QFont& font, const QSize& proposedSize, TextFormatFlags flags)
+    const QString& original, const QFont& font, const QSize& proposedSize, TextFormatFlags flags)
 {
-    if (text.isEmpty())
+    if (original.isEmpty())
         return QSize(0, 0);
+    const QString text = applyBreakRule(original, flags);
     const QFontMetrics fm(font);
     const int pad = HorizontalPadding(font, flags);
     int width = kUnbounded;

@@ -30,6 +30,9 @@ enum class TextFormatFlags : std::uint32_t {
     NoPrefix = 0x800,
     TextBoxControl = 0x2000,
     EndEllipsis = 0x8000,
+    // Wrapped lines break only where single-width text would (at spaces), not
+    // between full-width characters.
+    NoFullWidthCharacterBreak = 0x80000,
     HidePrefix = 0x100000,
     PreserveGraphicsClipping = 0x1000000,
     PreserveGraphicsTranslateTransform = 0x2000000,

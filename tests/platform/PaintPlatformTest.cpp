@@ -165,3 +165,25 @@ TEST_F(OrvaneTest, DisabledImageIsGreyed)
     EXPECT_LT(std::abs(c.red() - c.green()), 40); // close to grey
     EXPECT_TRUE(PlatformPaint::DisabledImage(QPixmap()).isNull());
 }
+
+TEST_F(OrvaneTest, NoFullWidthCharacterBreakWrapsOnlyAtSpaces)
+{
+    const QFont font = QApplication::font();
+    const QFontMetrics fm(font);
+    const QString run = QStringLiteral("配管配管配管配管");
+    const int narrow = fm.horizontalAdvance(QStringLiteral("配管配")) + 2 * TextRenderer::HorizontalPadding(font, TextFormatFlags::WordBreak);
+    const auto lines = [&](const QString& text, TextFormatFlags extra) {
+        const QSize s = TextRenderer::MeasureText(text, font, QSize(narrow, 1000), TextFormatFlags::WordBreak | extra);
+        return s.height() / fm.height();
+    };
+    // Full-width text normally breaks between any two characters ...
+    EXPECT_GE(lines(run, TextFormatFlags::Default), 3);
+    // ... with the flag only at spaces: one unbreakable word stays on one line.
+    EXPECT_EQ(lines(run, TextFormatFlags::NoFullWidthCharacterBreak), 1);
+    EXPECT_EQ(lines(QStringLiteral("配管 配管 配管"), TextFormatFlags::NoFullWidthCharacterBreak), 3);
+    // The joiners never change the width of what is drawn.
+    EXPECT_EQ(TextRenderer::MeasureText(run, font, QSize(1000, 1000), TextFormatFlags::WordBreak).width(),
+              TextRenderer::MeasureText(run, font, QSize(1000, 1000),
+                                        TextFormatFlags::WordBreak | TextFormatFlags::NoFullWidthCharacterBreak)
+                  .width());
+}

@@ -573,7 +573,7 @@ void FlatButton::DrawButtonText(QPainter& painter, const QRect& textBounds, cons
 
     if (!plainText) {
         if (!clipText)
-            flags |= TextFormatFlags::NoClipping;
+            flags |= TextFormatFlags::NoClipping | TextFormatFlags::NoFullWidthCharacterBreak;
         if (showColorIcon)
             flags |= TextFormatFlags::TextBoxControl;
         if (textSingleLine)

@@ -216,7 +216,7 @@ void FlatButtonListBox::OnDrawItem(Orvane::Platform::DrawItemEventArgs& e)
     Platform::TextRenderer::DrawText(g, text, font(), content,
         enabled ? palette().color(QPalette::Text) : SystemColors::GrayText(),
         TextFormatFlags::Left | TextFormatFlags::VerticalCenter | TextFormatFlags::WordBreak
-            | TextFormatFlags::EndEllipsis | TextFormatFlags::NoPrefix);
+            | TextFormatFlags::EndEllipsis | TextFormatFlags::NoPrefix | TextFormatFlags::NoFullWidthCharacterBreak);
 }
 
 void FlatButtonListBox::SetHilight(int index)

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <optional>
 #include <set>
 #include <string>
@@ -54,6 +55,51 @@ std::string QuoteSheetName(const std::string& name);
 // count as pointing into `sheet` when `unqualifiedIsSheet` is set.
 std::string ShiftFormulaRefs(const std::string& formula, const std::string& sheet, bool unqualifiedIsSheet, bool rows,
     int at, int delta, bool relativeOnly = false);
+
+// A string that costs one pointer while empty: most cells have no formula
+// and no rich text.
+class CompactString {
+public:
+    CompactString() = default;
+    CompactString(const CompactString& o) : p_(o.p_ ? std::make_unique<std::string>(*o.p_) : nullptr) {}
+    CompactString(CompactString&&) noexcept = default;
+    CompactString& operator=(const CompactString& o)
+    {
+        if (this != &o)
+            p_ = o.p_ ? std::make_unique<std::string>(*o.p_) : nullptr;
+        return *this;
+    }
+    CompactString& operator=(CompactString&&) noexcept = default;
+    CompactString& operator=(std::string s)
+    {
+        if (s.empty())
+            p_.reset();
+        else
+            p_ = std::make_unique<std::string>(std::move(s));
+        return *this;
+    }
+    CompactString& operator+=(const std::string& s)
+    {
+        if (!p_)
+            p_ = std::make_unique<std::string>();
+        *p_ += s;
+        return *this;
+    }
+    const std::string& str() const
+    {
+        static const std::string empty;
+        return p_ ? *p_ : empty;
+    }
+    operator const std::string&() const { return str(); }
+    bool empty() const { return !p_ || p_->empty(); }
+    void clear() { p_.reset(); }
+    friend bool operator==(const CompactString& a, const std::string& b) { return a.str() == b; }
+    friend bool operator==(const CompactString& a, const char* b) { return a.str() == b; }
+    friend std::ostream& operator<<(std::ostream& os, const CompactString& s) { return os << s.str(); }
+
+private:
+    std::unique_ptr<std::string> p_;
+};
 
 struct Cell {
     enum class Kind : std::uint8_t { Empty, Number, Bool, Error, Shared, Text, Inline };

@@ -168,6 +168,9 @@ TEST_F(ExcelReportCtrlTest, PartsTheFillDoesNotTouchSurviveByteForByte)
         ASSERT_TRUE(after.Contains(part));
         EXPECT_EQ(after.Get(part), before.Get(part));
     }
+    // Only the first page is the selected tab (two would open grouped).
+    EXPECT_NE(after.Get("xl/worksheets/sheet1.xml").find("tabSelected=\"1\""), std::string::npos);
+    EXPECT_EQ(after.Get("xl/worksheets/sheet2.xml").find("tabSelected"), std::string::npos);
     // The second page's logo is its own drawing part over the shared image.
     int drawings = 0;
     for (const std::string& n : after.Names())

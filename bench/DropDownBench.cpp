@@ -21,7 +21,8 @@ namespace {
 
 constexpr int kItems = 10000;
 
-// Japanese names with digits: measured one by one (see TextItemWidthBatch).
+// Japanese names with digits: next to kana the digits take the CJK font
+// (see TextItemWidthBatch).
 QStringList JapaneseItemTexts()
 {
     QStringList texts;

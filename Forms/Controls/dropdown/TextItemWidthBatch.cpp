@@ -5,84 +5,36 @@
 #include <QChar>
 #include <QGlyphRun>
 #include <QTextLayout>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace Orvane::Forms::Controls {
 
 namespace {
 
-// Shaping positions are 1/64 pixel; an estimate may miss a text's width by
-// less than this without the bound failing.
-constexpr double kSlack = 1.0 / 32.0;
-// Not a pair adjustment yet (adjustments are multiples of 1/64 pixel).
-constexpr float kUnknown = 1.0e9f;
+// An estimate adds up the layout's own cursor steps, so it lands on the 1/64
+// pixel grid with the width itself; this only absorbs rounding.
+constexpr double kSlack = 1.0 / 128.0;
 
-// Scripts shaped glyph by glyph with pair kerning only. CJK stays out: next
-// to it digits and punctuation take the CJK font and its own fallback rules,
-// so their widths depend on the neighbours.
-bool isPlainScript(QChar::Script script)
-{
-    switch (script) {
-    case QChar::Script_Common:
-    case QChar::Script_Latin:
-    case QChar::Script_Greek:
-    case QChar::Script_Cyrillic:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// Where the CJK blocks (and their punctuation and full-width forms) begin.
-constexpr char16_t kFirstCjk = 0x2E80;
-
-// Scripts of the runs a CJK text is estimated in: each shapes character by
+// Scripts of the runs a text is estimated in: each shapes character by
 // character with pair kerning at most.
-bool isCjkRunScript(QChar::Script script)
-{
-    switch (script) {
-    case QChar::Script_Common:
-    case QChar::Script_Latin:
-    case QChar::Script_Greek:
-    case QChar::Script_Cyrillic:
-    case QChar::Script_Han:
-    case QChar::Script_Hiragana:
-    case QChar::Script_Katakana:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool isHanOrKana(QChar::Script script)
-{
-    return script == QChar::Script_Han || script == QChar::Script_Hiragana || script == QChar::Script_Katakana;
-}
-
+constexpr QChar::Script kRunScripts[] = { QChar::Script_Common, QChar::Script_Latin, QChar::Script_Greek,
+    QChar::Script_Cyrillic, QChar::Script_Han, QChar::Script_Hiragana, QChar::Script_Katakana };
 // A letter that puts a layout run in a script: digits, spaces and
 // punctuation after it join that run.
-char16_t runOpener(QChar::Script script)
-{
-    switch (script) {
-    case QChar::Script_Latin:
-        return u'x';
-    case QChar::Script_Greek:
-        return u'\u03B1';
-    case QChar::Script_Cyrillic:
-        return u'\u0436';
-    case QChar::Script_Han:
-        return u'\u4E00';
-    case QChar::Script_Hiragana:
-        return u'\u3042';
-    case QChar::Script_Katakana:
-        return u'\u30A2';
-    default:
-        return 0;
-    }
-}
+constexpr char16_t kRunOpeners[] = { 0, u'x', u'\u03B1', u'\u0436', u'\u4E00', u'\u3042', u'\u30A2' };
+
+// A character's class for the estimate: its run script and flags.
+enum : quint8 {
+    kRunScriptMask = 0x07,
+    kLetter = 0x10,
+    kRejected = 0x80, // not estimated
+    kUnclassified = 0xFF,
+};
 
 // The characters the estimate cannot vouch for in any script.
 bool isUnsafeCharacter(QChar c)
@@ -92,15 +44,24 @@ bool isUnsafeCharacter(QChar c)
     // Variation selectors, joiners, bidirectional controls and the like.
     if (c.category() == QChar::Other_Format || c.category() == QChar::Other_Control)
         return true;
+    // Half-width voiced sound marks combine with the kana before them.
+    if (c.unicode() == 0xFF9E || c.unicode() == 0xFF9F)
+        return true;
     const QChar::Direction d = c.direction();
     return d == QChar::DirR || d == QChar::DirAL || d == QChar::DirRLE || d == QChar::DirRLO || d == QChar::DirRLI
         || d == QChar::DirAN;
 }
 
 // Standard ligatures (ff, fi, fl, ffi...) join more than a pair.
-bool startsLigature(QChar previous, QChar c)
+bool startsLigature(char16_t previous, quint8 cls)
 {
-    return (previous == QLatin1Char('f') || previous == QChar(0x017F)) && c.isLetter();
+    return (previous == u'f' || previous == 0x017F) && (cls & kLetter);
+}
+
+// Spacing and case changes the per-character steps do not follow.
+bool hasTextTransforms(const QFont& font)
+{
+    return font.letterSpacing() != 0.0 || font.wordSpacing() != 0.0 || font.capitalization() != QFont::MixedCase;
 }
 
 // A one-line layout of a probe text, as the item measure lays out a text.
@@ -132,119 +93,131 @@ struct ProbeLayout {
 
 } // namespace
 
-TextItemWidthBatch::TextItemWidthBatch(const QFont& font)
-    : font_(font), metrics_(font), fastAdvances_(kFastAdvances, -1.0f)
+TextItemWidthBatch::TextItemWidthBatch(const QFont& font) : font_(font), estimates_(!hasTextTransforms(font))
 {
 }
 
-bool TextItemWidthBatch::IsPlainText(const QString& text)
+quint8 TextItemWidthBatch::classify(char16_t u)
+{
+    static_assert(std::size(kRunScripts) == kRunScriptCount && std::size(kRunOpeners) == kRunScriptCount);
+    const QChar c(u);
+    if (isUnsafeCharacter(c))
+        return kRejected;
+    const QChar::Script script = c.script();
+    for (int k = 0; k < kRunScriptCount; ++k) {
+        if (kRunScripts[k] == script) {
+            quint8 cls = quint8(k);
+            if (c.isLetter())
+                cls |= kLetter;
+            return cls;
+        }
+    }
+    return kRejected;
+}
+
+bool TextItemWidthBatch::CanEstimate(const QString& text)
 {
     if (text.isEmpty() || text.front().isSpace() || text.back().isSpace())
         return false;
-    QChar previous;
+    char16_t previous = 0;
     for (QChar c : text) {
-        // Printable ASCII is plain; only ligatures need a look.
-        if (c.unicode() >= 0x20 && c.unicode() < 0x7f) {
-            if (previous == QLatin1Char('f') && c.isLetter())
-                return false;
-            previous = c;
-            continue;
-        }
-        if (startsLigature(previous, c))
+        const quint8 cls = classify(c.unicode());
+        if (cls == kRejected || startsLigature(previous, cls))
             return false;
-        previous = c;
-        if (isUnsafeCharacter(c))
-            return false;
-        if (c.unicode() >= kFirstCjk || !isPlainScript(c.script()))
-            return false;
+        previous = c.unicode();
     }
     return true;
 }
 
-bool TextItemWidthBatch::IsCjkText(const QString& text)
+const TextItemWidthBatch::RunMetrics& TextItemWidthBatch::probeRunMetrics(int run, char16_t c)
 {
-    if (text.isEmpty() || text.front().isSpace() || text.back().isSpace())
-        return false;
-    bool cjk = false;
-    QChar previous;
-    for (QChar c : text) {
-        if (startsLigature(previous, c) || isUnsafeCharacter(c))
-            return false;
-        previous = c;
-        const QChar::Script script = c.script();
-        if (!isCjkRunScript(script))
-            return false;
-        cjk = cjk || isHanOrKana(script) || c.unicode() >= kFirstCjk;
-    }
-    return cjk;
-}
-
-const TextItemWidthBatch::RunMetrics& TextItemWidthBatch::runMetrics(QChar::Script script, char16_t c)
-{
-    const quint32 key = (quint32(script) << 16) | c;
-    auto it = runMetrics_.constFind(key);
-    if (it != runMetrics_.constEnd())
-        return *it;
+    std::unique_ptr<RunMetrics[]>& page = metricPages_[run * 256 + (c >> 8)];
+    if (!page)
+        page = std::make_unique<RunMetrics[]>(256);
+    RunMetrics& m = page[c & 0xFF];
+    if (m.state != RunMetrics::Unknown)
+        return m;
     // The character after a letter of the run's script, unless it opens the
     // run itself; the advance is the cursor step over it, the overhang what
     // the line's width keeps beyond its last cursor.
     QString probe;
-    if (QChar(c).script() != script && script != QChar::Script_Common)
-        probe += QChar(runOpener(script));
+    if ((characterClass(c) & kRunScriptMask) != run && run != 0)
+        probe += QChar(kRunOpeners[run]);
     probe += QChar(c);
     const ProbeLayout layout(probe, font_);
     const int at = probe.size() - 1;
     const double end = layout.x(at + 1);
-    RunMetrics m;
     m.advance = static_cast<float>(end - layout.x(at));
     m.overhang = static_cast<float>(std::max(0.0, layout.line.naturalTextWidth() - end));
-    m.valid = layout.glyphPerCharacter();
-    return *runMetrics_.insert(key, m);
+    m.state = layout.glyphPerCharacter() ? RunMetrics::Valid : RunMetrics::Invalid;
+    return m;
 }
 
-float TextItemWidthBatch::runPairAdjustment(QChar::Script script, char16_t a, char16_t b)
+float TextItemWidthBatch::runPairAdjustment(int run, char16_t a, char16_t b)
 {
-    const quint64 key = (quint64(script) << 32) | (quint64(a) << 16) | b;
+    // Never 0: the run is stored one up.
+    const quint64 key = (quint64(run + 1) << 32) | (quint64(a) << 16) | b;
+    PairSlot& slot = pairSlots_[(key * 0x9E3779B97F4A7C15ull) >> (64 - kPairSlotBits)];
+    if (slot.key == key)
+        return slot.adjustment;
     auto it = runPairs_.constFind(key);
-    if (it != runPairs_.constEnd())
-        return *it;
-    QString probe;
-    if (QChar(a).script() != script && script != QChar::Script_Common)
-        probe += QChar(runOpener(script));
-    probe += QChar(a);
-    probe += QChar(b);
-    const ProbeLayout layout(probe, font_);
-    const int at = probe.size() - 2;
-    float k = std::numeric_limits<float>::quiet_NaN();
-    if (layout.glyphPerCharacter()) {
-        k = static_cast<float>(layout.x(at + 2) - layout.x(at) - runMetrics(script, a).advance
-            - runMetrics(script, b).advance);
+    float k = 0.0f;
+    if (it != runPairs_.constEnd()) {
+        k = *it;
+    } else {
+        QString probe;
+        if ((characterClass(a) & kRunScriptMask) != run && run != 0)
+            probe += QChar(kRunOpeners[run]);
+        probe += QChar(a);
+        probe += QChar(b);
+        const ProbeLayout layout(probe, font_);
+        const int at = probe.size() - 2;
+        k = std::numeric_limits<float>::quiet_NaN();
+        if (layout.glyphPerCharacter()) {
+            k = static_cast<float>(
+                layout.x(at + 2) - layout.x(at) - runMetrics(run, a).advance - runMetrics(run, b).advance);
+        }
+        runPairs_.insert(key, k);
     }
-    runPairs_.insert(key, k);
+    slot.key = key;
+    slot.adjustment = k;
     return k;
 }
 
-bool TextItemWidthBatch::cjkEstimate(const QString& text, double& width)
+bool TextItemWidthBatch::runEstimate(const QString& text, double& width)
 {
+    if (!estimates_ || text.isEmpty() || text.front().isSpace() || text.back().isSpace())
+        return false;
+    if (!classes_) {
+        classes_ = std::make_unique<quint8[]>(0x10000);
+        std::fill_n(classes_.get(), 0x10000, quint8(kUnclassified));
+        pairSlots_.resize(size_t(1) << kPairSlotBits);
+    }
+    QVarLengthArray<quint8, 64> classes(text.size());
     // Digits, spaces and punctuation join the run before them; those before
     // the first letter join its run.
-    QChar::Script run = QChar::Script_Common;
-    for (QChar c : text) {
-        if (c.script() > QChar::Script_Common) {
-            run = c.script();
-            break;
-        }
-    }
-    width = 0.0;
-    QChar::Script previousRun = QChar::Script_Common;
+    int run = -1;
     char16_t previous = 0;
-    for (QChar c : text) {
-        const QChar::Script script = c.script();
-        if (script > QChar::Script_Common)
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text.at(i).unicode();
+        const quint8 cls = characterClass(u);
+        if (cls == kRejected || startsLigature(previous, cls))
+            return false;
+        classes[i] = cls;
+        if (run < 0 && (cls & kRunScriptMask))
+            run = cls & kRunScriptMask;
+        previous = u;
+    }
+    run = std::max(run, 0);
+    width = 0.0;
+    int previousRun = 0;
+    previous = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text.at(i).unicode();
+        if (const int script = classes[i] & kRunScriptMask)
             run = script;
-        const char16_t u = c.unicode();
         const RunMetrics& m = runMetrics(run, u);
-        if (!m.valid)
+        if (m.state != RunMetrics::Valid)
             return false;
         width += m.advance;
         // Runs are shaped apart: no adjustment across a run boundary.
@@ -261,69 +234,29 @@ bool TextItemWidthBatch::cjkEstimate(const QString& text, double& width)
     return true;
 }
 
-double TextItemWidthBatch::advance(char16_t c)
+int* TextItemWidthBatch::returnedWidth(int index)
 {
-    if (c < kFastAdvances) {
-        float& a = fastAdvances_[c];
-        if (a < 0.0f)
-            a = static_cast<float>(metrics_.horizontalAdvance(QChar(c)));
-        return a;
+    if (index >= 0 && index < kIndexedRows) {
+        if (size_t(index) >= returnedByIndex_.size())
+            return nullptr;
+        int& w = returnedByIndex_[size_t(index)];
+        return w == kNoWidth ? nullptr : &w;
     }
-    auto it = advances_.constFind(c);
-    if (it != advances_.constEnd())
-        return *it;
-    const double a = metrics_.horizontalAdvance(QChar(c));
-    advances_.insert(c, a);
-    return a;
+    auto it = returned_.find(index);
+    return it == returned_.end() ? nullptr : &*it;
 }
 
-double TextItemWidthBatch::pairAdjustment(char16_t a, char16_t b)
+void TextItemWidthBatch::setReturnedWidth(int index, int width)
 {
-    if (a < kFastPairs && b < kFastPairs) {
-        if (fastPairs_.empty())
-            fastPairs_.assign(kFastPairs * kFastPairs, kUnknown);
-        float& k = fastPairs_[a * kFastPairs + b];
-        if (k == kUnknown) {
-            const QChar pair[2] = { QChar(a), QChar(b) };
-            k = static_cast<float>(metrics_.horizontalAdvance(QString(pair, 2)) - advance(a) - advance(b));
-        }
-        return k;
+    if (index >= 0 && index < kIndexedRows) {
+        if (size_t(index) >= returnedByIndex_.size())
+            returnedByIndex_.resize(std::max(size_t(index) + 1, 2 * returnedByIndex_.size()), kNoWidth);
+        returnedByIndex_[size_t(index)] = width;
+    } else if (width == kNoWidth) {
+        returned_.remove(index);
+    } else {
+        setReturnedWidth(index, width);
     }
-    const quint32 key = (quint32(a) << 16) | b;
-    auto it = pairs_.constFind(key);
-    if (it != pairs_.constEnd())
-        return *it;
-    const QChar pair[2] = { QChar(a), QChar(b) };
-    const double k = metrics_.horizontalAdvance(QString(pair, 2)) - advance(a) - advance(b);
-    pairs_.insert(key, k);
-    return k;
-}
-
-double TextItemWidthBatch::rightOverhang(char16_t c)
-{
-    auto it = overhangs_.constFind(c);
-    if (it != overhangs_.constEnd())
-        return *it;
-    const double o = std::max(0.0, -metrics_.rightBearing(QChar(c)));
-    overhangs_.insert(c, o);
-    return o;
-}
-
-double TextItemWidthBatch::estimate(const QString& text)
-{
-    double width = 0.0;
-    char16_t previous = 0;
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
-        width += advance(u);
-        if (previous)
-            width += pairAdjustment(previous, u);
-        previous = u;
-    }
-    // A line keeps the ink of a last glyph that reaches past its advance.
-    if (previous)
-        width += rightOverhang(previous);
-    return width;
 }
 
 int TextItemWidthBatch::exact(const QString& text)
@@ -337,33 +270,33 @@ int TextItemWidthBatch::upperBound(double estimate)
     if (padding_ < 0) {
         // What the item measure adds round the text itself.
         const QString probe = QStringLiteral("x");
-        padding_ = std::max(0, exact(probe) - static_cast<int>(std::ceil(this->estimate(probe))));
+        double width = 0.0;
+        runEstimate(probe, width);
+        padding_ = std::max(0, exact(probe) - static_cast<int>(std::ceil(width)));
     }
-    return static_cast<int>(std::ceil(estimate + kSlack)) + padding_;
+    // Widths are multiples of 1/64 pixel: the widest one within the slack.
+    return static_cast<int>(std::ceil(std::floor((estimate + kSlack) * 64.0) / 64.0)) + padding_;
 }
 
 int TextItemWidthBatch::Add(int index, const QString& text)
 {
     double e = 0.0;
-    if (IsPlainText(text)) {
-        e = estimate(text);
-    } else if (!IsCjkText(text) || !cjkEstimate(text, e)) {
-        returned_.remove(index);
+    if (!runEstimate(text, e)) {
+        setReturnedWidth(index, kNoWidth);
         return exact(text);
     }
     queued_.push_back(Entry { index, e, text });
     const int width = upperBound(e);
-    returned_.insert(index, width);
+    setReturnedWidth(index, width);
     return width;
 }
 
 void TextItemWidthBatch::Report(int index, int width)
 {
-    auto it = returned_.find(index);
-    if (it != returned_.end()) {
-        if (*it == width)
+    if (const int* returned = returnedWidth(index)) {
+        if (*returned == width)
             return; // still the queued text's own width
-        returned_.erase(it);
+        setReturnedWidth(index, kNoWidth);
     }
     widestReported_ = std::max(widestReported_, width);
 }
@@ -374,7 +307,7 @@ int TextItemWidthBatch::MaxWidth()
     std::vector<const Entry*> order;
     order.reserve(queued_.size());
     for (const Entry& e : queued_)
-        if (returned_.contains(e.index))
+        if (returnedWidth(e.index))
             order.push_back(&e);
     std::stable_sort(
         order.begin(), order.end(), [](const Entry* a, const Entry* b) { return a->estimate > b->estimate; });

@@ -199,7 +199,7 @@ std::string ShiftFormulaRefs(const std::string& f, const std::string& sheet, boo
             ++k;
         const bool isRef = le > ls && le - ls <= 3 && k > ds && (k >= f.size() || (!isNameChar(f[k]) && f[k] != '('));
         if (!isRef) {
-            if (qualified) {
+            if (j > i) { // a sheet prefix, then something else: keep the prefix
                 out.append(f, start, j - start);
                 i = j;
             } else {

@@ -916,7 +916,8 @@ std::string Workbook::WriteSheet(Sheet& sheet, const std::string& drawingRelId, 
                         out += cTag + ColumnName(ci) + rowNum + '"';
                         if (cell.style)
                             out += " s=\"" + std::to_string(cell.style) + "\"";
-                        out += "><" + p + "f" + cell.formulaAttrs + ">" + XmlEscape(cell.formula) + "</" + p + "f>";
+                        out += "><" + p + "f" + cell.formulaAttrs.str() + ">" + XmlEscape(cell.formula) + "</" + p
+                            + "f>";
                         if (auto v = Evaluate(sheet, cell))
                             out += "<" + p + "v>" + numberText(*v) + "</" + p + "v>";
                         out += "</" + p + "c>";
@@ -952,7 +953,8 @@ std::string Workbook::WriteSheet(Sheet& sheet, const std::string& drawingRelId, 
                         out += std::string(" t=\"") + t + "\"";
                     out += ">";
                     if (cell.hasFormula)
-                        out += "<" + p + "f" + cell.formulaAttrs + ">" + XmlEscape(cell.formula) + "</" + p + "f>";
+                        out += "<" + p + "f" + cell.formulaAttrs.str() + ">" + XmlEscape(cell.formula) + "</" + p
+                            + "f>";
                     switch (cell.kind) {
                     case Cell::Kind::Number:
                     case Cell::Kind::Bool:
@@ -971,7 +973,7 @@ std::string Workbook::WriteSheet(Sheet& sheet, const std::string& drawingRelId, 
                             out += "<" + p + "v>" + std::to_string(cell.sst) + "</" + p + "v>";
                         break;
                     case Cell::Kind::Inline:
-                        out += "<" + p + "is>" + cell.raw + "</" + p + "is>";
+                        out += "<" + p + "is>" + cell.raw.str() + "</" + p + "is>";
                         break;
                     case Cell::Kind::Empty:
                         break;

@@ -10,8 +10,8 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <ostream>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -61,7 +61,7 @@ std::string ShiftFormulaRefs(const std::string& formula, const std::string& shee
 class CompactString {
 public:
     CompactString() = default;
-    CompactString(const CompactString& o) : p_(o.p_ ? std::make_unique<std::string>(*o.p_) : nullptr) {}
+    CompactString(const CompactString& o) : p_(o.p_ ? std::make_unique<std::string>(*o.p_) : nullptr) { }
     CompactString(CompactString&&) noexcept = default;
     CompactString& operator=(const CompactString& o)
     {
@@ -109,9 +109,9 @@ struct Cell {
     int sst = -1; // Shared: index into the template's string table
     double number = 0; // Number, Bool
     std::string text; // Text, Error, Inline (plain text)
-    std::string raw; // Inline: the inner XML of <is>
-    std::string formula; // text of <f>
-    std::string formulaAttrs;
+    CompactString raw; // Inline: the inner XML of <is>
+    CompactString formula; // text of <f>
+    CompactString formulaAttrs;
     // False for template formulas: their stored result predates the fill.
     bool answerKnown = true;
 };

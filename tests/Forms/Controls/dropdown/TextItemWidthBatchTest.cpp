@@ -49,6 +49,31 @@ QStringList RandomTexts(int count, quint32 seed, const QString& alphabet)
     return texts;
 }
 
+// Whether the width Add returns for an estimated text is a tight bound: at
+// least the exact width and at most a pixel more.
+void ExpectTightBounds(const QStringList& texts, const QFont& font)
+{
+    TextItemWidthBatch batch(font);
+    for (const QString& text : texts) {
+        if (!TextItemWidthBatch::CanEstimate(text))
+            continue;
+        const int exact = ControlPaint::MeasureTextItem(text, font).width();
+        const int estimate = batch.Add(0, text);
+        EXPECT_TRUE(estimate >= exact && estimate <= exact + 1)
+            << font.family().toStdString() << " " << text.toStdString() << " " << estimate << " " << exact;
+    }
+}
+
+// The application font, a serif, CJK fonts as the primary font (where a
+// digit's font depends on its run), and letter spacing.
+const QList<QFont> Fonts()
+{
+    QFont spaced = QApplication::font();
+    spaced.setLetterSpacing(QFont::AbsoluteSpacing, 0.7);
+    return { QApplication::font(), QFont(QStringLiteral("DejaVu Serif"), 12),
+        QFont(QStringLiteral("Noto Sans CJK JP"), 9), QFont(QStringLiteral("Noto Serif CJK JP"), 11), spaced };
+}
+
 } // namespace
 
 TEST_F(OrvaneTest, TextItemWidthBatchFindsTheExactWidestText)
@@ -57,27 +82,41 @@ TEST_F(OrvaneTest, TextItemWidthBatchFindsTheExactWidestText)
         // Latin letters that kern against each other, with ligature candidates.
         QStringLiteral("AVTWYLPFaeoyrvfil.,-'() 0123456789"),
         // Japanese with digits, punctuation and Latin in between: next to
-        // Japanese, digits and punctuation take the CJK font, so texts with
-        // Japanese must be measured exactly.
+        // kana, digits and punctuation may take the CJK font.
         QString::fromUtf8("AVTWae.,-( 0189配管系統ダクトルートあいう（）・ー、。　"),
+        // Full-width letters, digits and punctuation, half-width kana, Greek
+        // and symbols.
+        QString::fromUtf8("DNSGPx-/ 05配管ダクトＡＤ０５：（）［］「」〜ｱｲｳﾀﾞ゛％Ωφж№×"),
     };
-    for (const QFont& font : { QApplication::font(), QFont(QStringLiteral("DejaVu Serif"), 12),
-             QFont(QStringLiteral("Noto Sans CJK JP"), 9) }) {
+    for (const QFont& font : Fonts()) {
         for (const QString& alphabet : alphabets) {
             for (quint32 seed = 1; seed <= 40; ++seed) {
                 const QStringList texts = RandomTexts(60, seed, alphabet);
                 EXPECT_EQ(BatchMax(texts, font), BruteForceMax(texts, font)) << font.family().toStdString() << seed;
-                // Each estimate is a bound, and a tight one.
-                TextItemWidthBatch batch(font);
-                for (const QString& text : texts) {
-                    if (!TextItemWidthBatch::IsPlainText(text))
-                        continue;
-                    const int exact = ControlPaint::MeasureTextItem(text, font).width();
-                    const int estimate = batch.Add(0, text);
-                    EXPECT_TRUE(estimate >= exact && estimate <= exact + 1)
-                        << font.family().toStdString() << " " << text.toStdString() << " " << estimate << " " << exact;
-                }
+                ExpectTightBounds(texts, font);
             }
+        }
+    }
+}
+
+TEST_F(OrvaneTest, TextItemWidthBatchFindsTheExactWidestJapaneseName)
+{
+    // Names that differ where the font of digits and punctuation depends on
+    // their neighbours, and texts of punctuation and full-width forms only.
+    const QList<QStringList> cases = {
+        { QString::fromUtf8("配管 DN40（SGP）"), QString::fromUtf8("配管 DN50（SGP）") },
+        { QString::fromUtf8("配管ルート 00001 系統9"), QString::fromUtf8("配管ルート 00001 系統10") },
+        { QString::fromUtf8("ダクト 1000x500"), QString::fromUtf8("ダクト1000x500。") },
+        { QString::fromUtf8("（株）オルヴェイン"), QString::fromUtf8("ＤＮ５０　配管 No.12") },
+        { QString::fromUtf8("12配管"), QString::fromUtf8("12ダクト") },
+        { QString::fromUtf8("〜。、"), QString::fromUtf8("（１２３）") },
+    };
+    for (const QFont& font : Fonts()) {
+        for (const QStringList& texts : cases) {
+            EXPECT_TRUE(TextItemWidthBatch::CanEstimate(texts.back())) << texts.back().toStdString();
+            EXPECT_EQ(BatchMax(texts, font), BruteForceMax(texts, font))
+                << font.family().toStdString() << " " << texts.back().toStdString();
+            ExpectTightBounds(texts, font);
         }
     }
 }
@@ -93,25 +132,41 @@ TEST_F(OrvaneTest, TextItemWidthBatchMeasuresTextsItCannotEstimateExactly)
         { QStringLiteral("ab"), QStringLiteral("a\tb\tc\td") }, // control characters
         { QStringLiteral("ab"), QString::fromUtf8("😀😀😀😀") }, // surrogates
         { QStringLiteral("x"), QString() }, // empty text
+        { QString::fromUtf8("配管"),
+            QString::fromUtf8("か\u3099き\u3099く\u3099け\u3099こ\u3099") }, // combining voiced marks
+        { QString::fromUtf8("配管"), QString::fromUtf8("ｶﾞｷﾞｸﾞｹﾞｺﾞｻﾞｼﾞ") }, // half-width voiced marks
+        { QString::fromUtf8("配管"), QString::fromUtf8("　　　　　　配管") }, // leading ideographic spaces
+        { QString::fromUtf8("配管"), QString::fromUtf8("葛\uFE00葛\uFE00葛\uFE00葛\uFE00") }, // variation selectors
+        { QString::fromUtf8("配管"), QString::fromUtf8("配管\u200D配管\u200D配管") }, // joiners
+        { QString::fromUtf8("配管"), QString::fromUtf8("配管 😀😀😀") }, // surrogates
+        { QString::fromUtf8("配管"), QString::fromUtf8("배관 경로 배관") }, // another script
     };
     for (const QStringList& texts : cases) {
-        EXPECT_FALSE(TextItemWidthBatch::IsPlainText(texts.at(1)));
+        EXPECT_FALSE(TextItemWidthBatch::CanEstimate(texts.at(1))) << texts.at(1).toStdString();
         EXPECT_EQ(BatchMax(texts, font), BruteForceMax(texts, font)) << texts.at(1).toStdString();
     }
 }
 
 TEST_F(OrvaneTest, TextItemWidthBatchMeasuresFewTextsOfALongList)
 {
-    QStringList texts;
-    for (int i = 0; i < 10000; ++i)
-        texts << QStringLiteral("Pipe run %1 - level %2%3")
+    QStringList latin;
+    QStringList japanese;
+    for (int i = 0; i < 10000; ++i) {
+        latin << QStringLiteral("Pipe run %1 - level %2%3")
                      .arg(i + 1, 5, 10, QLatin1Char('0'))
                      .arg(i % 12)
                      .arg(i % 7 == 0 ? QStringLiteral(" (riser)") : QString());
+        japanese << QString::fromUtf8("配管ルート %1 系統%2%3")
+                        .arg(i + 1, 5, 10, QLatin1Char('0'))
+                        .arg(i % 12)
+                        .arg(i % 7 == 0 ? QString::fromUtf8("（立管）") : QString());
+    }
     const QFont font = QApplication::font();
-    int exactMeasures = 0;
-    EXPECT_EQ(BatchMax(texts, font, &exactMeasures), BruteForceMax(texts, font));
-    EXPECT_LT(exactMeasures, 100);
+    for (const QStringList& texts : { latin, japanese }) {
+        int exactMeasures = 0;
+        EXPECT_EQ(BatchMax(texts, font, &exactMeasures), BruteForceMax(texts, font)) << texts.front().toStdString();
+        EXPECT_LT(exactMeasures, 100) << texts.front().toStdString();
+    }
 }
 
 TEST_F(OrvaneTest, TextItemWidthBatchTakesAHandlersWidthAsItIs)

@@ -228,6 +228,8 @@ TEST_F(ReportKitTest, FormulaReferencesMoveWithInsertedRows)
         { "Other!A5+A5+'S'!$A$5", false, 1, "Other!A5+A6+'S'!$A$6" },
         { "A5+$A$5", true, 2, "A7+$A$5" },
         { "SUM(A2:A9)", false, -2, "SUM(A2:A7)" },
+        // Malformed text after a range colon is copied, not looped on.
+        { "S!$A$5:99999$F$24", false, 1, "S!$A$6:99999$F$25" },
     };
     for (const Case& c : cases)
         EXPECT_EQ(Kit::ShiftFormulaRefs(c.formula, "S", true, true, c.relativeOnly ? 0 : 2, c.delta, c.relativeOnly),

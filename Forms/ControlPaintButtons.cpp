@@ -2,7 +2,7 @@
 // text and combo box frames, spin buttons and the state mappings.
 #include "Forms/ControlPaint.h"
 
-#include "host/DpiHelper.h"
+#include "Forms/ControlPaintDetail.h"
 #include "host/Images.h"
 #include "host/Services.h"
 #include "platform/Geometry.h"
@@ -25,10 +25,7 @@ namespace App = Orvane::Application;
 
 namespace {
 
-int scaled(int n)
-{
-    return App::DpiHelper::ToDevice(n);
-}
+using ControlPaintDetail::Scaled;
 
 // The host's small image for a key; the designer stand-in when the host has
 // no image stores. A null pixmap when the key is unknown.
@@ -56,7 +53,7 @@ QRect centredImageBounds(const QRect& r, const QPixmap& image)
 // neighbouring chrome.
 QRect pushButtonBounds(const QRect& bounds)
 {
-    const int one = scaled(1);
+    const int one = Scaled(1);
     return one > 1 ? Platform::Inflate(bounds, -(one - 1), -(one - 1)) : bounds;
 }
 
@@ -90,7 +87,7 @@ void drawArrowCellButton(QPainter& g, const QRect& bounds, ButtonState state, Ce
 {
     const QColor color = state == ButtonState::Disabled ? SystemColors::GrayText() : SystemColors::ControlText();
     ControlPaint::DrawCellButton(g, bounds, ControlPaint::ToPushButtonState(state));
-    const int n = scaled(11);
+    const int n = Scaled(11);
     icon(g, color, bounds.x() + (bounds.width() - n) / 2, bounds.y() + (bounds.height() - n) / 2, n);
 }
 
@@ -105,12 +102,12 @@ IconChrome iconChrome(
 {
     ControlPaint::FillRectangle(g, bounds, backColor);
     if (state == ButtonState::Hot || state == ButtonState::Pressed)
-        ControlPaint::DrawRectangleInner(g, bounds, foreColor, scaled(1));
+        ControlPaint::DrawRectangleInner(g, bounds, foreColor, Scaled(1));
     IconChrome chrome { foreColor, 0 };
     if (state == ButtonState::Disabled)
         chrome.color = SystemColors::GrayText();
     else if (state == ButtonState::Pressed)
-        chrome.shift = scaled(1);
+        chrome.shift = Scaled(1);
     return chrome;
 }
 
@@ -351,7 +348,7 @@ void ControlPaint::DrawScrollIconButton(QPainter& graphics, const QRect& bounds,
     const QColor& backColor, ScrollButton direction, ButtonState state)
 {
     const IconChrome c = iconChrome(graphics, bounds, foreColor, backColor, state);
-    const int p = scaled(1);
+    const int p = Scaled(1);
     const int x = bounds.x() + p + c.shift;
     const int y = bounds.y() + p + c.shift;
     const int size = std::min(bounds.width(), bounds.height()) - 2 * p;
@@ -375,7 +372,7 @@ void ControlPaint::DrawDropDownIconButton(
     QPainter& graphics, const QRect& bounds, const QColor& foreColor, const QColor& backColor, ButtonState state)
 {
     const IconChrome c = iconChrome(graphics, bounds, foreColor, backColor, state);
-    const int p = scaled(1);
+    const int p = Scaled(1);
     DrawDropDownIcon(graphics, c.color, bounds.x() + p + c.shift, bounds.y() + p + c.shift,
         std::min(bounds.width(), bounds.height()) - 2 * p);
 }
@@ -469,7 +466,7 @@ void ControlPaint::DrawUpDownBoxButton(QPainter& graphics, const QRect& bounds, 
     ButtonRenderer::DrawButton(graphics, lower, false, up ? PushButtonState::Normal : s);
 
     const QColor color = buttonState == ButtonState::Disabled ? SystemColors::GrayText() : SystemColors::ControlText();
-    const int a = bounds.width() / 2 - scaled(3);
+    const int a = bounds.width() / 2 - Scaled(3);
     const int xl = upper.x() + (upper.width() - 1) / 2;
     const int xr = upper.x() + upper.width() / 2;
     const int top = upper.y() + (upper.height() - a) / 2;
@@ -485,7 +482,7 @@ QRect ControlPaint::GetComboBoxButtonBounds(const QRect& bounds)
 {
     // The style's scroll-bar width is a 96-DPI metric; the button follows the
     // host scale like every other length here.
-    const int bw = scaled(Platform::SystemInformation::VerticalScrollBarWidth()) - 2 * scaled(1);
+    const int bw = Scaled(Platform::SystemInformation::VerticalScrollBarWidth()) - 2 * Scaled(1);
     if (Platform::ComboBoxRenderer::IsSupported())
         return QRect(Right(bounds) - bw, bounds.y(), bw, bounds.height());
     const QSize b3 = Platform::SystemInformation::Border3DSize();

@@ -1,6 +1,7 @@
 // Fills, frames, text items, tabs, the progress bar and the insert marker.
 #include "Forms/ControlPaint.h"
 
+#include "Forms/ControlPaintDetail.h"
 #include "host/DpiHelper.h"
 #include "platform/Geometry.h"
 #include "platform/Renderers.h"
@@ -16,6 +17,7 @@
 
 namespace Orvane::Forms {
 
+using ControlPaintDetail::OnePixelPen;
 using Platform::Bottom;
 using Platform::Right;
 using Platform::TextFormatFlags;
@@ -38,15 +40,6 @@ TextFormatFlags itemFormat(ControlPaint::HorizontalAlignment align)
     default:
         return kItemFormat;
     }
-}
-
-// The one-pixel pen of outlines: cosmetic, so every vertex pixel is covered
-// the way the window system's one-pixel lines cover them.
-QPen onePixelPen(const QColor& color)
-{
-    QPen pen(color, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
-    pen.setCosmetic(true);
-    return pen;
 }
 
 // One pen for outlines; the painter's own pen and brush come back afterwards.
@@ -81,7 +74,7 @@ void ControlPaint::FillPolygon(QPainter& graphics, const QPolygon& range, const 
 {
     if (!color.isValid() || range.isEmpty())
         return;
-    PenScope scope(graphics, onePixelPen(color), QBrush(color));
+    PenScope scope(graphics, OnePixelPen(color), QBrush(color));
     graphics.drawPolygon(range);
     // Qt's aliased lines may leave out an end pixel; the corners are part of
     // the outline, so set them explicitly.
@@ -92,7 +85,7 @@ void ControlPaint::DrawRectangle(QPainter& graphics, const QRect& bounds, const 
 {
     if (!color.isValid() || bounds.width() < 0 || bounds.height() < 0)
         return;
-    PenScope scope(graphics, onePixelPen(color));
+    PenScope scope(graphics, OnePixelPen(color));
     graphics.drawRect(QRectF(bounds.x(), bounds.y(), bounds.width(), bounds.height()));
 }
 

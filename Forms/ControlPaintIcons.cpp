@@ -1,6 +1,7 @@
 // The vector icons, drawn from a nominal 11-pixel design grid.
 #include "Forms/ControlPaint.h"
 
+#include "Forms/ControlPaintDetail.h"
 #include "host/DpiHelper.h"
 #include "platform/Geometry.h"
 
@@ -13,14 +14,7 @@ namespace Orvane::Forms {
 
 namespace {
 
-// The one-pixel pen of outlines: cosmetic, so every vertex pixel is covered
-// the way the window system's one-pixel lines cover them.
-QPen onePixelPen(const QColor& color)
-{
-    QPen pen(color, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
-    pen.setCosmetic(true);
-    return pen;
-}
+using ControlPaintDetail::OnePixelPen;
 
 int defaultSize()
 {
@@ -186,7 +180,7 @@ void ControlPaint::DrawCloseIcon(QPainter& graphics, const QColor& color, int x,
     };
     for (const QPolygon& stroke : strokes) {
         graphics.save();
-        graphics.setPen(onePixelPen(color));
+        graphics.setPen(OnePixelPen(color));
         graphics.setBrush(Qt::NoBrush);
         graphics.drawPolygon(stroke);
         graphics.setPen(Qt::NoPen);

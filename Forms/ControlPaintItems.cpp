@@ -2,6 +2,7 @@
 // hatches, fonts, images and layouts drawn as list rows.
 #include "Forms/ControlPaint.h"
 
+#include "Forms/ControlPaintDetail.h"
 #include "Forms/LanguageText.h"
 #include "host/Application.h"
 #include "platform/Geometry.h"
@@ -18,14 +19,11 @@ namespace Orvane::Forms {
 
 namespace {
 
+using ControlPaintDetail::Scaled;
+using ControlPaintDetail::SolidPen;
 using Orvane::Application::DpiHelper;
 using Orvane::Platform::Bottom;
 using Orvane::Platform::Right;
-
-int Scaled(int n)
-{
-    return DpiHelper::ToDevice(n);
-}
 
 // The resolution the millimetre lengths are converted with. Widget
 // coordinates are logical pixels, so this is the host's scaled DPI rather than
@@ -188,13 +186,6 @@ QVector<qreal> EvenDashPattern(QVector<qreal> dashes)
     return dashes;
 }
 
-QPen LinePen(const QColor& color, int width)
-{
-    // One-pixel lines include both end points; wider ones end flat.
-    QPen pen(color, std::max(1, width), Qt::SolidLine, width <= 1 ? Qt::SquareCap : Qt::FlatCap, Qt::MiterJoin);
-    return pen;
-}
-
 // The by-layer row of a CG colour list, with the layer colour's short name.
 QString CGColorByLayerText(bool byLayerColor, std::uint32_t layerCGColor)
 {
@@ -246,7 +237,7 @@ void ControlPaint::DrawColorItem(QPainter& graphics, DrawColorType drawColorType
             graphics.fillRect(swatch, color);
             if (drawColorType == DrawColorType::None) {
                 graphics.save();
-                graphics.setPen(LinePen(QColor(Qt::red), p));
+                graphics.setPen(SolidPen(QColor(Qt::red), p));
                 graphics.drawLine(
                     QPoint(swatch.x() + p, Bottom(swatch) - p - 1), QPoint(Right(swatch) - p - 1, swatch.y() + p));
                 graphics.restore();
@@ -446,7 +437,7 @@ void ControlPaint::DrawWidthItem(QPainter& graphics, double width, const QString
         penWidth = std::min(penWidth, bounds.height());
         const int y = bounds.y() + bounds.height() / 2;
         graphics.save();
-        graphics.setPen(LinePen(foreColor, penWidth));
+        graphics.setPen(SolidPen(foreColor, penWidth));
         graphics.drawLine(QPoint(bounds.x() + g, y), QPoint(bounds.x() + col - g, y));
         graphics.restore();
     }
@@ -567,7 +558,7 @@ void ControlPaint::DrawPatternItem(QPainter& graphics, const QVector<double>& pa
     const int col = Scaled(50);
     const int g = Scaled(2);
     if (!hideLine && !bounds.isEmpty()) {
-        QPen pen = LinePen(foreColor, Scaled(1));
+        QPen pen = SolidPen(foreColor, Scaled(1));
         const QVector<qreal> dashes = GetPatternDashPattern(pattern, GraphicsDpi());
         if (!dashes.isEmpty()) {
             pen.setCapStyle(Qt::FlatCap);

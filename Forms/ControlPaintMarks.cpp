@@ -2,6 +2,7 @@
 // shading-markup marks drawn on a short horizontal line sample.
 #include "Forms/ControlPaint.h"
 
+#include "Forms/ControlPaintDetail.h"
 #include "host/Application.h"
 #include "platform/DrawItemEventArgs.h"
 #include "platform/Geometry.h"
@@ -19,20 +20,10 @@ namespace Orvane::Forms {
 
 namespace {
 
-using Orvane::Application::DpiHelper;
+using ControlPaintDetail::Scaled;
+using ControlPaintDetail::SolidPen;
 using Orvane::Platform::Bottom;
 using Orvane::Platform::Right;
-
-int Scaled(int n)
-{
-    return DpiHelper::ToDevice(n);
-}
-
-QPen SolidPen(const QColor& color, int width)
-{
-    // One-pixel lines include both end points, as the window system draws them.
-    return QPen(color, std::max(1, width), Qt::SolidLine, width <= 1 ? Qt::SquareCap : Qt::FlatCap, Qt::MiterJoin);
-}
 
 QPen DashedPen(const QColor& color, int width, const QVector<qreal>& dashes)
 {

@@ -132,6 +132,23 @@ void drawFieldFrame(QPainter& painter, const QRect& requested, QStyle::State sta
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &opt, &painter, nullptr);
 }
 
+// One part of an enabled horizontal progress bar: the groove drawn empty, or
+// the chunks drawn full.
+void drawProgressBarPart(QPainter& painter, const QRect& requested, QStyle::ControlElement element, int progress)
+{
+    const QRect bounds = PlatformPaint::VisiblePart(painter, requested);
+    if (bounds.isEmpty())
+        return;
+    QStyleOptionProgressBar opt;
+    opt.rect = bounds;
+    opt.state = QStyle::State_Enabled | QStyle::State_Horizontal;
+    opt.minimum = 0;
+    opt.maximum = 100;
+    opt.progress = progress;
+    opt.palette = paletteFor(true);
+    style()->drawControl(element, &opt, &painter, nullptr);
+}
+
 } // namespace
 
 bool VisualStyles::IsEnabled()
@@ -281,32 +298,12 @@ bool ProgressBarRenderer::IsSupported()
 
 void ProgressBarRenderer::DrawHorizontalBar(QPainter& painter, const QRect& requested)
 {
-    const QRect bounds = PlatformPaint::VisiblePart(painter, requested);
-    if (bounds.isEmpty())
-        return;
-    QStyleOptionProgressBar opt;
-    opt.rect = bounds;
-    opt.state = QStyle::State_Enabled | QStyle::State_Horizontal;
-    opt.minimum = 0;
-    opt.maximum = 100;
-    opt.progress = 0;
-    opt.palette = paletteFor(true);
-    style()->drawControl(QStyle::CE_ProgressBarGroove, &opt, &painter, nullptr);
+    drawProgressBarPart(painter, requested, QStyle::CE_ProgressBarGroove, 0);
 }
 
 void ProgressBarRenderer::DrawHorizontalChunks(QPainter& painter, const QRect& requested)
 {
-    const QRect bounds = PlatformPaint::VisiblePart(painter, requested);
-    if (bounds.isEmpty())
-        return;
-    QStyleOptionProgressBar opt;
-    opt.rect = bounds;
-    opt.state = QStyle::State_Enabled | QStyle::State_Horizontal;
-    opt.minimum = 0;
-    opt.maximum = 100;
-    opt.progress = 100;
-    opt.palette = paletteFor(true);
-    style()->drawControl(QStyle::CE_ProgressBarContents, &opt, &painter, nullptr);
+    drawProgressBarPart(painter, requested, QStyle::CE_ProgressBarContents, 100);
 }
 
 } // namespace Orvane::Platform

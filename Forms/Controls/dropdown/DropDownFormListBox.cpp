@@ -1,6 +1,7 @@
 #include "Forms/Controls/dropdown/DropDownFormListBox.h"
 
 #include "Forms/ControlPaint.h"
+#include "Forms/Controls/dropdown/DropDownFormDetail.h"
 #include "Forms/Controls/lists/ListBox.h"
 #include "Forms/LanguageText.h"
 #include "host/Application.h"
@@ -10,7 +11,6 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMetaProperty>
-#include <QPointer>
 
 #include <algorithm>
 
@@ -508,29 +508,12 @@ void DropDownFormListBox::OnSelected(const SelectedIndexEventArgs& e)
 
 void DropDownFormListBox::commit()
 {
-    if (IsClosed())
-        return;
-    // The choice is the selection the list held when the user committed.
-    const int index = SelectedIndex();
-    QPointer<DropDownFormListBox> self(this);
-    close();
-    // A Closed handler may have destroyed the form (with its owner).
-    if (self)
-        OnSelected(SelectedIndexEventArgs(index));
+    DropDownFormDetail::CommitSelection(*this, [this](int index) { OnSelected(SelectedIndexEventArgs(index)); });
 }
 
 bool DropDownFormListBox::ProcessDialogKey(QKeyEvent& e)
 {
-    const Qt::KeyboardModifiers mods = e.modifiers() & ~Qt::KeypadModifier;
-    if (mods == Qt::NoModifier && (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter)) {
-        commit();
-        return true;
-    }
-    if (mods == Qt::NoModifier && e.key() == Qt::Key_Escape) {
-        close();
-        return true;
-    }
-    return DropDownForm::ProcessDialogKey(e);
+    return DropDownFormDetail::HandleListDialogKey(*this, e, [this] { commit(); }) || DropDownForm::ProcessDialogKey(e);
 }
 
 } // namespace Orvane::Forms::Controls

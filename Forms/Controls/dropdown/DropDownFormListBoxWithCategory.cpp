@@ -1,6 +1,7 @@
 #include "Forms/Controls/dropdown/DropDownFormListBoxWithCategory.h"
 
 #include "Forms/ControlPaint.h"
+#include "Forms/Controls/dropdown/DropDownFormDetail.h"
 #include "Forms/Controls/lists/ListBox.h"
 #include "Forms/Controls/valuebox/ValueBox.h"
 #include "host/DpiHelper.h"
@@ -8,7 +9,6 @@
 
 #include <QEvent>
 #include <QKeyEvent>
-#include <QPointer>
 
 #include <algorithm>
 
@@ -199,27 +199,12 @@ void DropDownFormListBoxWithCategory::OnSelected(const SelectedIndexEventArgs& e
 
 void DropDownFormListBoxWithCategory::commit()
 {
-    if (IsClosed())
-        return;
-    const int index = SelectedIndex();
-    QPointer<DropDownFormListBoxWithCategory> self(this);
-    close();
-    if (self)
-        OnSelected(SelectedIndexEventArgs(index));
+    DropDownFormDetail::CommitSelection(*this, [this](int index) { OnSelected(SelectedIndexEventArgs(index)); });
 }
 
 bool DropDownFormListBoxWithCategory::ProcessDialogKey(QKeyEvent& e)
 {
-    const Qt::KeyboardModifiers mods = e.modifiers() & ~Qt::KeypadModifier;
-    if (mods == Qt::NoModifier && (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter)) {
-        commit();
-        return true;
-    }
-    if (mods == Qt::NoModifier && e.key() == Qt::Key_Escape) {
-        close();
-        return true;
-    }
-    return DropDownForm::ProcessDialogKey(e);
+    return DropDownFormDetail::HandleListDialogKey(*this, e, [this] { commit(); }) || DropDownForm::ProcessDialogKey(e);
 }
 
 } // namespace Orvane::Forms::Controls

@@ -336,13 +336,17 @@ QString ValueBox::Value() const
 void ValueBox::SetValue(const QString& value)
 {
     const QString v = value.isNull() ? emptyText() : value;
-    const int index = IndexOfValue(v);
-    if (textBox->text() != v) {
-        setEditorText(v); // raises ValueChanged through the editor
+    storeValue(v, IndexOfValue(v));
+}
+
+void ValueBox::storeValue(const QString& value, int index)
+{
+    if (textBox->text() != value) {
+        setEditorText(value); // raises ValueChanged through the editor
         update();
         // A ValueChanged handler that stored another value has also set the
         // selection for it.
-        if (textBox->text() != v)
+        if (textBox->text() != value)
             return;
     }
     if (selectedIndex != index) {
@@ -459,17 +463,7 @@ void ValueBox::SetSelectedIndex(int value)
         index = value;
         v = ItemValue(value);
     }
-    if (textBox->text() != v) {
-        setEditorText(v);
-        update();
-        if (textBox->text() != v)
-            return;
-    }
-    if (selectedIndex != index) {
-        selectedIndex = index;
-        update();
-        OnSelectedIndexChanged();
-    }
+    storeValue(v, index);
 }
 
 QVariant ValueBox::SelectedItem() const

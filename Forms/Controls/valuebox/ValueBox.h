@@ -476,6 +476,9 @@ private:
     void onMenuItemClicked(const QString& name);
     void onItemsCleared();
     void setEditorText(const QString& text);
+    // Puts value in the editor, then selects index, unless a ValueChanged
+    // handler stored another value meanwhile.
+    void storeValue(const QString& value, int index);
     void applyEditorMaxLength();
     bool updateHotState(const QPoint& point);
     QString maskedText(int length) const;

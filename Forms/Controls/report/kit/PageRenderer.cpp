@@ -118,9 +118,27 @@ CellRange PageRenderer::Area() const
 
 QPageLayout PageRenderer::Layout() const
 {
-    const double* m = sheet_.margins;
-    return QPageLayout(pageSizeOf(sheet_.paperSize), sheet_.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-        QMarginsF(m[0] * 25.4, m[1] * 25.4, m[2] * 25.4, m[3] * 25.4), QPageLayout::Millimeter);
+    const QPageSize size = pageSizeOf(sheet_.paperSize);
+    QSizeF paper = size.size(QPageSize::Millimeter);
+    if (sheet_.landscape)
+        paper.transpose();
+    // Margins that meet or cross would leave no room to print: shrink each
+    // pair to leave at least a tenth of the paper.
+    double m[4];
+    for (int i = 0; i < 4; ++i)
+        m[i] = sheet_.margins[i] * 25.4;
+    auto fit = [](double& a, double& b, double length) {
+        const double room = 0.9 * length;
+        if (a + b > room) {
+            const double k = room / (a + b);
+            a *= k;
+            b *= k;
+        }
+    };
+    fit(m[0], m[2], paper.width());
+    fit(m[1], m[3], paper.height());
+    return QPageLayout(size, sheet_.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+        QMarginsF(m[0], m[1], m[2], m[3]), QPageLayout::Millimeter);
 }
 
 QRectF PageRenderer::RangeRect(const CellRange& r) const
@@ -153,8 +171,11 @@ std::vector<CellRange> PageRenderer::Pages() const
         return out;
     };
     std::vector<CellRange> pages;
+    // The row bands are the same for every column band: work them out once,
+    // or a tall area with many column bands walks its rows again and again.
+    const auto rowBands = bands(area.row1, area.row2, false);
     for (auto [c1, c2] : bands(area.col1, area.col2, true))
-        for (auto [r1, r2] : bands(area.row1, area.row2, false)) {
+        for (auto [r1, r2] : rowBands) {
             if (pages.size() >= kMaxPages)
                 return pages;
             pages.push_back({ c1, r1, c2, r2 });
@@ -436,7 +457,7 @@ void PageRenderer::paintDrawing(QPainter& painter, const QRectF& clip, int only)
             pen = Qt::NoPen;
         } else {
             if (line && line.attribute("w"))
-                pen.setWidthF(std::max(0.5, line.attribute("w").as_double() / kEmuPerPx));
+                pen.setWidthF(BoundedNumber(line.attribute("w").as_double() / kEmuPerPx, 0.5, 200.0, 0.5));
             if (pugi::xml_node f = kid(line, "solidFill"))
                 pen.setColor(drawingColor(f, Qt::black));
             else if (styled)
@@ -505,7 +526,7 @@ void PageRenderer::paintDrawing(QPainter& painter, const QRectF& clip, int only)
                         continue;
                     pugi::xml_node rpr = kid(r, "rPr");
                     if (rpr.attribute("sz"))
-                        f.fontSize = rpr.attribute("sz").as_double() / 100.0;
+                        f.fontSize = BoundedNumber(rpr.attribute("sz").as_double() / 100.0, 1.0, 409.0, 11.0);
                     f.bold = rpr.attribute("b").as_bool();
                     f.italic = rpr.attribute("i").as_bool();
                     f.underline = std::string(rpr.attribute("u").value()).empty()

@@ -264,9 +264,11 @@ int Sheet::RowAtPx(double y) const
             ++it;
         if (it == rows.end() || it->first > row) {
             const int gapEnd = it == rows.end() ? MaxRows - 1 : it->first;
-            const int fit = int((y - top) / defPx);
+            // In floating point: a far point (a shape's huge offset) would
+            // overflow an int.
+            const double fit = std::floor((y - top) / defPx);
             if (fit < gapEnd - row)
-                return std::min(MaxRows - 1, row + std::max(0, fit));
+                return std::min(MaxRows - 1, row + int(std::max(0.0, fit)));
             top += double(gapEnd - row) * defPx;
             row = gapEnd;
             continue;

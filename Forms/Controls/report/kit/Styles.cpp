@@ -166,7 +166,7 @@ struct Styles::Impl {
             if (i >= 0 && std::size_t(i) < theme.size())
                 out = theme[std::size_t(i)];
         }
-        return applyTint(out, c.attribute("tint").as_double());
+        return applyTint(out, BoundedNumber(c.attribute("tint").as_double(), -1.0, 1.0, 0.0));
     }
     void clearCaches()
     {
@@ -245,7 +245,7 @@ const CellFormat& Styles::Format(int xfIndex)
         if (auto v = child(font, "name"))
             f.fontName = QString::fromUtf8(v.attribute("val").value());
         if (auto v = child(font, "sz"))
-            f.fontSize = v.attribute("val").as_double(11);
+            f.fontSize = BoundedNumber(v.attribute("val").as_double(11), 1.0, 409.0, 11.0);
         auto flag = [&](const char* nm) {
             pugi::xml_node v = child(font, nm);
             return v && (!v.attribute("val") || v.attribute("val").as_bool());

@@ -251,6 +251,11 @@ std::string XmlEscape(const std::string& text, bool attribute)
     return out;
 }
 
+double BoundedNumber(double v, double lo, double hi, double fallback)
+{
+    return std::isnan(v) ? fallback : std::clamp(v, lo, hi);
+}
+
 std::string Utf8(const QString& s)
 {
     const QByteArray b = s.toUtf8();
@@ -374,6 +379,10 @@ void Workbook::Open(const QString& fileName)
 
     pugi::xml_node wb = workbookDom_->document_element();
     std::vector<std::string> templateNames;
+    // A few kilobytes of zipped "<c/>" unpack into millions of cells, each far
+    // bigger in memory than in the file: a template is a page layout, so a
+    // million rows and cells in all is plenty.
+    cellBudget_ = 1'000'000;
     for (pugi::xml_node s : child(wb, "sheets").children()) {
         if (localName(s.name()) != "sheet")
             continue;
@@ -425,11 +434,12 @@ void Workbook::LoadSheet(Sheet& sheet, const std::string& path, const std::strin
     sheet.dom_ = ParseXml(xml);
     pugi::xml_node ws = sheet.dom_->document_element();
     if (pugi::xml_node fmt = child(ws, "sheetFormatPr")) {
-        sheet.defaultRowHeight = fmt.attribute("defaultRowHeight").as_double(15);
+        sheet.defaultRowHeight = BoundedNumber(fmt.attribute("defaultRowHeight").as_double(15), 0.0, 409.0, 15.0);
         if (fmt.attribute("defaultColWidth"))
-            sheet.defaultColWidth = fmt.attribute("defaultColWidth").as_double();
+            sheet.defaultColWidth = BoundedNumber(fmt.attribute("defaultColWidth").as_double(), 0.0, 255.0, -1.0);
         else if (fmt.attribute("baseColWidth"))
-            sheet.defaultColWidth = fmt.attribute("baseColWidth").as_double() + 5.0 / 7.0;
+            sheet.defaultColWidth
+                = BoundedNumber(fmt.attribute("baseColWidth").as_double() + 5.0 / 7.0, 0.0, 255.0, -1.0);
     }
     if (pugi::xml_node ps = child(ws, "pageSetup")) {
         sheet.landscape = std::string(ps.attribute("orientation").value()) == "landscape";
@@ -439,7 +449,8 @@ void Workbook::LoadSheet(Sheet& sheet, const std::string& path, const std::strin
     if (pugi::xml_node pm = child(ws, "pageMargins")) {
         const char* names[] = { "left", "top", "right", "bottom" };
         for (int i = 0; i < 4; ++i)
-            sheet.margins[i] = std::clamp(pm.attribute(names[i]).as_double(sheet.margins[i]), 0.0, 10.0);
+            sheet.margins[i]
+                = BoundedNumber(pm.attribute(names[i]).as_double(sheet.margins[i]), 0.0, 10.0, sheet.margins[i]);
     }
     if (pugi::xml_node cols = child(ws, "cols")) {
         for (pugi::xml_node c : cols.children()) {
@@ -449,7 +460,7 @@ void Workbook::LoadSheet(Sheet& sheet, const std::string& path, const std::strin
             if (r.min < 0 || r.max < r.min || r.max >= MaxColumns)
                 throw KitError(ErrorNo::FileCannotOpen, "bad column range");
             if (c.attribute("width"))
-                r.width = std::clamp(c.attribute("width").as_double(), 0.0, 255.0);
+                r.width = BoundedNumber(c.attribute("width").as_double(), 0.0, 255.0, -1.0);
             r.customWidth = c.attribute("customWidth").as_bool();
             r.hidden = c.attribute("hidden").as_bool();
             r.style = c.attribute("style") ? c.attribute("style").as_int() : -1;
@@ -466,9 +477,11 @@ void Workbook::LoadSheet(Sheet& sheet, const std::string& path, const std::strin
             if (ri < 0 || ri >= MaxRows)
                 throw KitError(ErrorNo::FileCannotOpen, "bad row number");
             nextRow = ri + 1;
+            if (cellBudget_-- == 0)
+                throw KitError(ErrorNo::MemoryError, "too many rows and cells in the template");
             Row& row = sheet.rows[ri];
             if (r.attribute("ht"))
-                row.height = std::clamp(r.attribute("ht").as_double(), 0.0, 409.0);
+                row.height = BoundedNumber(r.attribute("ht").as_double(), 0.0, 409.0, -1.0);
             row.customHeight = r.attribute("customHeight").as_bool();
             row.hidden = r.attribute("hidden").as_bool();
             if (r.attribute("customFormat").as_bool())
@@ -487,6 +500,8 @@ void Workbook::LoadSheet(Sheet& sheet, const std::string& path, const std::strin
                 if (ci < 0 || ci >= MaxColumns)
                     throw KitError(ErrorNo::FileCannotOpen, "bad column number");
                 nextCol = ci + 1;
+                if (cellBudget_-- == 0)
+                    throw KitError(ErrorNo::MemoryError, "too many rows and cells in the template");
                 Cell cell;
                 cell.style = c.attribute("s").as_int();
                 const std::string t = c.attribute("t").value();

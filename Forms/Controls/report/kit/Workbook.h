@@ -354,6 +354,7 @@ private:
     std::vector<QColor> theme_;
     int partCounter_ = 0;
     std::set<std::string> reserved_;
+    std::size_t cellBudget_ = 0; // rows and cells a template may still load
 };
 
 // Relationship type suffixes.
@@ -366,5 +367,7 @@ inline const std::string Chart = "/chart";
 
 std::string XmlEscape(const std::string& text, bool attribute = false);
 std::string Utf8(const QString& s);
+// A number read from a template, kept within [lo, hi]; NaN becomes `fallback`.
+double BoundedNumber(double v, double lo, double hi, double fallback);
 
 } // namespace Orvane::Forms::Controls::ReportKit

@@ -3,11 +3,17 @@
 #include "Forms/Controls/report/ExcelReportCtrlKit.h"
 #include "Forms/Controls/report/ExcelReportCtrlXls.h"
 #include "Forms/Controls/report/kit/KitErrors.h"
+#include "Forms/Controls/report/kit/PageRenderer.h"
 #include "Forms/Controls/report/kit/Report.h"
 #include "support/OrvaneTest.h"
 
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 
 namespace Orvane::Test::Report {
@@ -249,6 +255,105 @@ TEST_F(ReportKitTest, RepeatedFormatChangesShareOneNewFormat)
             report->SetBackColor(c, r, QColor(0xFF, 0xF2, 0xCC));
     // Two template formats (text and number cells) gain one filled twin each.
     EXPECT_EQ(kit->KitReport()->Book().CellStyles().XfCount(), before + 2);
+}
+
+// Sizes, margins and colour tints out of any sane range (or not numbers at
+// all) are held to bounds, so that pages are laid out and drawn with finite,
+// small numbers; a tall sheet of hidden-height rows with a far cell pages
+// without walking its rows once per column band.
+TEST_F(ReportKitTest, OutlandishTemplateNumbersAreBounded)
+{
+    struct Case {
+        const char* what;
+        const char* part;
+        const char* from;
+        const char* to;
+    };
+    const Case cases[] = {
+        { "huge default width", "xl/worksheets/sheet1.xml", "<sheetFormatPr defaultRowHeight=\"15\"/>",
+            "<sheetFormatPr defaultRowHeight=\"15\" defaultColWidth=\"1e300\"/>" },
+        { "NaN default height", "xl/worksheets/sheet1.xml", "defaultRowHeight=\"15\"", "defaultRowHeight=\"nan\"" },
+        { "NaN column width", "xl/worksheets/sheet1.xml", "width=\"30.7109375\"", "width=\"nan\"" },
+        { "NaN row height", "xl/worksheets/sheet1.xml", "ht=\"30\"", "ht=\"nan\"" },
+        { "huge margin", "xl/worksheets/sheet1.xml", "left=\"0.7\"", "left=\"1e300\"" },
+        { "huge tint", "xl/styles.xml", "<color rgb=\"FF595959\"/>", "<color rgb=\"FF595959\" tint=\"-1e300\"/>" },
+        { "huge font", "xl/styles.xml", "<sz val=\"16\"/>", "<sz val=\"1e300\"/>" },
+        { "huge picture", "xl/drawings/drawing1.xml", "<xdr:ext cx=\"457200\" cy=\"304800\"/>",
+            "<xdr:ext cx=\"457200\" cy=\"999999999999999999\"/>" },
+        { "far cell, rows of no height", "xl/worksheets/sheet1.xml", "<sheetFormatPr defaultRowHeight=\"15\"/>",
+            "<sheetFormatPr defaultRowHeight=\"0\" defaultColWidth=\"255\"/>" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool far = std::string(c.what).starts_with("far");
+        const QString file = Variant(QStringLiteral("odd.xlsx"), [&](Kit::ZipPackage& p) {
+            std::string xml = p.Get(c.part);
+            const std::size_t at = xml.find(c.from);
+            ASSERT_NE(at, std::string::npos);
+            xml.replace(at, std::strlen(c.from), c.to);
+            if (far) {
+                xml.replace(xml.find("</sheetData>"), 0, "<row r=\"1048576\"><c r=\"XFD1048576\"><v>1</v></c></row>");
+                std::string wb = p.Get("xl/workbook.xml");
+                wb.replace(wb.find("$A$1:$F$30"), 10, "$A$1:$XFD$1048576");
+                p.Set("xl/workbook.xml", wb);
+            }
+            p.Set(c.part, xml);
+        });
+        Kit::Report report;
+        ASSERT_TRUE(report.Open(file)) << report.ErrorNo();
+        ASSERT_TRUE(report.PageStart(QStringLiteral("MaterialList"), QStringLiteral("1")));
+        EXPECT_TRUE(report.SetStr(report.GetVarNamePos(QStringLiteral("item"), 0), QStringLiteral("Pipe")));
+        ASSERT_TRUE(report.PageEnd());
+        EXPECT_TRUE(report.SaveXlsx(Path(QStringLiteral("odd-out.xlsx"))));
+
+        Kit::Sheet& sheet = *report.OutputSheets().front();
+        for (int col : { 1, 6, 16383 }) {
+            EXPECT_GE(sheet.ColWidthPx(col), 0);
+            EXPECT_LE(sheet.ColWidthPx(col), 1800); // 255 characters
+        }
+        for (int row : { 0, 6, 1048575 }) {
+            EXPECT_GE(sheet.RowHeightPx(row), 0);
+            EXPECT_LE(sheet.RowHeightPx(row), 546); // 409 points
+        }
+        EXPECT_EQ(sheet.RowAtPx(1e15), 1048575);
+        Kit::PageRenderer renderer(report.Book(), sheet);
+        const QRectF paper = renderer.Layout().paintRect(QPageLayout::Inch);
+        EXPECT_TRUE(paper.width() > 0 && paper.height() > 0 && paper.width() < 100 && paper.height() < 100);
+        const std::vector<Kit::CellRange> pages = renderer.Pages();
+        ASSERT_FALSE(pages.empty());
+        if (far) { // the million rows of no height share the first column's last page
+            EXPECT_TRUE(std::any_of(pages.begin(), pages.end(),
+                [&](const Kit::CellRange& r) { return r.col1 == pages.front().col1 && r.row2 == 1048575; }));
+        }
+        QImage image(210, 297, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        renderer.PaintPage(painter, pages.front(), QRectF(0, 0, 210, 297));
+    }
+}
+
+// A few kilobytes of zipped empty cells would unpack into millions of cells
+// in memory: the template is refused instead.
+TEST_F(ReportKitTest, TemplateWithMillionsOfCellsIsRefused)
+{
+    const QString file = Variant(QStringLiteral("cells.xlsx"), [](Kit::ZipPackage& p) {
+        std::string row = "<row>";
+        for (int c = 0; c < 16384; ++c)
+            row += "<c/>";
+        row += "</row>";
+        std::string data = "<sheetData>";
+        for (int r = 0; r < 70; ++r) // 1.1 million cells
+            data += row;
+        std::string xml = p.Get("xl/worksheets/sheet1.xml");
+        const std::size_t from = xml.find("<sheetData>"), to = xml.find("</sheetData>");
+        xml.replace(from, to - from, data);
+        p.Set("xl/worksheets/sheet1.xml", xml);
+    });
+    EXPECT_LT(QFileInfo(file).size(), 100000);
+    Kit::Report report;
+    EXPECT_FALSE(report.Open(file));
+    EXPECT_EQ(report.ErrorNo(), Kit::ErrorNo::MemoryError);
+    EXPECT_FALSE(report.IsOpen());
 }
 
 } // namespace

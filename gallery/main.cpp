@@ -14,6 +14,8 @@
 #include <QStyleFactory>
 #include <QTextStream>
 
+#include <cstdio>
+
 namespace {
 
 QString pageFileName(int index, const QString& title)
@@ -33,9 +35,24 @@ QWidget* wrap(QWidget* page)
     return scroll;
 }
 
+// The offscreen platform reports every window operation it cannot do
+// (raise, size hints); in screenshot mode that is expected, not news.
+QtMessageHandler previousHandler = nullptr;
+
+void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    if (previousHandler)
+        previousHandler(type, context, message);
+    else
+        std::fputs(qUtf8Printable(message + QLatin1Char('\n')), stderr);
+}
+
 // Writes one PNG per page; works without a display.
 int writeScreenshots(const QString& dir)
 {
+    previousHandler = qInstallMessageHandler(quietOffscreen);
     QDir().mkpath(dir);
     QTextStream out(stdout);
     const auto& pages = Orvane::Gallery::Pages();

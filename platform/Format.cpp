@@ -279,10 +279,10 @@ QString FormatComposite(const QString& format, const QVariantList& args)
             out += format.mid(i);
             break;
         }
-        const QString spec = format.mid(i + 1, close - i - 1);
-        const int colon = spec.indexOf(u':');
-        QString head = colon < 0 ? spec : spec.left(colon);
-        const QString numeric = colon < 0 ? QString() : spec.mid(colon + 1);
+        const QString placeholder = format.mid(i + 1, close - i - 1);
+        const int colon = placeholder.indexOf(u':');
+        QString head = colon < 0 ? placeholder : placeholder.left(colon);
+        const QString numeric = colon < 0 ? QString() : placeholder.mid(colon + 1);
         int alignment = 0;
         const int comma = head.indexOf(u',');
         bool alignOk = true;

@@ -635,6 +635,27 @@ bool Report::RowCopy(int rowBase)
     return true;
 }
 
+// Variables follow their cells when rows or columns are inserted (delta > 0)
+// or deleted (delta < 0: the -delta lines from `at` go, with their variables).
+void Report::shiftVariables(bool rows, int at, int delta)
+{
+    for (auto& [name, positions] : vars_) {
+        if (delta < 0) {
+            positions.erase(std::remove_if(positions.begin(), positions.end(),
+                                [&](CellPos p) {
+                                    const int v = rows ? p.row : p.col;
+                                    return v >= at && v < at - delta;
+                                }),
+                positions.end());
+        }
+        for (CellPos& p : positions) {
+            int& v = rows ? p.row : p.col;
+            if (v >= (delta < 0 ? at - delta : at))
+                v += delta;
+        }
+    }
+}
+
 bool Report::RowInsertCopied(int row)
 {
     if (!checkPos({ 0, row }))
@@ -654,10 +675,7 @@ bool Report::RowInsertCopied(int row)
             add.push_back({ m.col1, row, m.col2, row });
     current_->merges.insert(current_->merges.end(), add.begin(), add.end());
     // Variables below the insertion move with their cells.
-    for (auto& [name, positions] : vars_)
-        for (CellPos& p : positions)
-            if (p.row >= row)
-                ++p.row;
+    shiftVariables(true, row, 1);
     return true;
 }
 
@@ -667,10 +685,7 @@ bool Report::RowInsert(int row)
         return false;
     current_->InsertRows(row, 1);
     shiftGlobalNames(true, row, 1);
-    for (auto& [name, positions] : vars_)
-        for (CellPos& p : positions)
-            if (p.row >= row)
-                ++p.row;
+    shiftVariables(true, row, 1);
     return true;
 }
 
@@ -680,13 +695,7 @@ bool Report::RowDelete(int row)
         return false;
     current_->DeleteRows(row, 1);
     shiftGlobalNames(true, row, -1);
-    for (auto& [name, positions] : vars_) {
-        positions.erase(std::remove_if(positions.begin(), positions.end(), [&](CellPos p) { return p.row == row; }),
-            positions.end());
-        for (CellPos& p : positions)
-            if (p.row > row)
-                --p.row;
-    }
+    shiftVariables(true, row, -1);
     return true;
 }
 
@@ -696,13 +705,7 @@ bool Report::ColumnDelete(int col)
         return false;
     current_->DeleteCols(col, 1);
     shiftGlobalNames(false, col, -1);
-    for (auto& [name, positions] : vars_) {
-        positions.erase(std::remove_if(positions.begin(), positions.end(), [&](CellPos p) { return p.col == col; }),
-            positions.end());
-        for (CellPos& p : positions)
-            if (p.col > col)
-                --p.col;
-    }
+    shiftVariables(false, col, -1);
     return true;
 }
 
@@ -733,10 +736,7 @@ bool Report::ColumnInsert(int col, int count)
         return fail(ErrorNo::ParameterError);
     current_->InsertCols(col, count);
     shiftGlobalNames(false, col, count);
-    for (auto& [name, positions] : vars_)
-        for (CellPos& p : positions)
-            if (p.col >= col)
-                p.col += count;
+    shiftVariables(false, col, count);
     return true;
 }
 

@@ -141,6 +141,7 @@ private:
     // Global names that point into the current page's template follow the
     // first page made from it.
     void shiftGlobalNames(bool rows, int at, int delta);
+    void shiftVariables(bool rows, int at, int delta);
     QString marker(const QString& name) const;
     QString bareName(const QString& name) const;
     std::string uniquePageName(const std::string& base) const;

@@ -4,6 +4,7 @@
 #include "host/Services.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
 
@@ -121,6 +122,22 @@ void ProcessEvents()
 {
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
+}
+
+void SendMouse(QWidget* w, QEvent::Type type, const QPoint& p, Qt::MouseButton button, Qt::MouseButtons buttons,
+               Qt::KeyboardModifiers modifiers)
+{
+    QMouseEvent e(type, QPointF(p), w->mapToGlobal(QPointF(p)), button, buttons, modifiers);
+    QApplication::sendEvent(w, &e);
+}
+
+void Hover(QWidget* w, const QPoint& p) { SendMouse(w, QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton); }
+
+void Click(QWidget* w, const QPoint& p)
+{
+    Hover(w, p);
+    SendMouse(w, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(w, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
 }
 
 } // namespace Orvane::Test

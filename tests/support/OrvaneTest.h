@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QEvent>
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -56,5 +57,14 @@ int CountColor(const QImage& image, const QColor& color);
 
 // Processes pending events (layout, deferred calls, repaints).
 void ProcessEvents();
+
+// Mouse input delivered straight to a widget (no grab or window lookup), at a
+// point in its coordinates.
+void SendMouse(QWidget* w, QEvent::Type type, const QPoint& p, Qt::MouseButton button, Qt::MouseButtons buttons,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// The pointer moves there with no button held.
+void Hover(QWidget* w, const QPoint& p);
+// The pointer arrives, presses and releases the left button, as a user's click does.
+void Click(QWidget* w, const QPoint& p);
 
 } // namespace Orvane::Test

@@ -22,26 +22,11 @@ using namespace Orvane::Forms::Controls;
 using Orvane::Platform::MeasureItemEventArgs;
 using Orvane::Test::OrvaneTest;
 using Orvane::Test::ProcessEvents;
+using Orvane::Test::Click;
+using Orvane::Test::Hover;
+using Orvane::Test::SendMouse;
 
 namespace {
-
-void SendMouse(QWidget* w, QEvent::Type type, const QPoint& p, Qt::MouseButton button, Qt::MouseButtons buttons)
-{
-    QMouseEvent e(type, QPointF(p), w->mapToGlobal(QPointF(p)), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-
-void Hover(QWidget* w, const QPoint& p)
-{
-    SendMouse(w, QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);
-}
-
-void Click(QWidget* w, const QPoint& p)
-{
-    Hover(w, p);
-    SendMouse(w, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
-    SendMouse(w, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
-}
 
 class DropDownValueBoxTest : public OrvaneTest {
 protected:

@@ -9,14 +9,9 @@
 using namespace Orvane::Forms::Controls;
 using Orvane::Application::ModifierKeys;
 using Orvane::Test::OrvaneTest;
+using Orvane::Test::SendMouse;
 
 namespace {
-
-void SendMouse(QWidget* w, QEvent::Type type, const QPoint& p, Qt::MouseButton button, Qt::MouseButtons buttons)
-{
-    QMouseEvent e(type, QPointF(p), w->mapToGlobal(QPointF(p)), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
 
 class CheckedListBoxTest : public OrvaneTest {
 protected:
@@ -38,13 +33,7 @@ protected:
     QPoint CheckPoint(int row) const { return list->CheckBounds(row).center(); }
     QPoint TextPoint(int row) const { return list->GetItemRectangle(row).center() + QPoint(30, 0); }
     // The pointer arrives, presses and releases, as a user's click does.
-    void Click(const QPoint& p)
-    {
-        QWidget* vp = list->viewport();
-        SendMouse(vp, QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);
-        SendMouse(vp, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
-        SendMouse(vp, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
-    }
+    void Click(const QPoint& p) { Orvane::Test::Click(list->viewport(), p); }
     QList<bool> Checks() const
     {
         QList<bool> v;

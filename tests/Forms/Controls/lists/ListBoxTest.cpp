@@ -13,16 +13,11 @@
 #include <set>
 
 using namespace Orvane::Forms::Controls;
+using Orvane::Test::Hover;
 using Orvane::Test::OrvaneTest;
+using Orvane::Test::SendMouse;
 
 namespace {
-
-void SendMouse(QWidget* w, QEvent::Type type, const QPoint& p, Qt::MouseButton button, Qt::MouseButtons buttons,
-    Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QMouseEvent e(type, QPointF(p), w->mapToGlobal(QPointF(p)), button, buttons, modifiers);
-    QApplication::sendEvent(w, &e);
-}
 
 void Press(QWidget* w, const QPoint& p, Qt::KeyboardModifiers m = Qt::NoModifier)
 {
@@ -31,10 +26,6 @@ void Press(QWidget* w, const QPoint& p, Qt::KeyboardModifiers m = Qt::NoModifier
 void DragTo(QWidget* w, const QPoint& p)
 {
     SendMouse(w, QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
-}
-void Hover(QWidget* w, const QPoint& p)
-{
-    SendMouse(w, QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);
 }
 void Release(QWidget* w, const QPoint& p)
 {

@@ -15,10 +15,12 @@ namespace Orvane::Forms {
 namespace {
 
 using ControlPaintDetail::OnePixelPen;
+using ControlPaintDetail::PainterScope;
+using Orvane::Application::DpiHelper;
 
 int defaultSize()
 {
-    return Orvane::Application::DpiHelper::ToDevice(11);
+    return DpiHelper::ToDevice(11);
 }
 
 // The integers every chevron and mark is built from, for one icon size.
@@ -62,12 +64,9 @@ void strokes(QPainter& g, const QColor& color, int x, int y, float s, std::initi
 {
     if (!color.isValid() || s <= 0.0f)
         return;
-    g.save();
-    g.setPen(QPen(color, s, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    g.setBrush(Qt::NoBrush);
+    PainterScope scope(g, QPen(color, s, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     for (const Segment& seg : segments)
         g.drawLine(QPointF(x + seg.x1 * s, y + seg.y1 * s), QPointF(x + seg.x2 * s, y + seg.y2 * s));
-    g.restore();
 }
 
 void boxIcon(QPainter& g, const QColor& color, const QColor& boxColor, int x, int y, int size, bool plus)
@@ -167,8 +166,8 @@ void ControlPaint::DrawCloseIcon(QPainter& graphics, const QColor& color, int x,
     if (!color.isValid())
         return;
     // The stroke ends stay at fixed scaled offsets whatever the size.
-    const int p = Orvane::Application::DpiHelper::ToDevice(2);
-    const int q = Orvane::Application::DpiHelper::ToDevice(3);
+    const int p = DpiHelper::ToDevice(2);
+    const int q = DpiHelper::ToDevice(3);
     const int a = size - q - 1;
     const int b = size - p - 1;
     const QPoint o(x, y);
@@ -179,14 +178,11 @@ void ControlPaint::DrawCloseIcon(QPainter& graphics, const QColor& color, int x,
             o + QPoint(p, a) },
     };
     for (const QPolygon& stroke : strokes) {
-        graphics.save();
-        graphics.setPen(OnePixelPen(color));
-        graphics.setBrush(Qt::NoBrush);
+        PainterScope scope(graphics, OnePixelPen(color));
         graphics.drawPolygon(stroke);
         graphics.setPen(Qt::NoPen);
         graphics.setBrush(color);
         graphics.drawPolygon(stroke);
-        graphics.restore();
     }
 }
 

@@ -1,8 +1,8 @@
 #include "Forms/Controls/buttons/FlatButton.h"
 
 #include "Forms/ControlPaint.h"
+#include "Forms/ControlPaintDetail.h"
 #include "host/DpiHelper.h"
-#include "host/Images.h"
 #include "platform/Geometry.h"
 #include "platform/PlatformPaint.h"
 #include "platform/Renderers.h"
@@ -25,6 +25,7 @@
 namespace Orvane::Forms::Controls {
 
 using Application::DpiHelper;
+using ControlPaintDetail::LogicalSize;
 using Platform::Bottom;
 using Platform::PushButtonState;
 using Platform::Right;
@@ -35,11 +36,6 @@ namespace {
 // The design size of a fresh button.
 constexpr int kDefaultWidth = 80;
 constexpr int kDefaultHeight = 22;
-
-QSize NaturalSize(const QPixmap& image)
-{
-    return image.deviceIndependentSize().toSize();
-}
 
 } // namespace
 
@@ -107,8 +103,9 @@ FlatButton::Bounds FlatButton::GetBounds(const QRect& client, const LayoutOption
     if (o.dropDownButton) {
         // Qt's scroll-bar metric is a 96-DPI value, so the default mark size
         // takes it through the host scale (as the combo box button does).
-        const int a = o.dropDownMarkButtonSize > 0 ? o.dropDownMarkButtonSize
-                                                   : Application::DpiHelper::ToDevice(Platform::SystemInformation::VerticalScrollBarWidth());
+        const int a = o.dropDownMarkButtonSize > 0
+            ? o.dropDownMarkButtonSize
+            : DpiHelper::ToDevice(Platform::SystemInformation::VerticalScrollBarWidth());
         const int c = a - m;
         const bool bottom = o.dropDownMarkAlignmentBottom;
         if (o.showText && iconShown) {
@@ -172,7 +169,7 @@ FlatButton::LayoutOptions FlatButton::OptionsFor(const QPixmap& image) const
     o.dropDownMarkAlignmentBottom = dropDownMarkAlignmentBottom;
     o.dropDownMarkButtonSize = dropDownMarkButtonSize;
     if (!image.isNull())
-        o.imageSize = NaturalSize(image);
+        o.imageSize = LogicalSize(image);
     return o;
 }
 
@@ -237,13 +234,7 @@ QPixmap FlatButton::GetButtonImage() const
         return own;
     if (buttonImageKey.isEmpty())
         return QPixmap();
-    if (!Application::HasImageStores()) {
-        return largeImage ? Application::CreateLargeImageForDesigner(buttonImageKey)
-                          : Application::CreateSmallImageForDesigner(buttonImageKey);
-    }
-    const QPixmap* image = largeImage ? Application::LargeImages().Item(buttonImageKey)
-                                      : Application::SmallImages().Item(buttonImageKey);
-    return image ? *image : QPixmap();
+    return ControlPaintDetail::StoreImage(buttonImageKey, largeImage);
 }
 
 // ---------------------------------------------------------------- properties
@@ -508,7 +499,7 @@ void FlatButton::PaintFace(QPainter& painter, const QRect& client, bool plainTex
 
     if (showImage) {
         if (!image.isNull()) {
-            const QSize size = NaturalSize(image);
+            const QSize size = LogicalSize(image);
             const int x = bounds.image.x() + (bounds.image.width() - size.width()) / 2;
             const int y = bounds.image.y() + (bounds.image.height() - size.height()) / 2;
             if (disabled)

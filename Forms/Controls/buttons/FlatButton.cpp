@@ -48,14 +48,21 @@ FlatButton::FlatButton(QWidget* parent) : QLabel(parent)
     setAutoFillBackground(false);
     // The face is painted opaque edge to edge.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    resize(kDefaultWidth, kDefaultHeight);
+    setTextFormat(Qt::PlainText);
+    resize(sizeHint());
 }
 
 FlatButton::~FlatButton() = default;
 
 QSize FlatButton::sizeHint() const
 {
-    return QSize(kDefaultWidth, kDefaultHeight);
+    return DpiHelper::ToDevice(QSize(kDefaultWidth, kDefaultHeight));
+}
+
+void FlatButton::clear()
+{
+    QLabel::clear();
+    SetButtonText(QString());
 }
 
 // ---------------------------------------------------------------- layout
@@ -630,6 +637,15 @@ void FlatButton::mouseMoveEvent(QMouseEvent* event)
     event->accept();
 }
 
+void FlatButton::enterEvent(QEnterEvent* event)
+{
+    QLabel::enterEvent(event);
+    if (!hot && Platform::Contains(rect(), event->position().toPoint())) {
+        hot = true;
+        repaint();
+    }
+}
+
 void FlatButton::leaveEvent(QEvent* event)
 {
     if (hot || mouseDown) {
@@ -650,8 +666,15 @@ void FlatButton::mousePressEvent(QMouseEvent* event)
         if (!self || !valid)
             return;
     }
+    // A press that arrives with no move before it (a tap, a window opened
+    // under a still pointer) still finds the pointer over the button.
+    const bool wasHot = hot;
+    if (!hot && Platform::Contains(rect(), event->position().toPoint()))
+        hot = true;
     if (event->button() == Qt::LeftButton && hot) {
         mouseDown = true;
+        repaint();
+    } else if (hot != wasHot) {
         repaint();
     }
 }

@@ -824,6 +824,133 @@ TEST_F(FlatButtonTest, TextIsPlacedByTheAlignmentRules)
     }
 }
 
+TEST_F(FlatButtonTest, TextWrapsByTheButtonsFlags)
+{
+    const int line = QFontMetrics(FlatButton().font()).height();
+    struct Case {
+        const char* name;
+        QSize size;
+        QString text;
+        std::function<void(FlatButton&)> setup;
+        // The text's ink against the text rectangle (Right/Bottom exclusive).
+        std::function<void(const QRect& ink, const QRect& text)> check;
+    };
+    const Case cases[] = {
+        // Unclipped text breaks only at spaces: the full-width run stays one
+        // line and runs on past the text rectangle.
+        { "full-width run, not clipped", { 60, 60 }, QStringLiteral("配管配管配管 配管"), [](FlatButton&) {},
+            [&](const QRect& ink, const QRect& text) { EXPECT_GT(ink.x() + ink.width(), Platform::Right(text) + 2); } },
+        // Clipped text may break between full-width characters, and keeps inside.
+        { "full-width run, clipped", { 60, 60 }, QStringLiteral("配管配管配管 配管"),
+            [](FlatButton& b) { b.SetClipText(true); },
+            [&](const QRect& ink, const QRect& text) { EXPECT_LE(ink.x() + ink.width(), Platform::Right(text) + 2); } },
+        { "wrapped", { 60, 60 }, QStringLiteral("Auto route all pipes"), [](FlatButton&) {},
+            [&](const QRect& ink, const QRect&) { EXPECT_GT(ink.height(), line); } },
+        { "single line", { 60, 60 }, QStringLiteral("Auto route all pipes"),
+            [](FlatButton& b) { b.SetTextSingleLine(true); },
+            [&](const QRect& ink, const QRect&) { EXPECT_LE(ink.height(), line); } },
+        // Too tall for its rectangle: the lines run on below it ...
+        { "too tall", { 80, line * 3 / 2 + 6 }, QStringLiteral("Auto\nroute\npipes"), [](FlatButton&) {},
+            [&](const QRect& ink, const QRect& text) { EXPECT_GT(ink.y() + ink.height(), Platform::Bottom(text)); } },
+        // ... except beside a colour icon, where only whole lines show.
+        { "too tall beside a colour icon", { 80, line * 3 / 2 + 6 }, QStringLiteral("Auto\nroute\npipes"),
+            [](FlatButton& b) {
+                b.SetShowColorIcon(true);
+                b.SetIconColor(QColor(1, 254, 3));
+            },
+            [&](const QRect& ink, const QRect& text) {
+                EXPECT_LE(ink.y() + ink.height(), Platform::Bottom(text));
+                EXPECT_GE(ink.y(), text.y());
+            } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FlatButton b;
+        UseColours(b);
+        b.resize(c.size);
+        b.SetButtonText(c.text);
+        c.setup(b);
+        const QRect text = b.GetTextBounds();
+        // The text's own pixels: right of the icon slot.
+        const QImage image = Fixture::RenderWidget(b);
+        const QRect ink = Fixture::InkBounds(image.copy(text.x(), 0, image.width() - text.x(), image.height()), kBack)
+                              .translated(text.x(), 0);
+        ASSERT_FALSE(ink.isEmpty());
+        c.check(ink, text);
+    }
+}
+
+TEST_F(FlatButtonTest, DropDownMarkAreaGetsItsOwnFrameOnlyWhenAskedAndIdle)
+{
+    struct Case {
+        const char* name;
+        bool flatStyle;
+        bool markFlatStyle;
+        bool enabled;
+        bool hot;
+        bool markFramed; // ink in the mark area beside the mark
+        bool faceFramed; // ink at the button's left edge
+    };
+    const Case cases[] = {
+        { "flat, plain mark", true, true, true, false, false, false },
+        { "flat, framed mark", true, false, true, false, true, false },
+        { "flat, framed mark, disabled", true, false, false, false, true, false },
+        { "flat, framed mark, hot", true, false, true, true, true, true },
+        { "flat style off", false, false, true, false, true, true },
+    };
+    const QImage hotPlain = [] {
+        FlatButton b;
+        UseColours(b);
+        b.SetDropDownButton(true);
+        Mouse(b).Move({ 5, 5 });
+        return Fixture::RenderWidget(b);
+    }();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FlatButton b;
+        UseColours(b);
+        b.SetDropDownButton(true);
+        b.SetFlatStyle(c.flatStyle);
+        b.SetDropDownButtonFlatStyle(c.markFlatStyle);
+        b.setEnabled(c.enabled);
+        if (c.hot)
+            Mouse(b).Move({ 5, 5 });
+        const QRect mark = b.GetBounds().mark;
+        const QImage image = Fixture::RenderWidget(b);
+        // Columns at the mark area's left edge and at the button's, clear of the triangle.
+        EXPECT_EQ(!Fixture::InkBounds(image.copy(mark.x(), 0, 2, b.height()), kBack).isEmpty(), c.markFramed);
+        EXPECT_EQ(!Fixture::InkBounds(image.copy(0, 0, 2, b.height()), kBack).isEmpty(), c.faceFramed);
+        // A hot button is framed once, as a whole.
+        if (c.hot)
+            EXPECT_EQ(image, hotPlain);
+    }
+}
+
+TEST_F(FlatButtonTest, DisabledImageIsGreyedInItsSlot)
+{
+    QPixmap red(16, 16);
+    red.fill(Qt::red);
+    for (const bool caption : { false, true }) {
+        SCOPED_TRACE(caption);
+        FlatButton b;
+        UseColours(b);
+        b.SetCaptionButtonMode(caption);
+        b.SetShowImage(true);
+        b.setPixmap(red);
+        const QRect slot = b.GetBounds().image;
+        EXPECT_GT(Fixture::CountColor(Fixture::RenderWidget(b), Qt::red), 200);
+        b.setEnabled(false);
+        const QImage disabled = Fixture::RenderWidget(b);
+        EXPECT_EQ(Fixture::CountColor(disabled, Qt::red), 0);
+        // The greyed image is still there, in its slot.
+        const QRect ink = Fixture::InkBounds(disabled, kBack);
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_TRUE(slot.contains(ink));
+        const QColor grey = Fixture::PixelAt(disabled, ink.center().x(), ink.center().y());
+        EXPECT_LT(std::abs(grey.red() - grey.green()), 40);
+    }
+}
+
 TEST_F(FlatButtonTest, DisabledTextIsGrey)
 {
     FlatButton b;

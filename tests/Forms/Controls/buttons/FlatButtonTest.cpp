@@ -921,8 +921,9 @@ TEST_F(FlatButtonTest, DropDownMarkAreaGetsItsOwnFrameOnlyWhenAskedAndIdle)
         EXPECT_EQ(!Fixture::InkBounds(image.copy(mark.x(), 0, 2, b.height()), kBack).isEmpty(), c.markFramed);
         EXPECT_EQ(!Fixture::InkBounds(image.copy(0, 0, 2, b.height()), kBack).isEmpty(), c.faceFramed);
         // A hot button is framed once, as a whole.
-        if (c.hot)
+        if (c.hot) {
             EXPECT_EQ(image, hotPlain);
+        }
     }
 }
 

@@ -492,7 +492,9 @@ void ControlPaint::DrawArticleMarkItem(QPainter& graphics, const Orvane::Tools::
     }
     graphics.setFont(font);
     graphics.setPen(foreColor);
-    graphics.drawText(QRect(x, y, w, hg), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, info.Subscript);
+    // The measured box holds the text's side padding, as plain graphics text
+    // keeps it: centred in the box, the text sits where the rule expects.
+    graphics.drawText(QRect(x, y, w, hg), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, info.Subscript);
 }
 
 QSize ControlPaint::MeasureArticleMarkItem(const QString& text, const QFont& font, int markWidth)

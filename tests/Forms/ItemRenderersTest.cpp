@@ -41,29 +41,6 @@ QRect SwatchOf(const QRect& row, const QFont& font)
     return QRect(row.x() + g, row.y() + (row.height() + 1 - h) / 2, col - 2 * g, h);
 }
 
-// Lengths of the alternating runs of ink and gap along one row, from the
-// first ink to the last.
-QList<int> Runs(const QImage& image, int y, const QColor& background = kBack)
-{
-    QList<int> runs;
-    int x = 0;
-    while (x < image.width() && IsColor(image, x, y, background))
-        ++x;
-    bool ink = true;
-    while (x < image.width()) {
-        int length = 0;
-        while (x < image.width() && IsColor(image, x, y, background) != ink) {
-            ++length;
-            ++x;
-        }
-        runs.append(length);
-        ink = !ink;
-    }
-    if (!runs.isEmpty() && runs.size() % 2 == 0)
-        runs.removeLast(); // the trailing background
-    return runs;
-}
-
 class ItemRenderersTest : public OrvaneTest {
 protected:
     const Tools::Colors* colors() const { return &SampleHost::Colors(); }
@@ -343,7 +320,7 @@ TEST_F(ItemRenderersTest, PatternSampleDrawsItsDashesInPixels)
     const QRect ink = InkBounds(image);
     EXPECT_EQ(ink.x(), 2);
     EXPECT_EQ(ink.height(), 1);
-    const QList<int> runs = Runs(image, 12);
+    const QList<int> runs = Orvane::Test::InkRuns(image, 12);
     ASSERT_GE(runs.size(), 3);
     EXPECT_EQ(runs[0], 26);
     EXPECT_EQ(runs[1], 5);

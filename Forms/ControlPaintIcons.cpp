@@ -46,8 +46,12 @@ struct Grid {
     }
 };
 
-void polygonAt(QPainter& g, const QColor& color, const QPoint& anchor, std::initializer_list<QPoint> offsets)
+// An icon of no size draws nothing (a degenerate polygon would still leave a dot).
+void polygonAt(
+    QPainter& g, const QColor& color, const Grid& grid, const QPoint& anchor, std::initializer_list<QPoint> offsets)
 {
+    if (grid.s <= 0.0f)
+        return;
     QPolygon poly;
     poly.reserve(static_cast<qsizetype>(offsets.size()));
     for (const QPoint& o : offsets)
@@ -71,6 +75,8 @@ void strokes(QPainter& g, const QColor& color, int x, int y, float s, std::initi
 
 void boxIcon(QPainter& g, const QColor& color, const QColor& boxColor, int x, int y, int size, bool plus)
 {
+    if (size <= 0)
+        return;
     const int d = static_cast<int>(Grid(size).s);
     const QRect box(x + d, y + d, size - 2 * d, size - 2 * d);
     ControlPaint::FillRectangle(g, box, boxColor);
@@ -86,14 +92,14 @@ void ControlPaint::DrawDropDownIcon(QPainter& graphics, const QColor& color, int
 {
     const Grid gr(size);
     const int h = gr.h;
-    polygonAt(graphics, color, gr.Anchor(x, y, 5, 7), { { -h, -h }, { h, -h }, { 0, 0 } });
+    polygonAt(graphics, color, gr, gr.Anchor(x, y, 5, 7), { { -h, -h }, { h, -h }, { 0, 0 } });
 }
 
 void ControlPaint::DrawDownArrowIcon(QPainter& graphics, const QColor& color, int x, int y, int size)
 {
     const Grid gr(size);
     const int h = gr.h, w = gr.w;
-    polygonAt(graphics, color, gr.Anchor(x, y, 5, 7),
+    polygonAt(graphics, color, gr, gr.Anchor(x, y, 5, 7),
         { { 0, 0 }, { h, -h }, { h - w, -h - w }, { 0, -2 * w }, { w - h, -h - w }, { -h, -h } });
 }
 
@@ -101,7 +107,7 @@ void ControlPaint::DrawUpArrowIcon(QPainter& graphics, const QColor& color, int 
 {
     const Grid gr(size);
     const int h = gr.h, w = gr.w;
-    polygonAt(graphics, color, gr.Anchor(x, y, 5, 3),
+    polygonAt(graphics, color, gr, gr.Anchor(x, y, 5, 3),
         { { 0, 0 }, { h, h }, { h - w, h + w }, { 0, 2 * w }, { w - h, h + w }, { -h, h } });
 }
 
@@ -109,7 +115,7 @@ void ControlPaint::DrawLeftArrowIcon(QPainter& graphics, const QColor& color, in
 {
     const Grid gr(size);
     const int h = gr.h, w = gr.w;
-    polygonAt(graphics, color, gr.Anchor(x, y, 3, 5),
+    polygonAt(graphics, color, gr, gr.Anchor(x, y, 3, 5),
         { { 0, 0 }, { h, h }, { h + w, h - w }, { 2 * w, 0 }, { h + w, w - h }, { h, -h } });
 }
 
@@ -117,7 +123,7 @@ void ControlPaint::DrawRightArrowIcon(QPainter& graphics, const QColor& color, i
 {
     const Grid gr(size);
     const int h = gr.h, w = gr.w;
-    polygonAt(graphics, color, gr.Anchor(x, y, 7, 5),
+    polygonAt(graphics, color, gr, gr.Anchor(x, y, 7, 5),
         { { 0, 0 }, { -h, h }, { -h - w, h - w }, { -2 * w, 0 }, { -h - w, w - h }, { -h, -h } });
 }
 
@@ -125,7 +131,7 @@ void ControlPaint::DrawDropDownCellIcon(QPainter& graphics, const QColor& color,
 {
     const Grid gr(size);
     const int h = gr.h, w = gr.w;
-    polygonAt(graphics, color, gr.Anchor(x, y, 5, 8),
+    polygonAt(graphics, color, gr, gr.Anchor(x, y, 5, 8),
         { { 0, 0 }, { h, -h }, { h, -h - w }, { 0, -w }, { -h, -h - w }, { -h, -h } });
 }
 
@@ -133,7 +139,7 @@ void ControlPaint::DrawDropUpCellIcon(QPainter& graphics, const QColor& color, i
 {
     const Grid gr(size);
     const int h = gr.h, w = gr.w;
-    polygonAt(graphics, color, gr.Anchor(x, y, 5, 2),
+    polygonAt(graphics, color, gr, gr.Anchor(x, y, 5, 2),
         { { 0, 0 }, { h, h }, { h, h + w }, { 0, w }, { -h, h + w }, { -h, h } });
 }
 
@@ -141,7 +147,7 @@ void ControlPaint::DrawDropLeftCellIcon(QPainter& graphics, const QColor& color,
 {
     const Grid gr(size);
     const int h = gr.h, w = gr.w;
-    polygonAt(graphics, color, gr.Anchor(x, y, 2, 5),
+    polygonAt(graphics, color, gr, gr.Anchor(x, y, 2, 5),
         { { 0, 0 }, { h, h }, { h + w, h }, { w, 0 }, { h + w, -h }, { h, -h } });
 }
 
@@ -149,7 +155,7 @@ void ControlPaint::DrawDropRightCellIcon(QPainter& graphics, const QColor& color
 {
     const Grid gr(size);
     const int h = gr.h, w = gr.w;
-    polygonAt(graphics, color, gr.Anchor(x, y, 8, 5),
+    polygonAt(graphics, color, gr, gr.Anchor(x, y, 8, 5),
         { { 0, 0 }, { -h, h }, { -h - w, h }, { -w, 0 }, { -h - w, -h }, { -h, -h } });
 }
 
@@ -157,13 +163,13 @@ void ControlPaint::DrawBackIcon(QPainter& graphics, const QColor& color, int x, 
 {
     const Grid gr(size);
     const int h = gr.h, k = gr.k;
-    polygonAt(graphics, color, gr.Anchor(x, y, 1, 5),
+    polygonAt(graphics, color, gr, gr.Anchor(x, y, 1, 5),
         { { 0, 0 }, { h, h }, { h, k }, { 2 * h + k, k }, { 2 * h + k, -k }, { h, -k }, { h, -h } });
 }
 
 void ControlPaint::DrawCloseIcon(QPainter& graphics, const QColor& color, int x, int y, int size)
 {
-    if (!color.isValid())
+    if (!color.isValid() || size <= 0)
         return;
     // The stroke ends stay at fixed scaled offsets whatever the size.
     const int p = DpiHelper::ToDevice(2);

@@ -357,10 +357,12 @@ void ControlPaint::DrawDropDownIconButton(
 
 void ControlPaint::DrawCheckBox(QPainter& graphics, const QRect& bounds, CheckBoxState checkBoxState)
 {
-    const QSize glyph = Platform::CheckBoxRenderer::GetGlyphSize(checkBoxState);
+    // The style's glyph size is a 96-DPI metric; it follows the host scale
+    // like the rows the box sits in.
+    const QSize glyph = DpiHelper::ToDevice(Platform::CheckBoxRenderer::GetGlyphSize(checkBoxState));
     Platform::CheckBoxRenderer::DrawCheckBox(graphics,
         QPoint(bounds.x() + (bounds.width() - glyph.width()) / 2, bounds.y() + (bounds.height() - glyph.height()) / 2),
-        checkBoxState);
+        checkBoxState, glyph);
 }
 
 void ControlPaint::DrawCheckBox(QPainter& graphics, const QRect& bounds, Qt::CheckState checkState, ButtonState state)

@@ -443,18 +443,27 @@ TEST_F(ChromeTest, ProgressChunkWidth)
 
 // --- Check, text and combo boxes ---
 
-TEST_F(ChromeTest, CheckBoxGlyphIsCentred)
+TEST_F(ChromeTest, CheckBoxGlyphIsCentredAtTheScaledThemeSize)
 {
-    const QSize glyph = Orvane::Platform::CheckBoxRenderer::GetGlyphSize(CheckBoxState::CheckedNormal);
-    const QRect bounds(0, 0, 41, 31);
-    const QRect expected((41 - glyph.width()) / 2, (31 - glyph.height()) / 2, glyph.width(), glyph.height());
-    const QImage checked = paint(
-        QSize(41, 31), [&](QPainter& p) { ControlPaint::DrawCheckBox(p, bounds, Qt::Checked, ButtonState::Normal); });
-    const QImage unchecked = paint(
-        QSize(41, 31), [&](QPainter& p) { ControlPaint::DrawCheckBox(p, bounds, Qt::Unchecked, ButtonState::Normal); });
-    EXPECT_FALSE(InkBounds(checked, kBackground).isEmpty());
-    EXPECT_TRUE(expected.contains(InkBounds(checked, kBackground)));
-    EXPECT_NE(checked, unchecked);
+    const QSize theme = Orvane::Platform::CheckBoxRenderer::GetGlyphSize(CheckBoxState::CheckedNormal);
+    const QRect bounds(0, 0, 61, 51);
+    for (double scale : { 1.0, 2.0 }) {
+        SCOPED_TRACE(scale);
+        Orvane::SampleHost::SetScale(scale);
+        const QSize glyph = theme * scale;
+        const QRect expected((61 - glyph.width()) / 2, (51 - glyph.height()) / 2, glyph.width(), glyph.height());
+        const auto draw = [&](Qt::CheckState state) {
+            return paint(
+                QSize(61, 51), [&](QPainter& p) { ControlPaint::DrawCheckBox(p, bounds, state, ButtonState::Normal); });
+        };
+        const QRect ink = InkBounds(draw(Qt::Checked), kBackground);
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_TRUE(expected.contains(ink));
+        // The glyph fills its box, give or take the theme's rounded corners.
+        EXPECT_GE(ink.width(), glyph.width() - 2);
+        EXPECT_GE(ink.height(), glyph.height() - 2);
+        EXPECT_NE(draw(Qt::Checked), draw(Qt::Unchecked));
+    }
 }
 
 TEST_F(ChromeTest, ComboBoxInnerBounds)

@@ -246,7 +246,7 @@ QPixmap FlatButton::GetButtonImage() const
 
 // ---------------------------------------------------------------- properties
 
-void FlatButton::SetAndRepaint(bool& field, bool value)
+template <typename T> void FlatButton::SetAndRepaint(T& field, const T& value)
 {
     if (field == value)
         return;
@@ -273,10 +273,7 @@ void FlatButton::SetDropDownMarkAlignmentBottom(bool value)
 
 void FlatButton::SetDdropDownMarkButtonSize(int value)
 {
-    if (dropDownMarkButtonSize == value)
-        return;
-    dropDownMarkButtonSize = value;
-    update();
+    SetAndRepaint(dropDownMarkButtonSize, value);
 }
 
 void FlatButton::SetShowText(bool value)
@@ -286,26 +283,17 @@ void FlatButton::SetShowText(bool value)
 
 void FlatButton::SetButtonText(const QString& value)
 {
-    if (buttonText == value)
-        return;
-    buttonText = value;
-    update();
+    SetAndRepaint(buttonText, value);
 }
 
 void FlatButton::SetTextHorizontalAlignment(TextAlignment value)
 {
-    if (textHorizontalAlignment == value)
-        return;
-    textHorizontalAlignment = value;
-    update();
+    SetAndRepaint(textHorizontalAlignment, value);
 }
 
 void FlatButton::SetTextVerticalAlignment(TextAlignment value)
 {
-    if (textVerticalAlignment == value)
-        return;
-    textVerticalAlignment = value;
-    update();
+    SetAndRepaint(textVerticalAlignment, value);
 }
 
 void FlatButton::SetClipText(bool value)
@@ -323,10 +311,7 @@ void FlatButton::SetShowImage(bool value)
 
 void FlatButton::SetButtonImageKey(const QString& value)
 {
-    if (buttonImageKey == value)
-        return;
-    buttonImageKey = value;
-    update();
+    SetAndRepaint(buttonImageKey, value);
 }
 
 void FlatButton::SetLargeImage(bool value)
@@ -340,10 +325,7 @@ void FlatButton::SetShowColorIcon(bool value)
 
 void FlatButton::SetIconColor(const QColor& value)
 {
-    if (iconColor == value)
-        return;
-    iconColor = value;
-    update();
+    SetAndRepaint(iconColor, value);
 }
 
 void FlatButton::SetVertical(bool value)
@@ -357,10 +339,7 @@ void FlatButton::SetImageToRight(bool value)
 
 void FlatButton::SetImageOffset(int value)
 {
-    if (imageOffset == value)
-        return;
-    imageOffset = value;
-    update();
+    SetAndRepaint(imageOffset, value);
 }
 
 void FlatButton::SetChecked(bool value)

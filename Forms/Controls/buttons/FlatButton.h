@@ -312,7 +312,8 @@ private:
     // the caption-button text rules.
     void PaintFace(QPainter& painter, const QRect& client, bool plainText);
     void DrawButtonText(QPainter& painter, const QRect& bounds, const QColor& color, bool plainText);
-    void SetAndRepaint(bool& field, bool value);
+    // Stores a changed value and repaints; an unchanged one does nothing.
+    template <typename T> void SetAndRepaint(T& field, const T& value);
     LayoutOptions OptionsFor(const QPixmap& image) const;
     // The size of the text laid out on one line with the prefix handling of
     // `flags` (huge when it holds a line break); remembered per text and font.

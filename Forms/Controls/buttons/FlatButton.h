@@ -26,7 +26,8 @@ namespace Orvane::Forms::Controls {
 // It is a label, so it never takes the keyboard focus and is operated with the
 // mouse only. `ButtonClick` is raised when the left button is released over
 // it, `CheckedChange` when `Checked` changes (before the `ButtonClick` of the
-// click that toggled it).
+// click that toggled it). The pointer makes it hot on entering; a press that
+// arrives with no move before it (a tap) finds it hot all the same.
 //
 // CausesValidation: when set, a left press first asks the button's form
 // (its top-level window) to validate its children through

@@ -1,0 +1,446 @@
+#include "Forms/Controls/trees/TreeView.h"
+#include "Forms/Controls/buttons/FlatButton.h"
+#include "support/OrvaneTest.h"
+
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QTest>
+#include <QTimer>
+
+using namespace Orvane::Forms::Controls;
+using Orvane::Test::OrvaneTest;
+using Orvane::Test::SendMouse;
+
+namespace {
+
+void Press(QWidget* w, const QPoint& p)
+{
+    SendMouse(w, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+}
+void DragTo(QWidget* w, const QPoint& p)
+{
+    SendMouse(w, QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
+}
+void Release(QWidget* w, const QPoint& p)
+{
+    SendMouse(w, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+}
+
+QStringList Texts(const TreeNodeCollection& nodes)
+{
+    QStringList t;
+    for (const TreeNode& n : nodes)
+        t << n.Text();
+    return t;
+}
+
+class TreeViewTest : public OrvaneTest {
+protected:
+    void SetUp() override
+    {
+        OrvaneTest::SetUp();
+        tree = std::make_unique<TreeView>();
+        tree->resize(300, 400);
+        tree->SetDrawMode(TreeViewDrawMode::OwnerDrawText);
+        tree->SetEnabledRowsMoveInsertByDragDrop(true);
+        tree->show();
+    }
+    void TearDown() override
+    {
+        tree.reset();
+        OrvaneTest::TearDown();
+    }
+    QWidget* vp() const { return tree->viewport(); }
+    // Five root siblings "1".."5"; the second has two children and may be expanded.
+    void FillFive(bool expandSecond = false)
+    {
+        for (int i = 1; i <= 5; ++i)
+            tree->Nodes().Add(QString::number(i));
+        tree->Nodes().Item(1).Nodes().Add(QStringLiteral("2a"));
+        tree->Nodes().Item(1).Nodes().Add(QStringLiteral("2b"));
+        if (expandSecond)
+            tree->Nodes().Item(1).Expand();
+    }
+    QPoint Upper(const TreeNode& n) const { return QPoint(n.Bounds().x() + 2, n.Bounds().y() + 2); }
+    QPoint Lower(const TreeNode& n) const { return QPoint(n.Bounds().x() + 2, n.Bounds().bottom() - 1); }
+    // Presses on the node and moves one pixel: the drag starts.
+    void StartDrag(const TreeNode& n)
+    {
+        const QPoint p = Upper(n);
+        Press(vp(), p);
+        DragTo(vp(), p + QPoint(1, 0));
+    }
+    std::unique_ptr<TreeView> tree;
+};
+
+TEST_F(TreeViewTest, NodesAreRecordsBehindHandles)
+{
+    FillFive();
+    const TreeNode two = tree->Nodes().Item(1);
+    EXPECT_EQ(two.Nodes().Count(), 2);
+    EXPECT_EQ(two.Nodes().Item(1).Parent(), two);
+    EXPECT_EQ(two.Nodes().Item(1).Level(), 1);
+    EXPECT_EQ(two.Nodes().Item(0).FullPath(), QStringLiteral("2\\2a"));
+    const TreeNode child = two.Nodes().Item(0);
+    two.Remove();
+    EXPECT_TRUE(two.IsNull());
+    EXPECT_TRUE(child.IsNull()); // the subtree goes with it
+    EXPECT_EQ(Texts(tree->Nodes()), QStringList({ "1", "3", "4", "5" }));
+    EXPECT_EQ(tree->GetNodeCount(true), 4);
+    // A freed record reused by a new node does not revive the old handle.
+    const TreeNode fresh = tree->Nodes().Add(QStringLiteral("6"));
+    EXPECT_TRUE(two.IsNull());
+    EXPECT_FALSE(fresh.IsNull());
+}
+
+// The marker: over the lower half of a collapsed middle sibling it goes above
+// the next one; over the last sibling's lower half below it; over any part of
+// an expanded sibling above it.
+TEST_F(TreeViewTest, MarkerPlacement)
+{
+    FillFive(true);
+    const TreeNode one = tree->Nodes().Item(0), two = tree->Nodes().Item(1), three = tree->Nodes().Item(2),
+                   five = tree->Nodes().Item(4);
+    StartDrag(five);
+    ASSERT_TRUE(tree->RowMove()->IsMoving());
+    struct Case {
+        QPoint p;
+        TreeNode target;
+        bool upper;
+    };
+    const Case cases[] = {
+        { Lower(one), two, true }, // collapsed middle sibling, lower half: above the next
+        { Upper(three), three, true }, { Lower(two), two, true }, // expanded: always above
+        { Upper(two), two, true }, { Lower(five), five, false }, // the last sibling: below it
+    };
+    for (const Case& c : cases) {
+        DragTo(vp(), c.p);
+        EXPECT_EQ(tree->RowMove()->TargetNode(), c.target) << c.p.y();
+        EXPECT_EQ(tree->RowMove()->DropToUpper(), c.upper) << c.p.y();
+    }
+}
+
+TEST_F(TreeViewTest, AnotherParentsNodeIsNoTarget)
+{
+    FillFive(true);
+    int cannot = 0;
+    QObject::connect(tree.get(), &TreeView::DragOverCannotRowsMove, [&](auto&&...) { ++cannot; });
+    Qt::DropAction effect = Qt::CopyAction;
+    QObject::connect(tree.get(), &TreeView::DragOverCannotRowsMove, [&](TreeDragEventArgs& e) { effect = e.Effect; });
+    StartDrag(tree->Nodes().Item(0));
+    const TreeNode child = tree->Nodes().Item(1).Nodes().Item(0);
+    const int before = cannot;
+    DragTo(vp(), Upper(child));
+    DragTo(vp(), Upper(child) + QPoint(1, 0));
+    EXPECT_EQ(cannot, before + 2); // at every drag-over
+    EXPECT_TRUE(tree->RowMove()->TargetNode().IsNull());
+    EXPECT_EQ(effect, Qt::IgnoreAction);
+}
+
+TEST_F(TreeViewTest, RowsMovingOnlyWhenTheTargetChanges)
+{
+    FillFive();
+    QList<int> indexes;
+    QObject::connect(
+        tree.get(), &TreeView::RowsMoving, [&](TreeViewRowsMovingEventArgs& e) { indexes << e.TargetRowIndex(); });
+    StartDrag(tree->Nodes().Item(0));
+    const TreeNode three = tree->Nodes().Item(2);
+    indexes.clear();
+    DragTo(vp(), Upper(three));
+    DragTo(vp(), Upper(three) + QPoint(3, 1));
+    DragTo(vp(), Lower(three));
+    DragTo(vp(), Lower(three) + QPoint(2, 0));
+    EXPECT_EQ(indexes, QList<int>({ 2, 3 }));
+}
+
+// A handler's index: -5 puts the marker above the first sibling, one past the
+// end below the last.
+TEST_F(TreeViewTest, RowsMovingHandlerIndexesAreClamped)
+{
+    FillFive();
+    int answer = -5;
+    QObject::connect(
+        tree.get(), &TreeView::RowsMoving, [&](TreeViewRowsMovingEventArgs& e) { e.SetTargetRowIndex(answer); });
+    StartDrag(tree->Nodes().Item(4));
+    DragTo(vp(), Upper(tree->Nodes().Item(2)));
+    EXPECT_EQ(tree->RowMove()->TargetNode(), tree->Nodes().Item(0));
+    EXPECT_TRUE(tree->RowMove()->DropToUpper());
+    answer = 99;
+    DragTo(vp(), Upper(tree->Nodes().Item(3)));
+    EXPECT_EQ(tree->RowMove()->TargetNode(), tree->Nodes().Item(4));
+    EXPECT_FALSE(tree->RowMove()->DropToUpper());
+}
+
+TEST_F(TreeViewTest, DropPositionsAndOrders)
+{
+    struct Case {
+        bool toFirst; // above the first, else below the last
+        int index;
+        QStringList order;
+    };
+    const Case cases[] = {
+        { true, 0, { "3", "1", "2", "4", "5" } },
+        { false, 5, { "1", "2", "4", "5", "3" } },
+    };
+    for (const Case& c : cases) {
+        tree->Nodes().Clear();
+        FillFive();
+        QStringList events;
+        int index = -1;
+        QObject ctx;
+        QObject::connect(tree.get(), &TreeView::RowsMoveStart, &ctx, [&](auto&) { events << "start"; });
+        QObject::connect(tree.get(), &TreeView::DragDrop, &ctx, [&](auto&) { events << "drop"; });
+        QObject::connect(tree.get(), &TreeView::RowsMoveInsert, &ctx, [&](TreeViewRowsMoveInsertEventArgs& e) {
+            events << "insert";
+            index = e.TargetRowIndex();
+        });
+        QObject::connect(tree.get(), &TreeView::RowsMoveInserted, &ctx, [&](auto&) { events << "inserted"; });
+        const TreeNode three = tree->Nodes().Item(2);
+        StartDrag(three);
+        const QPoint p = c.toFirst ? Upper(tree->Nodes().Item(0)) : Lower(tree->Nodes().Item(4));
+        DragTo(vp(), p);
+        Release(vp(), p);
+        EXPECT_EQ(index, c.index);
+        EXPECT_EQ(Texts(tree->Nodes()), c.order);
+        EXPECT_EQ(events, QStringList({ "start", "drop", "insert", "inserted" }));
+        EXPECT_EQ(tree->SelectedNode(), three);
+        EXPECT_FALSE(tree->RowMove()->IsMoving());
+    }
+}
+
+// A drop that inserts nothing reaches the host's DragDrop handlers once.
+TEST_F(TreeViewTest, DropWithoutTargetIsRaisedOnce)
+{
+    FillFive(true);
+    int drops = 0;
+    QObject::connect(tree.get(), &TreeView::DragDrop, [&](auto&&...) { ++drops; });
+    int inserts = 0;
+    QObject::connect(tree.get(), &TreeView::RowsMoveInsert, [&](auto&&...) { ++inserts; });
+    StartDrag(tree->Nodes().Item(0));
+    const QPoint p = Upper(tree->Nodes().Item(1).Nodes().Item(0));
+    DragTo(vp(), p);
+    Release(vp(), p);
+    EXPECT_EQ(drops, 1);
+    EXPECT_EQ(inserts, 0);
+}
+
+TEST_F(TreeViewTest, ManuallyLeavesTheNodesAndStillReportsInserted)
+{
+    FillFive();
+    QObject::connect(
+        tree.get(), &TreeView::RowsMoveInsert, [](TreeViewRowsMoveInsertEventArgs& e) { e.SetManually(true); });
+    int inserted = 0;
+    QObject::connect(tree.get(), &TreeView::RowsMoveInserted, [&](auto&&...) { ++inserted; });
+    StartDrag(tree->Nodes().Item(2));
+    const QPoint p = Upper(tree->Nodes().Item(0));
+    DragTo(vp(), p);
+    Release(vp(), p);
+    EXPECT_EQ(Texts(tree->Nodes()), QStringList({ "1", "2", "3", "4", "5" }));
+    EXPECT_EQ(inserted, 1);
+}
+
+TEST_F(TreeViewTest, CancelledStartAndRefusedDrop)
+{
+    FillFive();
+    bool cancel = true;
+    QObject::connect(
+        tree.get(), &TreeView::RowsMoveStart, [&](TreeViewRowsMoveStartEventArgs& e) { e.SetCancel(cancel); });
+    StartDrag(tree->Nodes().Item(2));
+    EXPECT_FALSE(tree->RowMove()->IsMoving());
+    Release(vp(), QPoint(5, 5));
+
+    cancel = false;
+    QObject::connect(tree.get(), &TreeView::RowsMove, [](TreeViewRowsMoveEventArgs& e) { e.SetRowsMove(false); });
+    int inserts = 0;
+    QObject::connect(tree.get(), &TreeView::RowsMoveInsert, [&](auto&&...) { ++inserts; });
+    StartDrag(tree->Nodes().Item(2));
+    const QPoint p = Upper(tree->Nodes().Item(0));
+    DragTo(vp(), p);
+    Release(vp(), p);
+    EXPECT_EQ(inserts, 0);
+    EXPECT_FALSE(tree->RowMove()->IsMoving());
+    EXPECT_TRUE(tree->RowMove()->TargetNode().IsNull());
+}
+
+TEST_F(TreeViewTest, MoveButtons)
+{
+    tree->Nodes().Add(QStringLiteral("a"));
+    tree->Nodes().Add(QStringLiteral("b"));
+    tree->Nodes().Add(QStringLiteral("c"));
+    FlatButton up, down;
+    tree->SetRowsUpButton(&up);
+    tree->SetRowsDownButton(&down);
+    QList<int> indexes;
+    QObject::connect(tree.get(), &TreeView::RowsMoveInsert,
+        [&](TreeViewRowsMoveInsertEventArgs& e) { indexes << e.TargetRowIndex(); });
+    tree->SetSelectedNode(tree->Nodes().Item(1));
+    EXPECT_TRUE(up.isEnabled());
+    EXPECT_TRUE(down.isEnabled());
+    emit down.ButtonClick();
+    EXPECT_EQ(indexes, QList<int>({ 3 }));
+    EXPECT_EQ(Texts(tree->Nodes()), QStringList({ "a", "c", "b" }));
+    EXPECT_EQ(tree->SelectedNode().Index(), 2);
+    EXPECT_FALSE(down.isEnabled());
+    emit down.ButtonClick(); // on the last sibling: nothing
+    EXPECT_EQ(indexes.size(), 1);
+    emit up.ButtonClick();
+    EXPECT_EQ(indexes, QList<int>({ 3, 1 }));
+    EXPECT_EQ(Texts(tree->Nodes()), QStringList({ "a", "b", "c" }));
+
+    // A button replaced by another stops moving this tree's nodes.
+    FlatButton other;
+    tree->SetRowsUpButton(&other);
+    emit up.ButtonClick();
+    EXPECT_EQ(indexes.size(), 2);
+    emit other.ButtonClick();
+    EXPECT_EQ(indexes.size(), 3);
+    tree->SetRowsDownButton(nullptr);
+    emit down.ButtonClick();
+    EXPECT_EQ(indexes.size(), 3);
+}
+
+TEST_F(TreeViewTest, CheckLinkPropagation)
+{
+    tree->SetCheckBoxes(true);
+    tree->SetCheckLink(true);
+    const TreeNode a = tree->Nodes().Add(QStringLiteral("a"));
+    const TreeNode b = a.Nodes().Add(QStringLiteral("b"));
+    const TreeNode c = b.Nodes().Add(QStringLiteral("c"));
+    const TreeNode d = b.Nodes().Add(QStringLiteral("d"));
+    const TreeNode e = a.Nodes().Add(QStringLiteral("e"));
+    const TreeNode e1 = e.Nodes().Add(QStringLiteral("e1"));
+    a.ExpandAll();
+    // Checking a leaf whose siblings are unchecked checks every ancestor.
+    Press(vp(), c.Bounds().topLeft() + QPoint(-8, 4));
+    Release(vp(), c.Bounds().topLeft() + QPoint(-8, 4));
+    EXPECT_TRUE(c.Checked());
+    EXPECT_FALSE(d.Checked());
+    EXPECT_TRUE(b.Checked());
+    EXPECT_TRUE(a.Checked());
+    // Unchecking it unchecks the ancestors whose other children are unchecked.
+    e1.SetChecked(true); // code: no propagation
+    EXPECT_FALSE(e.Checked());
+    e.SetChecked(true);
+    Press(vp(), c.Bounds().topLeft() + QPoint(-8, 4));
+    EXPECT_FALSE(c.Checked());
+    EXPECT_FALSE(b.Checked());
+    EXPECT_TRUE(a.Checked()); // e is still checked
+    // Checking a parent checks its subtree.
+    Press(vp(), b.Bounds().topLeft() + QPoint(-8, 4));
+    EXPECT_TRUE(c.Checked());
+    EXPECT_TRUE(d.Checked());
+}
+
+TEST_F(TreeViewTest, DoubleClickOnACheckBoxTogglesOnce)
+{
+    tree->SetCheckBoxes(true);
+    const TreeNode a = tree->Nodes().Add(QStringLiteral("a"));
+    int checks = 0;
+    QObject::connect(tree.get(), &TreeView::AfterCheck, [&](auto&&...) { ++checks; });
+    const QPoint box = a.Bounds().topLeft() + QPoint(-8, 4);
+    Press(vp(), box);
+    Release(vp(), box);
+    SendMouse(vp(), QEvent::MouseButtonDblClick, box, Qt::LeftButton, Qt::LeftButton);
+    Release(vp(), box);
+    EXPECT_TRUE(a.Checked());
+    EXPECT_EQ(checks, 1);
+}
+
+TEST_F(TreeViewTest, FolderPathNames)
+{
+    auto folder = [](const TreeNodeCollection& c, const QString& name) {
+        TreeNodeCollection nodes = c;
+        return nodes.Add(name, name, QStringLiteral("Folder"));
+    };
+    auto file = [](const TreeNodeCollection& c, const QString& name) {
+        TreeNodeCollection nodes = c;
+        return nodes.Add(name, name, QStringLiteral("File"));
+    };
+    const TreeNode a = folder(tree->Nodes(), "A");
+    const TreeNode b = folder(a.Nodes(), "B");
+    const TreeNode f = file(b.Nodes(), "f");
+    const TreeNode x = folder(a.Nodes(), "x");
+    const TreeNode root = file(tree->Nodes(), "f");
+    EXPECT_EQ(tree->NodeFullName(b), QStringLiteral("\\A\\B\\"));
+    EXPECT_EQ(tree->NodeFullName(f), QStringLiteral("\\A\\B\\f"));
+    EXPECT_EQ(tree->NodeFullName(root), QStringLiteral("\\f"));
+    struct Case {
+        const char* name;
+        TreeNode expected;
+    };
+    const Case cases[] = {
+        { "\\A\\", a }, { "\\A\\B\\f", f }, { "\\f", root }, { "\\A\\x", {} }, // x is a folder
+        { "\\A\\x\\", x }, { "\\Z\\f", {} }, { "", {} }, { "\\", {} }, { "\\A\\\\", {} }, // an empty folder part
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(tree->GetNode(QString::fromUtf8(c.name)), c.expected) << c.name;
+
+    a.ExpandAll();
+    b.Collapse();
+    x.Collapse();
+    EXPECT_EQ(tree->GetCollapseNames(), QStringList({ "\\A\\B\\", "\\A\\x\\" }));
+    a.ExpandAll();
+    tree->SetCollapseNames(QStringList({ "\\A\\x\\", "\\missing\\" }));
+    EXPECT_FALSE(x.IsExpanded());
+    EXPECT_TRUE(b.IsExpanded());
+    tree->SetCollapseNames(std::nullopt);
+}
+
+TEST_F(TreeViewTest, HoveredDropTargetExpandsAfterASecond)
+{
+    FillFive();
+    tree->SetAllowDrop(true);
+    const TreeNode two = tree->Nodes().Item(1);
+    QMimeData data;
+    data.setText(QStringLiteral("outside"));
+    QDragEnterEvent enter(Upper(two), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(vp(), &enter);
+    EXPECT_EQ(tree->DropTreeNode(), two);
+    ASSERT_TRUE(tree->RowMove()->HoverTimer()->isActive());
+    EXPECT_EQ(tree->RowMove()->HoverTimer()->interval(), 1000);
+    tree->RowMove()->HoverTimer()->setInterval(1);
+    QTRY_VERIFY(two.IsExpanded());
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(vp(), &leave);
+    EXPECT_TRUE(tree->DropTreeNode().IsNull());
+}
+
+TEST_F(TreeViewTest, HandlerClearingTheTreeDuringAMove)
+{
+    FillFive();
+    QObject::connect(tree.get(), &TreeView::RowsMoveInsert, [&](auto&) { tree->Nodes().Clear(); });
+    StartDrag(tree->Nodes().Item(2));
+    const QPoint p = Upper(tree->Nodes().Item(0));
+    DragTo(vp(), p);
+    Release(vp(), p);
+    EXPECT_EQ(tree->Nodes().Count(), 0);
+}
+
+TEST_F(TreeViewTest, HandlerDeletingTheTreeDuringAMove)
+{
+    FillFive();
+    TreeView* raw = tree.get();
+    QObject::connect(raw, &TreeView::RowsMoveInsert, [&](auto&) { tree.reset(); });
+    StartDrag(raw->Nodes().Item(2));
+    const QPoint p = Upper(raw->Nodes().Item(0));
+    DragTo(raw->viewport(), p);
+    Release(raw->viewport(), p);
+    EXPECT_FALSE(tree);
+}
+
+TEST_F(TreeViewTest, DeepTreesNeedNoRecursion)
+{
+    TreeNode n = tree->Nodes().Add(QStringLiteral("0"));
+    for (int i = 1; i < 10000; ++i)
+        n = n.Nodes().Add(QString::number(i));
+    EXPECT_EQ(n.Level(), 9999);
+    tree->ExpandAll();
+    EXPECT_TRUE(n.IsVisible());
+    tree->SetCheckedAll(true);
+    EXPECT_TRUE(n.Checked());
+    tree->CollapseAll();
+    tree->Nodes().Clear();
+    EXPECT_EQ(tree->GetNodeCount(true), 0);
+}
+
+} // namespace

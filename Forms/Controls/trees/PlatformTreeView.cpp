@@ -432,7 +432,10 @@ TreeNodeLayout PlatformTreeView::NodeLayout(const TreeNode& node) const
     const bool decorated = node.Parent() || rootIsDecorated();
     if (decorated && node.Nodes().Count() > 0 && showPlusMinus_)
         l.PlusMinus = QRect(x - indentation(), vr.y(), indentation(), h);
-    if (checkBoxes_ || stateImageList_) {
+    const int state = store_->nodes[node.Id()].stateImageIndex;
+    // A state image takes room only for a node that shows one, as the
+    // platform tree does.
+    if (checkBoxes_ || (stateImageList_ && state >= 0 && state < stateImageList_->Count())) {
         const int w = stateImageList_ ? stateImageList_->ImageSize().width() : 16;
         l.StateImage = QRect(x, vr.y(), w, h);
         x += w;
@@ -591,6 +594,9 @@ void PlatformTreeView::OnDrawNode(DrawTreeNodeEventArgs& e)
 {
     emit DrawNode(e);
 }
+void PlatformTreeView::OnNodeDrawn(DrawTreeNodeEventArgs&)
+{
+}
 void PlatformTreeView::OnDragEnter(TreeDragEventArgs& e)
 {
     emit DragEnter(e);
@@ -654,8 +660,10 @@ void PlatformTreeView::PaintNode(QPainter& painter, const QStyleOptionViewItem&,
         painter.save();
         OnDrawNode(e);
         painter.restore();
-        if (e.DrawDefault() && !node.IsNull())
+        if (e.DrawDefault() && !node.IsNull()) {
             DrawNodeDefault(painter, node, state);
+            OnNodeDrawn(e);
+        }
         return;
     }
     DrawNodeDefault(painter, node, state);

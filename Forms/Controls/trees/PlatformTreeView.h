@@ -145,6 +145,9 @@ protected:
     virtual void OnNodeMouseClick(const TreeNodeMouseClickEventArgs& e);
     virtual void OnNodeMouseDoubleClick(const TreeNodeMouseClickEventArgs& e);
     virtual void OnDrawNode(DrawTreeNodeEventArgs& e);
+    // A wholly owner-drawn node whose DrawNode handler left DrawDefault set
+    // has now been drawn by the platform.
+    virtual void OnNodeDrawn(DrawTreeNodeEventArgs& e);
     virtual void OnDragEnter(TreeDragEventArgs& e);
     virtual void OnDragOver(TreeDragEventArgs& e);
     virtual void OnDragDrop(TreeDragEventArgs& e);

@@ -2,7 +2,9 @@
 
 #include "Forms/ControlPaint.h"
 #include "platform/Geometry.h"
+#include "platform/PlatformPaint.h"
 #include "platform/SystemColors.h"
+#include "platform/TextRenderer.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -371,6 +373,48 @@ void TreeRowMove::DoScroll(const QPoint& p)
 }
 
 // --- Drawing ---
+
+void TreeRowMove::DrawNodeText(DrawTreeNodeEventArgs& e, QColor fore, QColor back) const
+{
+    using Platform::SystemColors;
+    using Platform::TextFormatFlags;
+    using Platform::TreeNodeState;
+    const QRect b = e.Bounds();
+    if (b.isEmpty()) {
+        if (enabled_)
+            DrawInsertMarker(e.Graphics(), e.Node(), b);
+        return;
+    }
+    QFont f = tree_->font();
+    if (!tree_->isEnabled()) {
+        fore = SystemColors::GrayText();
+    } else if (!noSelected_) {
+        if (e.State().testFlag(TreeNodeState::Hot) && dropTreeNode_.IsNull()) {
+            fore = SystemColors::HotTrack();
+            f.setUnderline(true);
+        }
+        if (e.State().testFlag(TreeNodeState::Selected)) {
+            fore = SystemColors::HighlightText();
+            back = SystemColors::Highlight();
+        }
+    }
+    QPainter& g = e.Graphics();
+    if (back.isValid())
+        ControlPaint::FillRectangle(g, b, back);
+    Platform::TextRenderer::DrawText(g, e.Node().Text(), f, b, fore,
+        TextFormatFlags::Left | TextFormatFlags::VerticalCenter | TextFormatFlags::SingleLine
+            | TextFormatFlags::NoPrefix | TextFormatFlags::PreserveGraphicsClipping
+            | TextFormatFlags::PreserveGraphicsTranslateTransform);
+    if (moving_ && enabled_) {
+        DrawInsertMarker(g, e.Node(), b);
+        return;
+    }
+    if (e.State().testFlag(TreeNodeState::Focused))
+        Platform::PlatformPaint::DrawFocusRectangle(
+            g, b, fore, back.isValid() ? back : tree_->palette().color(QPalette::Base));
+    if (e.Node() == dropTreeNode_)
+        ControlPaint::DrawRectangleInner(g, b, fore);
+}
 
 void TreeRowMove::DrawInsertMarker(QPainter& g, const TreeNode& node, const QRect& b) const
 {

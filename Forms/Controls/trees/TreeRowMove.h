@@ -91,6 +91,11 @@ public:
     void DragDrop(TreeDragEventArgs& e);
     void DragLeave();
 
+    // The owner-drawn node text of the tree's text owner-draw mode, starting
+    // from the given colours (an invalid back colour fills nothing): grey
+    // when disabled, hot and selected colours unless NoSelected, then the
+    // marker during a node drag, else the focus cue and the drop-target frame.
+    void DrawNodeText(DrawTreeNodeEventArgs& e, QColor fore, QColor back) const;
     // The insert marker for a node being drawn (nothing unless it is the target).
     void DrawInsertMarker(QPainter& g, const TreeNode& node, const QRect& bounds) const;
     void InvalidateDragDropTargetRows(const TreeNode& node);

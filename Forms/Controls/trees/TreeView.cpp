@@ -1,18 +1,11 @@
 #include "Forms/Controls/trees/TreeView.h"
 
-#include "Forms/ControlPaint.h"
 #include "platform/Geometry.h"
-#include "platform/PlatformPaint.h"
-#include "platform/SystemColors.h"
-#include "platform/TextRenderer.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 
 namespace Orvane::Forms::Controls {
-
-using Platform::TreeNodeState;
 
 TreeView::TreeView(QWidget* parent) : PlatformTreeView(parent), move_(new TreeRowMove(this, this))
 {
@@ -124,44 +117,7 @@ void TreeView::OnDrawNode(DrawTreeNodeEventArgs& e)
 
 void TreeView::DrawNodeText(DrawTreeNodeEventArgs& e)
 {
-    using Platform::SystemColors;
-    using Platform::TextFormatFlags;
-    const bool marker = EnabledRowsMoveInsertByDragDrop();
-    const QRect b = e.Bounds();
-    if (b.isEmpty()) {
-        if (marker)
-            move_->DrawInsertMarker(e.Graphics(), e.Node(), b);
-        return;
-    }
-    QColor fore = palette().color(QPalette::Text);
-    QColor back = palette().color(QPalette::Base);
-    QFont f = font();
-    if (!isEnabled()) {
-        fore = SystemColors::GrayText();
-    } else if (!NoSelected()) {
-        if (e.State().testFlag(TreeNodeState::Hot) && DropTreeNode().IsNull()) {
-            fore = SystemColors::HotTrack();
-            f.setUnderline(true);
-        }
-        if (e.State().testFlag(TreeNodeState::Selected)) {
-            fore = SystemColors::HighlightText();
-            back = SystemColors::Highlight();
-        }
-    }
-    QPainter& g = e.Graphics();
-    ControlPaint::FillRectangle(g, b, back);
-    Platform::TextRenderer::DrawText(g, e.Node().Text(), f, b, fore,
-        TextFormatFlags::Left | TextFormatFlags::VerticalCenter | TextFormatFlags::SingleLine
-            | TextFormatFlags::NoPrefix | TextFormatFlags::PreserveGraphicsClipping
-            | TextFormatFlags::PreserveGraphicsTranslateTransform);
-    if (move_->IsMoving() && marker) {
-        move_->DrawInsertMarker(g, e.Node(), b);
-        return;
-    }
-    if (e.State().testFlag(TreeNodeState::Focused))
-        Platform::PlatformPaint::DrawFocusRectangle(g, b, fore, back);
-    if (e.Node() == DropTreeNode())
-        ControlPaint::DrawRectangleInner(g, b, fore);
+    move_->DrawNodeText(e, palette().color(QPalette::Text), palette().color(QPalette::Base));
 }
 
 // --- Events ---

@@ -10,6 +10,7 @@
 #include "host/HatchStyles.h"
 #include "host/Images.h"
 #include "host/Interfaces.h"
+#include "host/Layers.h"
 #include "host/MathFunctions.h"
 #include "host/Patterns.h"
 #include "host/Providers.h"

@@ -112,8 +112,11 @@ ImageList Images::CreateCheckBoxIconList()
 QPixmap Images::GetFileIcon(const QString& name)
 {
     const bool folder = QFileInfo(name.trimmed()).suffix().isEmpty();
-    const QPixmap* image = SmallImages().Item(folder ? QStringLiteral("Folder") : QStringLiteral("File"));
-    return image ? *image : QPixmap();
+    // Always the small 16 x 16 icon, whatever the host's scale.
+    const QString key = folder ? QStringLiteral("Folder") : QStringLiteral("File");
+    if (!SmallImages().Item(key))
+        return QPixmap();
+    return SmallImages().CreateImageList(16, 16, { key }).Item(0);
 }
 
 ImageList Images::CreateSmallIconList(const QStringList& keys)

@@ -66,7 +66,6 @@ PlatformTreeView::PlatformTreeView(QWidget* parent) : QTreeView(parent), store_(
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setTextElideMode(Qt::ElideNone);
-    checkBoxImages_ = Application::Images::CreateCheckBoxIconList();
 }
 
 PlatformTreeView::~PlatformTreeView()
@@ -162,6 +161,8 @@ void PlatformTreeView::SetCheckBoxes(bool value)
     if (checkBoxes_ == value)
         return;
     checkBoxes_ = value;
+    if (value && !checkBoxImages_)
+        checkBoxImages_ = Application::Images::CreateCheckBoxIconList();
     viewport()->update();
 }
 
@@ -414,7 +415,7 @@ TreeNode PlatformTreeView::GetNodeAt(const QPoint& p) const
 int PlatformTreeView::LabelWidth(const TreeNode& node) const
 {
     const Detail::NodeData& n = store_->nodes[node.Id()];
-    const QFont f = n.font ? *n.font : font();
+    const QFont f = n.extra && n.extra->font ? *n.extra->font : font();
     return QFontMetrics(f).horizontalAdvance(n.text) + 4;
 }
 
@@ -692,7 +693,8 @@ void PlatformTreeView::DrawNodeDefault(QPainter& painter, const TreeNode& node, 
     }
     if (!l.Image.isEmpty() && imageList_) {
         int index = -1;
-        const QString& key = selected && !n.selectedImageKey.isEmpty() ? n.selectedImageKey : n.imageKey;
+        const QString selectedKey = n.extra ? n.extra->selectedImageKey : QString();
+        const QString& key = selected && !selectedKey.isEmpty() ? selectedKey : n.imageKey;
         if (!key.isEmpty())
             index = imageList_->IndexOfKey(key);
         else if (selected && n.selectedImageIndex >= 0)
@@ -726,9 +728,10 @@ void PlatformTreeView::DrawNodeLabelDefault(
     using Platform::SystemColors;
     using Platform::TextFormatFlags;
     const Detail::NodeData& n = store_->nodes[node.Id()];
-    QFont f = n.font ? *n.font : font();
-    QColor fore = n.fore.isValid() ? n.fore : palette().color(QPalette::Text);
-    QColor back = n.back;
+    const Detail::NodeExtra* x = n.ExtraOrNull();
+    QFont f = x && x->font ? *x->font : font();
+    QColor fore = x && x->fore.isValid() ? x->fore : palette().color(QPalette::Text);
+    QColor back = x ? x->back : QColor();
     const bool selected = state.testFlag(TreeNodeState::Selected) && (hasFocus() || !hideSelection_);
     if (!isEnabled()) {
         fore = SystemColors::GrayText();

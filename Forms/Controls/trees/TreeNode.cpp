@@ -117,8 +117,7 @@ void TreeStore::Free(int id)
         d.alive = false;
         d.children.clear();
         d.children.shrink_to_fit();
-        d.tag = QVariant();
-        d.font.reset();
+        d.extra.reset();
         freeIds.push_back(n);
         --liveCount;
     }
@@ -244,7 +243,7 @@ QVariant TreeModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         return n.text;
     case Qt::ToolTipRole:
-        return n.toolTip.isEmpty() ? QVariant() : QVariant(n.toolTip);
+        return n.extra && !n.extra->toolTip.isEmpty() ? QVariant(n.extra->toolTip) : QVariant();
     default:
         return {};
     }
@@ -252,7 +251,13 @@ QVariant TreeModel::data(const QModelIndex& index, int role) const
 
 Qt::ItemFlags TreeModel::flags(const QModelIndex& index) const
 {
-    return index.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags;
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    // A leaf says so, which spares the view its expansion look-ups.
+    const int id = static_cast<int>(index.internalId());
+    if (store_->ValidId(id) && store_->nodes[id].children.empty())
+        return Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+    return Qt::ItemIsEnabled;
 }
 
 } // namespace Detail
@@ -314,12 +319,12 @@ void TreeNode::SetImageKey(const QString& value) const
 QString TreeNode::SelectedImageKey() const
 {
     ORVANE_NODE_OR(QString());
-    return n.selectedImageKey;
+    return n.extra ? n.extra->selectedImageKey : QString();
 }
 void TreeNode::SetSelectedImageKey(const QString& value) const
 {
     ORVANE_NODE_OR();
-    n.selectedImageKey = value;
+    n.Extra().selectedImageKey = value;
     n.selectedImageIndex = -1;
     store_->view->NodeChanged(id_);
 }
@@ -344,7 +349,8 @@ void TreeNode::SetSelectedImageIndex(int value) const
 {
     ORVANE_NODE_OR();
     n.selectedImageIndex = value;
-    n.selectedImageKey.clear();
+    if (n.extra)
+        n.extra->selectedImageKey.clear();
     store_->view->NodeChanged(id_);
 }
 int TreeNode::StateImageIndex() const
@@ -374,55 +380,55 @@ void TreeNode::SetChecked(bool value) const
 QVariant TreeNode::Tag() const
 {
     ORVANE_NODE_OR(QVariant());
-    return n.tag;
+    return n.extra ? n.extra->tag : QVariant();
 }
 void TreeNode::SetTag(const QVariant& value) const
 {
     ORVANE_NODE_OR();
-    n.tag = value;
+    n.Extra().tag = value;
 }
 QColor TreeNode::ForeColor() const
 {
     ORVANE_NODE_OR(QColor());
-    return n.fore;
+    return n.extra ? n.extra->fore : QColor();
 }
 void TreeNode::SetForeColor(const QColor& value) const
 {
     ORVANE_NODE_OR();
-    n.fore = value;
+    n.Extra().fore = value;
     store_->view->NodeChanged(id_);
 }
 QColor TreeNode::BackColor() const
 {
     ORVANE_NODE_OR(QColor());
-    return n.back;
+    return n.extra ? n.extra->back : QColor();
 }
 void TreeNode::SetBackColor(const QColor& value) const
 {
     ORVANE_NODE_OR();
-    n.back = value;
+    n.Extra().back = value;
     store_->view->NodeChanged(id_);
 }
 std::optional<QFont> TreeNode::NodeFont() const
 {
     ORVANE_NODE_OR(std::nullopt);
-    return n.font;
+    return n.extra ? n.extra->font : std::nullopt;
 }
 void TreeNode::SetNodeFont(const std::optional<QFont>& value) const
 {
     ORVANE_NODE_OR();
-    n.font = value;
+    n.Extra().font = value;
     store_->view->NodeChanged(id_);
 }
 QString TreeNode::ToolTipText() const
 {
     ORVANE_NODE_OR(QString());
-    return n.toolTip;
+    return n.extra ? n.extra->toolTip : QString();
 }
 void TreeNode::SetToolTipText(const QString& value) const
 {
     ORVANE_NODE_OR();
-    n.toolTip = value;
+    n.Extra().toolTip = value;
 }
 
 TreeNode TreeNode::Parent() const
@@ -641,7 +647,8 @@ TreeNode TreeNodeCollection::Add(
         return {};
     const int id = store_->Create(key, text);
     store_->nodes[id].imageKey = imageKey;
-    store_->nodes[id].selectedImageKey = selectedImageKey;
+    if (selectedImageKey != imageKey)
+        store_->nodes[id].Extra().selectedImageKey = selectedImageKey;
     store_->Attach(parentId_, store_->SortedIndex(parentId_, id), id);
     return store_->Handle(id);
 }

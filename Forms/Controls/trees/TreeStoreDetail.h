@@ -7,12 +7,35 @@
 
 #include <QAbstractItemModel>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace Orvane::Forms::Controls::Detail {
 
+// What few nodes set: kept out of line so that the node array stays compact.
+struct NodeExtra {
+    QString selectedImageKey;
+    QString toolTip;
+    QVariant tag;
+    QColor fore;
+    QColor back;
+    std::optional<QFont> font;
+};
+
 struct NodeData {
+    NodeData() = default;
+    NodeData(NodeData&&) noexcept = default;
+    NodeData& operator=(NodeData&&) noexcept = default;
+    // The extra part, created when first written.
+    NodeExtra& Extra()
+    {
+        if (!extra)
+            extra = std::make_unique<NodeExtra>();
+        return *extra;
+    }
+    const NodeExtra* ExtraOrNull() const { return extra.get(); }
+
     quint32 gen = 0;
     bool alive = false;
     bool expanded = false;
@@ -26,12 +49,7 @@ struct NodeData {
     QString text;
     QString name;
     QString imageKey;
-    QString selectedImageKey;
-    QString toolTip;
-    QVariant tag;
-    QColor fore;
-    QColor back;
-    std::optional<QFont> font;
+    std::unique_ptr<NodeExtra> extra;
 };
 
 class TreeModel;

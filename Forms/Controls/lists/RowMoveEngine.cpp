@@ -264,7 +264,7 @@ void RowDragLoop::Begin(QObject* context, const QList<int>& rows, const QRect& b
     inside_ = false;
 }
 
-void RowDragLoop::Begin(QObject* context, const QVariant& payload, const QRect& bounds)
+void RowDragLoop::BeginPayload(QObject* context, const QVariant& payload, const QRect& bounds)
 {
     context_ = context;
     rows_.reset();

@@ -266,7 +266,7 @@ public:
     // touching it (and itself, which the control owns).
     void Begin(QObject* context, const QList<int>& rows, const QRect& bounds);
     // A drag that carries something other than rows (a tree's node).
-    void Begin(QObject* context, const QVariant& payload, const QRect& bounds);
+    void BeginPayload(QObject* context, const QVariant& payload, const QRect& bounds);
     bool IsActive() const { return active_; }
     void End() { active_ = false; }
     void SetBounds(const QRect& bounds) { bounds_ = bounds; }

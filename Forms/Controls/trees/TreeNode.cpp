@@ -505,7 +505,8 @@ TreeNode TreeNode::PrevVisibleNode() const
 }
 QString TreeNode::FullPath() const
 {
-    ORVANE_NODE_OR(QString());
+    if (IsNull())
+        return {};
     QStringList parts;
     for (int id = id_; id >= 0; id = store_->nodes[id].parent)
         parts.prepend(store_->nodes[id].text);

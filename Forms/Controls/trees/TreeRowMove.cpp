@@ -101,7 +101,7 @@ bool TreeRowMove::Moved(QMouseEvent* e, const std::function<bool()>& canStart)
         return false;
     click_.Invalidate();
     moving_ = true;
-    loop_.Begin(tree_, QVariant::fromValue(selected), tree_->rect().translated(-tree_->viewport()->pos()));
+    loop_.BeginPayload(tree_, QVariant::fromValue(selected), tree_->rect().translated(-tree_->viewport()->pos()));
     loop_.Move(*this, p, e->buttons(), e->modifiers());
     return true;
 }

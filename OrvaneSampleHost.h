@@ -2,9 +2,9 @@
 
 // The embedded default host: realistic CAD tables, settings in an INI file,
 // icon stores, command dispatch, the drop-down form manager and a message box.
+#include <QList>
 #include <QRect>
 #include <QString>
-#include <QList>
 #include <QStringList>
 
 #include <memory>

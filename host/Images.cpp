@@ -92,8 +92,8 @@ ImageList Images::CreateCheckBoxIconList()
     using Platform::CheckBoxState;
     const QSize size(16, 16);
     const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;
-    const CheckBoxState states[] = { CheckBoxState::UncheckedNormal, CheckBoxState::CheckedNormal,
-        CheckBoxState::MixedNormal };
+    const CheckBoxState states[]
+        = { CheckBoxState::UncheckedNormal, CheckBoxState::CheckedNormal, CheckBoxState::MixedNormal };
     QList<QPixmap> images;
     for (CheckBoxState state : states) {
         QPixmap pixmap(size * dpr);
@@ -105,8 +105,8 @@ ImageList Images::CreateCheckBoxIconList()
             p, QPoint((size.width() - glyph.width()) / 2, (size.height() - glyph.height()) / 2), state);
         images.append(pixmap);
     }
-    return ImageList(size, { QStringLiteral("Unchecked"), QStringLiteral("Checked"), QStringLiteral("Indeterminate") },
-        images);
+    return ImageList(
+        size, { QStringLiteral("Unchecked"), QStringLiteral("Checked"), QStringLiteral("Indeterminate") }, images);
 }
 
 QPixmap Images::GetFileIcon(const QString& name)

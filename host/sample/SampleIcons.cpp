@@ -80,8 +80,8 @@ const QHash<QString, Glyph>& glyphs()
             }
         };
         g.insert(QStringLiteral("ElectricBoardManagementInfoBoardItem"), [=](QPainter& p) { board(p, false); });
-        g.insert(QStringLiteral("ElectricBoardManagementInfoBoardItemWithEntityLink"),
-            [=](QPainter& p) { board(p, true); });
+        g.insert(
+            QStringLiteral("ElectricBoardManagementInfoBoardItemWithEntityLink"), [=](QPainter& p) { board(p, true); });
         auto mainLine = [=](QPainter& p, bool isNew) {
             pen(p, red, 1.8);
             p.drawLine(QPointF(2, 8), QPointF(14, 8));

@@ -59,13 +59,7 @@ void LayerTreeView::AddNode(const Item& item, bool folderOnly)
     const QStringList parts = item.Name.split(QLatin1Char('\\'));
     TreeNode current = root;
     for (int i = 1; i < parts.size() - 1; ++i) {
-        TreeNode folder;
-        for (const TreeNode& n : current.Nodes()) {
-            if (n.Name() == parts[i] && n.ImageKey() == kFolder) {
-                folder = n;
-                break;
-            }
-        }
+        TreeNode folder = TreeRowMove::FindByName(current.Nodes(), parts[i], kFolder);
         if (folder.IsNull())
             folder = current.Nodes().Add(parts[i], IconSpace + parts[i], kFolder);
         current = folder;
@@ -73,10 +67,8 @@ void LayerTreeView::AddNode(const Item& item, bool folderOnly)
     if (folderOnly || parts.size() < 2 || parts.last().isEmpty())
         return;
     const QString& name = parts.last();
-    for (const TreeNode& n : current.Nodes()) {
-        if (n.Name() == name && n.ImageKey() == kLayer)
-            return;
-    }
+    if (TreeRowMove::FindByName(current.Nodes(), name, kLayer))
+        return;
     // The tag first, so that a sorted insert already sees the order.
     TreeNodeCollection nodes = current.Nodes();
     const TreeNodeComparer sorter = TreeViewNodeSorter();
@@ -105,42 +97,15 @@ void LayerTreeView::AddFolderNode(const QString& name, bool folderOnly)
 TreeNode LayerTreeView::GetNode(const QString& name) const
 {
     const TreeNode root = Nodes().Item(0);
-    if (root.IsNull())
-        return {};
     const QStringList parts = name.split(QLatin1Char('\\'));
-    TreeNode folder = root;
-    for (int i = 1; i < parts.size() - 1; ++i) {
-        TreeNode next;
-        for (const TreeNode& n : folder.Nodes()) {
-            if (n.Name() == parts[i] && n.ImageKey() == kFolder) {
-                next = n;
-                break;
-            }
-        }
-        if (next.IsNull())
-            return {};
-        folder = next;
-    }
-    const QString last = parts.last();
-    if (last.isEmpty())
-        return parts.size() > 1 ? folder : TreeNode();
-    for (const TreeNode& n : folder.Nodes()) {
-        if (n.Name() == last && n.ImageKey() == kLayer)
-            return n;
-    }
-    return {};
+    if (root.IsNull() || parts.size() < 2)
+        return {};
+    return TreeRowMove::FindPath(root.Nodes(), root, parts, 1, kFolder, kLayer);
 }
 
 QString LayerTreeView::NodeFullName(const TreeNode& node) const
 {
-    if (node.IsNull())
-        return {};
-    QString name = node.Name();
-    if (node.ImageKey() == kFolder)
-        name += QLatin1Char('\\');
-    for (TreeNode p = node.Parent(); p; p = p.Parent())
-        name = p.Name() + QLatin1Char('\\') + name;
-    return name;
+    return TreeRowMove::JoinedName(node);
 }
 
 QString LayerTreeView::SelectedNodeName() const

@@ -61,65 +61,30 @@ void PartsTreeView::AddNode(const QString& name, bool folderOnly)
     const QStringList parts = name.split(QLatin1Char('\\'));
     TreeNodeCollection current = TopCollection();
     for (int i = 1; i < parts.size() - 1; ++i) {
-        TreeNode folder;
-        for (const TreeNode& n : current) {
-            if (n.Name() == parts[i] && IsFolder(n)) {
-                folder = n;
-                break;
-            }
-        }
+        TreeNode folder = TreeRowMove::FindByName(current, parts[i], kFolder);
         if (folder.IsNull())
             folder = current.Add(parts[i], parts[i], kFolder);
         current = folder.Nodes();
     }
     if (folderOnly || parts.size() < 2 || parts.last().isEmpty())
         return;
-    for (const TreeNode& n : current) {
-        if (n.Name() == parts.last() && n.ImageKey() == kFile)
-            return;
-    }
+    if (TreeRowMove::FindByName(current, parts.last(), kFile))
+        return;
     current.Add(parts.last(), parts.last(), kFile);
 }
 
 TreeNode PartsTreeView::GetNode(const QString& name) const
 {
-    if (Nodes().Count() == 0 || name.isEmpty())
-        return {};
     const QStringList parts = name.split(QLatin1Char('\\'));
-    TreeNodeCollection current = TopCollection();
-    TreeNode folder = noRootNode ? TreeNode() : Nodes().Item(0);
-    for (int i = 1; i < parts.size() - 1; ++i) {
-        TreeNode next;
-        for (const TreeNode& n : current) {
-            if (n.Name() == parts[i] && IsFolder(n)) {
-                next = n;
-                break;
-            }
-        }
-        if (next.IsNull())
-            return {};
-        folder = next;
-        current = next.Nodes();
-    }
-    if (parts.last().isEmpty())
-        return parts.size() > 1 ? folder : TreeNode();
-    for (const TreeNode& n : current) {
-        if (n.Name() == parts.last() && n.ImageKey() == kFile)
-            return n;
-    }
-    return {};
+    if (Nodes().Count() == 0 || name.isEmpty() || parts.size() < 2)
+        return {};
+    return TreeRowMove::FindPath(TopCollection(), noRootNode ? TreeNode() : Nodes().Item(0), parts, 1, kFolder, kFile);
 }
 
 QString PartsTreeView::NodeFullName(const TreeNode& node) const
 {
-    if (node.IsNull())
-        return {};
-    QString name = node.Name();
-    if (IsFolder(node))
-        name += QLatin1Char('\\');
-    for (TreeNode p = node.Parent(); p; p = p.Parent())
-        name = p.Name() + QLatin1Char('\\') + name;
-    return noRootNode ? QLatin1Char('\\') + name : name;
+    const QString name = TreeRowMove::JoinedName(node);
+    return noRootNode && !node.IsNull() ? QLatin1Char('\\') + name : name;
 }
 
 QString PartsTreeView::SelectedNodeName() const

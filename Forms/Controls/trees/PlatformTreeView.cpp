@@ -105,11 +105,11 @@ void PlatformTreeView::SelectNode(const TreeNode& node, TreeViewAction action)
     if (node.IsNull() && selectedId_ < 0)
         return;
     QPointer<PlatformTreeView> self(this);
+    const bool toNode = !node.IsNull();
     TreeViewCancelEventArgs before(node, false, action);
     OnBeforeSelect(before);
-    if (!self || before.Cancel())
-        return;
-    if (!node.IsNull() && node.IsNull())
+    // A handler may have refused, destroyed the tree or removed the node.
+    if (!self || before.Cancel() || (toNode && node.IsNull()))
         return;
     const TreeNode old = SelectedNode();
     InvalidateNode(old);

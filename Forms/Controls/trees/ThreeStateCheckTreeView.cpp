@@ -1,5 +1,6 @@
 #include "Forms/Controls/trees/ThreeStateCheckTreeView.h"
 
+#include "Forms/Controls/trees/TreeRowMove.h"
 #include "host/Images.h"
 #include "platform/Geometry.h"
 
@@ -377,13 +378,7 @@ void ThreeStateCheckTreeView::SetNodes(const std::optional<QStringList>& names, 
         const QStringList parts = splitKey.isEmpty() ? QStringList { name } : name.split(splitKey);
         TreeNodeCollection current = Nodes();
         for (int i = 0; i < parts.size() - 1; ++i) {
-            TreeNode group;
-            for (const TreeNode& n : current) {
-                if (n.Name() == parts[i]) {
-                    group = n;
-                    break;
-                }
-            }
+            TreeNode group = TreeRowMove::FindByName(current, parts[i]);
             if (group.IsNull())
                 group = current.Add(parts[i], parts[i], parentImageName);
             current = group.Nodes();
@@ -391,14 +386,7 @@ void ThreeStateCheckTreeView::SetNodes(const std::optional<QStringList>& names, 
         const QString& last = parts.last();
         if (last.isEmpty())
             continue;
-        bool present = false;
-        for (const TreeNode& n : current) {
-            if (n.Name() == last) {
-                present = true;
-                break;
-            }
-        }
-        if (!present)
+        if (TreeRowMove::FindByName(current, last).IsNull())
             current.Add(last, last, childImageName);
     }
 }
@@ -408,28 +396,7 @@ TreeNode ThreeStateCheckTreeView::GetNode(const QString& name, const QString& sp
     if (Nodes().Count() == 0 || name.isEmpty())
         return {};
     const QStringList parts = splitKey.isEmpty() ? QStringList { name } : name.split(splitKey);
-    TreeNodeCollection current = Nodes();
-    TreeNode group;
-    for (int i = 0; i < parts.size() - 1; ++i) {
-        TreeNode next;
-        for (const TreeNode& n : current) {
-            if (n.Name() == parts[i]) {
-                next = n;
-                break;
-            }
-        }
-        if (next.IsNull())
-            return {};
-        group = next;
-        current = next.Nodes();
-    }
-    if (parts.last().isEmpty())
-        return group;
-    for (const TreeNode& n : current) {
-        if (n.Name() == parts.last())
-            return n;
-    }
-    return {};
+    return TreeRowMove::FindPath(Nodes(), TreeNode(), parts, 0, QString(), QString());
 }
 
 QStringList ThreeStateCheckTreeView::GetUnCheckedChildNames() const

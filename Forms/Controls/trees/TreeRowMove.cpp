@@ -282,8 +282,6 @@ void TreeRowMove::RowDragOverTargets(TreeDragEventArgs& e)
             target = now.Item(c.Index);
             upper = c.Upper;
         }
-        if (target.IsNull() && !a.Cancel())
-            target = TreeNode();
     }
     dropToUpper_ = upper;
     SetTarget(target, upper);
@@ -455,32 +453,29 @@ void TreeRowMove::InvalidateDragDropTargetRows(const TreeNode& node)
 
 void TreeRowMove::MoveUp()
 {
-    const TreeNode node = tree_->SelectedNode();
-    if (!node || node.Index() <= 0)
-        return;
-    QPointer<TreeRowMove> self(this);
-    TreeViewRowsMoveStartEventArgs start(node);
-    host_->RaiseRowsMoveStart(start);
-    if (!self || start.Cancel() || node.IsNull())
-        return;
-    const int index = node.Index();
-    TreeViewRowsMoveInsertEventArgs a(node, index - 1);
-    RunInsert(a, index - 1);
+    MoveBySibling(-1);
 }
 
 void TreeRowMove::MoveDown()
 {
+    MoveBySibling(1);
+}
+
+void TreeRowMove::MoveBySibling(int step)
+{
     const TreeNode node = tree_->SelectedNode();
-    if (!node || node.NextNode().IsNull())
+    if (!node || (step < 0 ? node.Index() <= 0 : node.NextNode().IsNull()))
         return;
     QPointer<TreeRowMove> self(this);
     TreeViewRowsMoveStartEventArgs start(node);
     host_->RaiseRowsMoveStart(start);
     if (!self || start.Cancel() || node.IsNull())
         return;
+    // Up: before the previous sibling; down: after the next one (index + 2
+    // counted before the node is taken out, index + 1 after).
     const int index = node.Index();
-    TreeViewRowsMoveInsertEventArgs a(node, index + 2);
-    RunInsert(a, index + 1);
+    TreeViewRowsMoveInsertEventArgs a(node, step < 0 ? index - 1 : index + 2);
+    RunInsert(a, step < 0 ? index - 1 : index + 1);
 }
 
 void TreeRowMove::UpdateButtonsBySiblings()
@@ -537,7 +532,34 @@ const QString kFolder = QStringLiteral("Folder");
 const QString kFile = QStringLiteral("File");
 } // namespace
 
-QString TreeRowMove::NodeFullName(const TreeNode& node)
+TreeNode TreeRowMove::FindByName(const TreeNodeCollection& nodes, const QString& name, const QString& imageKey)
+{
+    for (const TreeNode& n : nodes) {
+        if (n.Name() == name && (imageKey.isEmpty() || n.ImageKey() == imageKey))
+            return n;
+    }
+    return {};
+}
+
+TreeNode TreeRowMove::FindPath(const TreeNodeCollection& nodes, const TreeNode& start, const QStringList& parts,
+    int first, const QString& folderKey, const QString& leafKey)
+{
+    if (parts.isEmpty())
+        return {};
+    TreeNodeCollection current = nodes;
+    TreeNode folder = start;
+    for (int i = first; i < parts.size() - 1; ++i) {
+        folder = FindByName(current, parts[i], folderKey);
+        if (folder.IsNull())
+            return {};
+        current = folder.Nodes();
+    }
+    if (parts.last().isEmpty())
+        return folder;
+    return FindByName(current, parts.last(), leafKey);
+}
+
+QString TreeRowMove::JoinedName(const TreeNode& node)
 {
     if (node.IsNull())
         return {};
@@ -546,7 +568,12 @@ QString TreeRowMove::NodeFullName(const TreeNode& node)
         name += QLatin1Char('\\');
     for (TreeNode p = node.Parent(); p; p = p.Parent())
         name = p.Name() + QLatin1Char('\\') + name;
-    return QLatin1Char('\\') + name;
+    return name;
+}
+
+QString TreeRowMove::NodeFullName(const TreeNode& node)
+{
+    return node.IsNull() ? QString() : QLatin1Char('\\') + JoinedName(node);
 }
 
 TreeNode TreeRowMove::GetNode(const PlatformTreeView& tree, const QString& name)
@@ -554,29 +581,9 @@ TreeNode TreeRowMove::GetNode(const PlatformTreeView& tree, const QString& name)
     if (tree.Nodes().Count() == 0 || name.isEmpty())
         return {};
     const QStringList parts = name.split(QLatin1Char('\\'));
-    TreeNodeCollection current = tree.Nodes();
-    TreeNode folder;
-    for (int i = 1; i < parts.size() - 1; ++i) {
-        TreeNode next;
-        for (const TreeNode& n : current) {
-            if (n.ImageKey() == kFolder && n.Name() == parts[i]) {
-                next = n;
-                break;
-            }
-        }
-        if (next.IsNull())
-            return {};
-        folder = next;
-        current = next.Nodes();
-    }
-    const QString last = parts.size() > 1 ? parts.last() : parts.first();
-    if (last.isEmpty())
-        return folder;
-    for (const TreeNode& n : current) {
-        if (n.ImageKey() == kFile && n.Name() == last)
-            return n;
-    }
-    return {};
+    if (parts.size() < 2)
+        return {};
+    return FindPath(tree.Nodes(), TreeNode(), parts, 1, kFolder, kFile);
 }
 
 QStringList TreeRowMove::GetCollapseNames(const PlatformTreeView& tree)

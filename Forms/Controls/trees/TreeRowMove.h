@@ -113,6 +113,19 @@ public:
     // been taken out) and selects it.
     void MoveNode(const TreeNode& node, int insertIndex);
 
+    // --- Path names ---
+    // The first node among `nodes` with that name (and, unless empty, that
+    // image key).
+    static TreeNode FindByName(const TreeNodeCollection& nodes, const QString& name, const QString& imageKey = {});
+    // Walks parts[first..] from `nodes`: every part but the last names a
+    // node with folderKey, the last one a node with leafKey; an empty last
+    // part returns the last folder found (`start` when there was none).
+    static TreeNode FindPath(const TreeNodeCollection& nodes, const TreeNode& start, const QStringList& parts,
+        int first, const QString& folderKey, const QString& leafKey);
+    // The node's name, with a backslash after a folder's, after each
+    // ancestor's name and a backslash.
+    static QString JoinedName(const TreeNode& node);
+
     // --- Folder path names ("Folder" and "File" image keys) ---
     static QString NodeFullName(const TreeNode& node);
     static TreeNode GetNode(const PlatformTreeView& tree, const QString& name);
@@ -135,6 +148,7 @@ private:
     void DoScroll(const QPoint& p);
     TreeNodeCollection SiblingsOf(const TreeNode& node) const;
     void RunInsert(TreeViewRowsMoveInsertEventArgs& e, int insertIndex);
+    void MoveBySibling(int step);
 
     PlatformTreeView* tree_;
     TreeRowMoveHost* host_;

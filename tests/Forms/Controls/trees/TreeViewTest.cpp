@@ -1,5 +1,6 @@
 #include "Forms/Controls/trees/TreeView.h"
 #include "Forms/Controls/buttons/FlatButton.h"
+#include "platform/SystemColors.h"
 #include "support/OrvaneTest.h"
 
 #include <QDragEnterEvent>
@@ -441,6 +442,100 @@ TEST_F(TreeViewTest, DeepTreesNeedNoRecursion)
     tree->CollapseAll();
     tree->Nodes().Clear();
     EXPECT_EQ(tree->GetNodeCount(true), 0);
+}
+
+// The marker of an owner-drawn tree: a 2-pixel line in the control text
+// colour from the target's text to the right edge, at its top + 1.
+TEST_F(TreeViewTest, MarkerIsDrawnAtTheTargetsTop)
+{
+    FillFive();
+    QObject::connect(tree.get(), &PlatformTreeView::DrawNode, [](DrawTreeNodeEventArgs& e) { e.SetDrawDefault(true); });
+    StartDrag(tree->Nodes().Item(4));
+    const TreeNode three = tree->Nodes().Item(2);
+    DragTo(vp(), Upper(three));
+    ASSERT_EQ(tree->RowMove()->TargetNode(), three);
+    const QImage image = Orvane::Test::RenderWidget(*vp());
+    const QColor ink = Orvane::Platform::SystemColors::ControlText();
+    const QRect b = three.Bounds();
+    for (int x : { b.x() + 5, b.x() + b.width() + 10, vp()->width() - 6 })
+        EXPECT_TRUE(Orvane::Test::IsColor(image, x, b.y() + 1, ink)) << x;
+    EXPECT_FALSE(Orvane::Test::IsColor(image, b.x() + 5, b.y() + 5, ink)
+        && Orvane::Test::IsColor(image, b.x() + b.width() + 10, b.y() + 5, ink)); // one line, not a filled row
+    SendMouse(vp(), QEvent::MouseButtonRelease, Upper(three), Qt::LeftButton, Qt::NoButton);
+}
+
+TEST_F(TreeViewTest, EscapeCancelsAndAutoScrollMovesOneNodePerInterval)
+{
+    for (int i = 0; i < 100; ++i)
+        tree->Nodes().Add(QString::number(i));
+    int inserts = 0;
+    QObject::connect(tree.get(), &TreeView::RowsMoveInsert, [&](auto&) { ++inserts; });
+    StartDrag(tree->Nodes().Item(0));
+    const TreeNode top = tree->TopNode();
+    DragTo(vp(), QPoint(20, tree->height() + 10)); // below the tree
+    EXPECT_EQ(tree->TopNode(), top.NextVisibleNode());
+    EXPECT_TRUE(tree->RowMove()->DragTimer()->IsRunning());
+    DragTo(vp(), QPoint(20, tree->height() + 12)); // the timer paces: no second step yet
+    EXPECT_EQ(tree->TopNode(), top.NextVisibleNode());
+    tree->RowMove()->DragTimer()->Tick();
+    EXPECT_EQ(tree->TopNode(), top.NextVisibleNode().NextVisibleNode());
+    QTest::keyClick(tree.get(), Qt::Key_Escape);
+    EXPECT_FALSE(tree->RowMove()->IsMoving());
+    EXPECT_FALSE(tree->RowMove()->IsDragging());
+    Release(vp(), QPoint(20, 20));
+    EXPECT_EQ(inserts, 0);
+}
+
+TEST_F(TreeViewTest, KeyboardOnly)
+{
+    tree->SetCheckBoxes(true);
+    FillFive();
+    tree->setFocus();
+    QStringList selected;
+    QObject::connect(
+        tree.get(), &PlatformTreeView::AfterSelect, [&](const TreeViewEventArgs& e) { selected << e.Node().Text(); });
+    QTest::keyClick(tree.get(), Qt::Key_Down); // nothing selected: the first node
+    QTest::keyClick(tree.get(), Qt::Key_Down);
+    QTest::keyClick(tree.get(), Qt::Key_Right); // opens "2"
+    QTest::keyClick(tree.get(), Qt::Key_Right); // into its first child
+    QTest::keyClick(tree.get(), Qt::Key_Space);
+    QTest::keyClick(tree.get(), Qt::Key_Left); // to the parent
+    QTest::keyClick(tree.get(), Qt::Key_Left); // closes it
+    QTest::keyClick(tree.get(), Qt::Key_End);
+    EXPECT_EQ(selected, QStringList({ "1", "2", "2a", "2", "5" }));
+    EXPECT_TRUE(tree->Nodes().Item(1).Nodes().Item(0).Checked());
+    EXPECT_FALSE(tree->Nodes().Item(1).IsExpanded());
+}
+
+TEST_F(TreeViewTest, ScalingKeepsTheUnroundedRowHeight)
+{
+    tree->SetItemHeight(15);
+    tree->ScaleControl(1.0, 1.5); // 22.5 -> 22 (to even)
+    EXPECT_EQ(tree->ItemHeight(), 22);
+    tree->ScaleControl(1.0, 2.0 / 1.5); // 30, not 22 x 1.333 = 29.3
+    EXPECT_EQ(tree->ItemHeight(), 30);
+}
+
+TEST_F(TreeViewTest, ForeignDropIsRaisedOnceAndClearsTheTarget)
+{
+    FillFive();
+    tree->SetAllowDrop(true);
+    int drops = 0;
+    QObject::connect(tree.get(), &TreeView::DragDrop, [&](TreeDragEventArgs& e) {
+        ++drops;
+        EXPECT_EQ(e.MimeData->text(), QStringLiteral("outside"));
+        e.Effect = Qt::CopyAction;
+    });
+    QMimeData data;
+    data.setText(QStringLiteral("outside"));
+    const QPoint p = Upper(tree->Nodes().Item(3));
+    QDragEnterEvent enter(p, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(vp(), &enter);
+    QDropEvent drop(QPointF(p), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(vp(), &drop);
+    EXPECT_EQ(drops, 1);
+    EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
+    EXPECT_TRUE(tree->DropTreeNode().IsNull());
 }
 
 } // namespace

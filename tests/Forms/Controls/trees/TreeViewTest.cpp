@@ -175,13 +175,15 @@ TEST_F(TreeViewTest, RowsMovingHandlerIndexesAreClamped)
 TEST_F(TreeViewTest, DropPositionsAndOrders)
 {
     struct Case {
-        bool toFirst; // above the first, else below the last
+        int from;
+        int over; // the sibling whose upper half the drop is on; 5: the last one's lower half
         int index;
         QStringList order;
     };
     const Case cases[] = {
-        { true, 0, { "3", "1", "2", "4", "5" } },
-        { false, 5, { "1", "2", "4", "5", "3" } },
+        { 2, 0, 0, { "3", "1", "2", "4", "5" } },
+        { 2, 5, 5, { "1", "2", "4", "5", "3" } },
+        { 0, 3, 3, { "2", "3", "1", "4", "5" } }, // from before the target
     };
     for (const Case& c : cases) {
         tree->Nodes().Clear();
@@ -196,9 +198,9 @@ TEST_F(TreeViewTest, DropPositionsAndOrders)
             index = e.TargetRowIndex();
         });
         QObject::connect(tree.get(), &TreeView::RowsMoveInserted, &ctx, [&](auto&) { events << "inserted"; });
-        const TreeNode three = tree->Nodes().Item(2);
+        const TreeNode three = tree->Nodes().Item(c.from);
         StartDrag(three);
-        const QPoint p = c.toFirst ? Upper(tree->Nodes().Item(0)) : Lower(tree->Nodes().Item(4));
+        const QPoint p = c.over < 5 ? Upper(tree->Nodes().Item(c.over)) : Lower(tree->Nodes().Item(4));
         DragTo(vp(), p);
         Release(vp(), p);
         EXPECT_EQ(index, c.index);

@@ -332,4 +332,15 @@ TEST_F(CheckTreeTest, BoxesOnlyBelowTheLevel)
     EXPECT_EQ(checks, 1);
 }
 
+TEST_F(ThreeStateExTest, BoxClickHandlerDeletingTheTree)
+{
+    tree->SetEnabledMultiSelect(true);
+    const TreeNode a = Add(tree->Nodes(), "a", Box::Unchecked);
+    ThreeStateCheckTreeViewEx* raw = tree.get();
+    ClickAt(raw->viewport(), TextOf(a)); // marked
+    QObject::connect(raw, &ThreeStateCheckTreeView::CheckBoxClick, [&](auto&) { tree.reset(); });
+    ClickAt(raw->viewport(), BoxOf(a));
+    EXPECT_FALSE(tree);
+}
+
 } // namespace

@@ -181,8 +181,7 @@ TEST_F(TreeViewTest, DropPositionsAndOrders)
         QStringList order;
     };
     const Case cases[] = {
-        { 2, 0, 0, { "3", "1", "2", "4", "5" } },
-        { 2, 5, 5, { "1", "2", "4", "5", "3" } },
+        { 2, 0, 0, { "3", "1", "2", "4", "5" } }, { 2, 5, 5, { "1", "2", "4", "5", "3" } },
         { 0, 3, 3, { "2", "3", "1", "4", "5" } }, // from before the target
     };
     for (const Case& c : cases) {
@@ -538,6 +537,26 @@ TEST_F(TreeViewTest, ForeignDropIsRaisedOnceAndClearsTheTarget)
     EXPECT_EQ(drops, 1);
     EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
     EXPECT_TRUE(tree->DropTreeNode().IsNull());
+}
+
+TEST_F(TreeViewTest, HandlersDeletingTheTreeFromItsOwnEvents)
+{
+    FillFive();
+    TreeView* raw = tree.get();
+    QObject::connect(raw, &PlatformTreeView::AfterSelect, [&](auto&) { tree.reset(); });
+    Press(raw->viewport(), Upper(raw->Nodes().Item(3)));
+    EXPECT_FALSE(tree);
+
+    tree = std::make_unique<TreeView>();
+    tree->resize(300, 400);
+    tree->show();
+    FillFive();
+    raw = tree.get();
+    QObject::connect(raw, &PlatformTreeView::NodeMouseClick, [&](auto&) { tree.reset(); });
+    const QPoint p = Upper(raw->Nodes().Item(1));
+    Press(raw->viewport(), p);
+    Release(raw->viewport(), p);
+    EXPECT_FALSE(tree);
 }
 
 } // namespace

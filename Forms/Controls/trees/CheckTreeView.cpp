@@ -38,17 +38,11 @@ void CheckTreeView::DisplayCheckBox(int level)
     hideCheckBoxNodeLevel = level;
     noCheckEvent = true;
     // Writing a node's check flag gives it its box.
-    std::vector<TreeNode> stack;
-    for (const TreeNode& n : Nodes())
-        stack.push_back(n);
-    while (!stack.empty()) {
-        const TreeNode n = stack.back();
-        stack.pop_back();
+    VisitPreOrder(Nodes(), [level](const TreeNode& n) {
         if (n.Level() > level)
             n.SetChecked(n.Checked());
-        for (const TreeNode& c : n.Nodes())
-            stack.push_back(c);
-    }
+        return TreeVisit::Descend;
+    });
     noCheckEvent = false;
 }
 

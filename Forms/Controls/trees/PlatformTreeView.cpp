@@ -304,23 +304,11 @@ void PlatformTreeView::SyncExpanded(int id)
 
 void PlatformTreeView::ExpandAll()
 {
-    std::vector<TreeNode> stack;
-    for (const TreeNode& n : Nodes())
-        stack.push_back(n);
-    std::reverse(stack.begin(), stack.end());
     QPointer<PlatformTreeView> self(this);
-    while (!stack.empty()) {
-        const TreeNode n = stack.back();
-        stack.pop_back();
-        if (n.IsNull())
-            continue;
+    VisitPreOrder(Nodes(), [&](const TreeNode& n) {
         ExpandNode(n, TreeViewAction::Unknown);
-        if (!self)
-            return;
-        const QList<TreeNode> children = n.Nodes().ToList();
-        for (auto it = children.rbegin(); it != children.rend(); ++it)
-            stack.push_back(*it);
-    }
+        return self ? TreeVisit::Descend : TreeVisit::Stop;
+    });
 }
 
 void PlatformTreeView::CollapseAll()

@@ -41,25 +41,6 @@ int ToIndex(TriState state)
     }
 }
 
-// Every node of the collections at any depth, pre-order, without recursion.
-template <typename F> void ForEachNode(const TreeNodeCollection& nodes, F&& f)
-{
-    std::vector<TreeNode> stack;
-    const QList<TreeNode> top = nodes.ToList();
-    for (auto it = top.rbegin(); it != top.rend(); ++it)
-        stack.push_back(*it);
-    while (!stack.empty()) {
-        const TreeNode n = stack.back();
-        stack.pop_back();
-        if (n.IsNull())
-            continue;
-        f(n);
-        const QList<TreeNode> children = n.Nodes().ToList();
-        for (auto it = children.rbegin(); it != children.rend(); ++it)
-            stack.push_back(*it);
-    }
-}
-
 } // namespace
 
 ThreeStateCheckTreeView::ThreeStateCheckTreeView(QWidget* parent) : PlatformTreeView(parent)
@@ -299,9 +280,10 @@ void ThreeStateCheckTreeView::UpdateCheckBoxOfAll(
     const TreeNodeCollection& nodes, bool checked, bool isEffectivenessChecked)
 {
     const TriState state = checked ? TriState::Checked : TriState::Unchecked;
-    ForEachNode(nodes, [&](const TreeNode& n) {
+    VisitPreOrder(nodes, [&](const TreeNode& n) {
         if (!isEffectivenessChecked || !IsCheckBoxNone(n))
             WriteState(n, state);
+        return TreeVisit::Descend;
     });
 }
 
@@ -313,7 +295,10 @@ bool ThreeStateCheckTreeView::ContainsChecked() const
 bool ThreeStateCheckTreeView::ContainsChecked(const TreeNodeCollection& nodes)
 {
     bool found = false;
-    ForEachNode(nodes, [&](const TreeNode& n) { found = found || IsCheckBoxChecked(n); });
+    VisitPreOrder(nodes, [&](const TreeNode& n) {
+        found = IsCheckBoxChecked(n);
+        return found ? TreeVisit::Stop : TreeVisit::Descend;
+    });
     return found;
 }
 
@@ -337,7 +322,10 @@ void ThreeStateCheckTreeView::CopyCheckBoxState(const TreeNode& sourceNode, cons
 QList<TreeNode> ThreeStateCheckTreeView::GetAllNodes(const TreeNodeCollection& nodes)
 {
     QList<TreeNode> all;
-    ForEachNode(nodes, [&](const TreeNode& n) { all.append(n); });
+    VisitPreOrder(nodes, [&](const TreeNode& n) {
+        all.append(n);
+        return TreeVisit::Descend;
+    });
     return all;
 }
 
@@ -402,9 +390,10 @@ TreeNode ThreeStateCheckTreeView::GetNode(const QString& name, const QString& sp
 QStringList ThreeStateCheckTreeView::GetUnCheckedChildNames() const
 {
     QStringList names;
-    ForEachNode(Nodes(), [&](const TreeNode& n) {
+    VisitPreOrder(Nodes(), [&](const TreeNode& n) {
         if (n.Nodes().Count() == 0 && IsCheckBoxUnchecked(n))
             names.append(n.Name());
+        return TreeVisit::Descend;
     });
     return names;
 }
@@ -412,9 +401,9 @@ QStringList ThreeStateCheckTreeView::GetUnCheckedChildNames() const
 bool ThreeStateCheckTreeView::IsCheckedForTargetChildNames(const QStringList& names) const
 {
     bool found = false;
-    ForEachNode(Nodes(), [&](const TreeNode& n) {
-        if (!found && n.Nodes().Count() == 0 && IsCheckBoxChecked(n) && names.contains(n.Name()))
-            found = true;
+    VisitPreOrder(Nodes(), [&](const TreeNode& n) {
+        found = n.Nodes().Count() == 0 && IsCheckBoxChecked(n) && names.contains(n.Name());
+        return found ? TreeVisit::Stop : TreeVisit::Descend;
     });
     return found;
 }

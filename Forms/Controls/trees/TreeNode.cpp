@@ -541,16 +541,11 @@ void TreeNode::ExpandAll() const
 {
     if (IsNull())
         return;
-    std::vector<TreeNode> stack { *this };
-    while (!stack.empty()) {
-        const TreeNode t = stack.back();
-        stack.pop_back();
-        if (!t)
-            continue;
+    QPointer<PlatformTreeView> view(store_->view);
+    VisitPreOrder(QList<TreeNode> { *this }, [&](const TreeNode& t) {
         t.Expand();
-        for (const TreeNode& c : t.Nodes())
-            stack.push_back(c);
-    }
+        return view ? TreeVisit::Descend : TreeVisit::Stop;
+    });
 }
 void TreeNode::Collapse() const
 {

@@ -13,6 +13,7 @@
 #include <QVariant>
 
 #include <optional>
+#include <vector>
 
 namespace Orvane::Forms::Controls {
 
@@ -183,6 +184,36 @@ private:
     int parentId_ = -1;
     quint32 parentGen_ = 0;
 };
+
+// What a pre-order walk does after visiting a node.
+enum class TreeVisit { Descend, Skip, Stop };
+
+// Visits the nodes and all their descendants in pre-order with an explicit
+// stack, so that trees thousands of levels deep cannot exhaust the call
+// stack. A node's children are read after the visit (a visit may load
+// them). A visitor that raised events which may have destroyed the tree
+// returns Stop when it has.
+template <typename Visitor> void VisitPreOrder(const QList<TreeNode>& nodes, Visitor&& visit)
+{
+    std::vector<TreeNode> stack(nodes.rbegin(), nodes.rend());
+    while (!stack.empty()) {
+        const TreeNode n = stack.back();
+        stack.pop_back();
+        if (n.IsNull())
+            continue;
+        const TreeVisit next = visit(n);
+        if (next == TreeVisit::Stop)
+            return;
+        if (next == TreeVisit::Skip || n.IsNull())
+            continue;
+        const QList<TreeNode> children = n.Nodes().ToList();
+        stack.insert(stack.end(), children.rbegin(), children.rend());
+    }
+}
+template <typename Visitor> void VisitPreOrder(const TreeNodeCollection& nodes, Visitor&& visit)
+{
+    VisitPreOrder(nodes.ToList(), std::forward<Visitor>(visit));
+}
 
 // What caused a selection, expansion or check change.
 enum class TreeViewAction { Unknown = 0, ByKeyboard = 1, ByMouse = 2, Collapse = 3, Expand = 4 };

@@ -496,21 +496,12 @@ void TreeRowMove::AfterCheck(const TreeViewEventArgs& e)
     const TreeNode node = e.Node();
     const bool checked = node.Checked();
     QPointer<TreeRowMove> self(this);
-    // Depth first through the descendants, without recursion.
-    std::vector<TreeNode> stack;
-    for (const TreeNode& c : node.Nodes())
-        stack.push_back(c);
-    while (!stack.empty()) {
-        const TreeNode n = stack.back();
-        stack.pop_back();
-        if (n.IsNull())
-            continue;
+    VisitPreOrder(node.Nodes(), [&](const TreeNode& n) {
         n.SetChecked(checked);
-        if (!self)
-            return;
-        for (const TreeNode& c : n.Nodes())
-            stack.push_back(c);
-    }
+        return self ? TreeVisit::Descend : TreeVisit::Stop;
+    });
+    if (!self)
+        return;
     for (TreeNode a = node.Parent(); a; a = a.Parent()) {
         bool any = false;
         for (const TreeNode& c : a.Nodes()) {
@@ -596,22 +587,14 @@ QStringList TreeRowMove::GetCollapseNames(const PlatformTreeView& tree)
 void TreeRowMove::GetCollapseNames(
     const TreeNodeCollection& nodes, QStringList& names, const std::function<QString(const TreeNode&)>& fullName)
 {
-    // Depth first through folders only, with an explicit stack.
-    std::vector<TreeNode> stack;
-    const QList<TreeNode> top = nodes.ToList();
-    for (auto it = top.rbegin(); it != top.rend(); ++it)
-        stack.push_back(*it);
-    while (!stack.empty()) {
-        const TreeNode n = stack.back();
-        stack.pop_back();
+    // Depth first through folders only.
+    VisitPreOrder(nodes, [&](const TreeNode& n) {
         if (n.ImageKey() != kFolder)
-            continue;
+            return TreeVisit::Skip;
         if (!n.IsExpanded())
             names.append(fullName(n));
-        const QList<TreeNode> children = n.Nodes().ToList();
-        for (auto it = children.rbegin(); it != children.rend(); ++it)
-            stack.push_back(*it);
-    }
+        return TreeVisit::Descend;
+    });
 }
 
 void TreeRowMove::SetCollapseName(const TreeNode& node)

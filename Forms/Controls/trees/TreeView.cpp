@@ -38,19 +38,11 @@ void TreeView::SetRowsDownButton(FlatButton* button)
 
 void TreeView::SetCheckedAll(bool checked)
 {
-    std::vector<TreeNode> stack;
-    for (const TreeNode& n : Nodes())
-        stack.push_back(n);
     QPointer<TreeView> self(this);
-    while (!stack.empty()) {
-        const TreeNode n = stack.back();
-        stack.pop_back();
+    VisitPreOrder(Nodes(), [&](const TreeNode& n) {
         n.SetChecked(checked);
-        if (!self)
-            return;
-        for (const TreeNode& c : n.Nodes())
-            stack.push_back(c);
-    }
+        return self ? TreeVisit::Descend : TreeVisit::Stop;
+    });
 }
 
 QString TreeView::NodeFullName(const TreeNode& node) const

@@ -4,6 +4,7 @@
 #include "host/Images.h"
 #include "platform/Geometry.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace Orvane::Forms::Controls {
@@ -478,10 +479,28 @@ void ThreeStateCheckTreeView::OnNodeMouseClick(const TreeNodeMouseClickEventArgs
     if (node.IsNull() || hit.Node != node || hit.Location != TreeViewHitTestLocations::StateImage
         || IsCheckBoxNone(node))
         return;
+    ToggleBox(node);
+    OnCheckBoxClick(e);
+}
+
+void ThreeStateCheckTreeView::ToggleBox(const TreeNode& node)
+{
     WriteState(node, IsCheckBoxChecked(node) ? TriState::Unchecked : TriState::Checked);
     UpdateCheckBoxOfChildNode(node);
     UpdateCheckBoxOfParentNode(node);
-    OnCheckBoxClick(e);
+}
+
+void ThreeStateCheckTreeView::keyPressEvent(QKeyEvent* e)
+{
+    const TreeNode node = SelectedNode();
+    if (e->key() == Qt::Key_Space && e->modifiers() == Qt::NoModifier && node && !IsCheckBoxNone(node)) {
+        ToggleBox(node);
+        const QRect box = NodeLayout(node).StateImage;
+        OnCheckBoxClick(TreeNodeMouseClickEventArgs(node, Qt::LeftButton, 1, box.center().x(), box.center().y()));
+        e->accept();
+        return;
+    }
+    PlatformTreeView::keyPressEvent(e);
 }
 
 void ThreeStateCheckTreeView::mouseDoubleClickEvent(QMouseEvent* e)

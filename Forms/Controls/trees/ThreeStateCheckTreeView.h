@@ -110,6 +110,8 @@ protected:
     virtual void OnAfterCollapseAll();
     void OnNodeMouseClick(const TreeNodeMouseClickEventArgs& e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    // Space toggles the selected node's box as a click on it does.
+    void keyPressEvent(QKeyEvent* e) override;
     // Sets a state and repaints (no events).
     static void WriteState(const TreeNode& node, CheckBoxState state);
 
@@ -117,6 +119,7 @@ protected:
     QString childImageName;
 
 private:
+    void ToggleBox(const TreeNode& node);
     void SetButton(QPointer<FlatButton>& slot, QMetaObject::Connection& connection, FlatButton* button,
         void (ThreeStateCheckTreeView::*action)());
 

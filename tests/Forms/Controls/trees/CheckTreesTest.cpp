@@ -3,6 +3,8 @@
 #include "Forms/Controls/trees/ThreeStateCheckTreeViewEx.h"
 #include "support/OrvaneTest.h"
 
+#include <QTest>
+
 using namespace Orvane::Forms::Controls;
 using Orvane::Test::OrvaneTest;
 using Orvane::Test::SendMouse;
@@ -80,6 +82,22 @@ TEST_F(ThreeStateTest, BoxClickChecksTheSubtreeAndRecomputesAncestors)
     ClickAt(tree->viewport(), QPoint(a3.Bounds().x() - 8, a3.Bounds().center().y()));
     EXPECT_EQ(tree->GetCheckBoxState(a3), Box::None);
     EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(ThreeStateTest, SpaceTogglesTheSelectedBox)
+{
+    const TreeNode p = Add(tree->Nodes(), "p", Box::Unchecked);
+    const TreeNode c = Add(p.Nodes(), "c", Box::Unchecked);
+    Add(p.Nodes(), "d", Box::Unchecked);
+    p.Expand();
+    int clicks = 0;
+    QObject::connect(tree.get(), &ThreeStateCheckTreeView::CheckBoxClick, [&](auto&) { ++clicks; });
+    tree->setFocus();
+    tree->SetSelectedNode(c);
+    QTest::keyClick(tree.get(), Qt::Key_Space);
+    EXPECT_EQ(tree->GetCheckBoxState(c), Box::Checked);
+    EXPECT_EQ(tree->GetCheckBoxState(p), Box::Indeterminate);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ThreeStateTest, UnboxedNodesAndTheUpwardWalk)

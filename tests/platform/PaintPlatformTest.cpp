@@ -148,7 +148,8 @@ TEST_F(OrvaneTest, MeasureAndTreeNodeArgs)
 
     QImage img(4, 4, QImage::Format_ARGB32);
     QPainter p(&img);
-    DrawTreeNodeEventArgs node(p, nullptr, QRect(1, 2, 3, 4), TreeNodeState::Hot | TreeNodeState::Focused);
+    DrawTreeNodeEventArgsOf<int> node(p, 7, QRect(1, 2, 3, 4), TreeNodeState::Hot | TreeNodeState::Focused);
+    EXPECT_EQ(node.Node(), 7);
     EXPECT_FALSE(node.DrawDefault());
     node.SetDrawDefault(true);
     EXPECT_TRUE(node.DrawDefault());

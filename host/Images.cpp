@@ -83,6 +83,9 @@ ImageStore& LargeImages() { return store(InstalledProviders().largeImages); }
 ImageStore& OtherImages() { return store(InstalledProviders().otherImages); }
 bool HasImageStores() { return InstalledProviders().smallImages != nullptr; }
 
+const QPixmap* Images::GetSmallIcon(const QString& key) { return SmallImages().Item(key); }
+const QPixmap* Images::GetLargeIcon(const QString& key) { return LargeImages().Item(key); }
+
 QPixmap CreateSmallImageForDesigner(const QString& key) { return designerImage(16, key); }
 QPixmap CreateLargeImageForDesigner(const QString& key) { return designerImage(32, key); }
 

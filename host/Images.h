@@ -50,6 +50,14 @@ ImageStore& OtherImages();
 // Whether the host installed image stores at all.
 bool HasImageStores();
 
+// The host's icons by key for controls that ask for "an icon" rather than a
+// store: the small or the large store's image, none for an unknown key.
+class Images {
+public:
+    static const QPixmap* GetSmallIcon(const QString& key);
+    static const QPixmap* GetLargeIcon(const QString& key);
+};
+
 // Design-mode stand-ins: a neutral placeholder image of the store's size for a
 // key, drawn on demand (never null).
 QPixmap CreateSmallImageForDesigner(const QString& key);

@@ -3,6 +3,7 @@
 #include "host/DpiHelper.h"
 #include "host/Images.h"
 #include "platform/Geometry.h"
+#include "platform/PlatformPaint.h"
 #include "platform/Renderers.h"
 #include "platform/TextRenderer.h"
 
@@ -191,11 +192,17 @@ void TagRender::DrawBorder(QPainter& graphics, const QRect& bounds, const QColor
 void TagRender::DrawText(QPainter& graphics, const QRect& bounds, const QString& text, const QFont& font,
     const QColor& color)
 {
-    // Far more characters than the chip can show are cut before eliding, so
-    // a huge tag text does not cost a full layout on every paint.
-    const qsizetype shown = 4 * static_cast<qsizetype>(std::max(bounds.width(), 0)) + 64;
+    const QRect visible = Platform::PlatformPaint::VisiblePart(graphics, bounds);
+    if (visible != bounds) {
+        // A chip far wider than any screen holds a text that fills it from
+        // its left edge: draw the part that shows, cut before it is laid out.
+        const QRect shown(bounds.x(), bounds.y(), Platform::Right(visible) - bounds.x(), bounds.height());
+        Platform::TextRenderer::DrawText(graphics, Platform::TextRenderer::CutToBounds(text, font, shown), font, shown,
+            color, (kTextFlags & ~TextFormatFlags::HorizontalCenter) | TextFormatFlags::Left);
+        return;
+    }
     Platform::TextRenderer::DrawText(
-        graphics, text.size() > shown ? text.left(shown) : text, font, bounds, color, kTextFlags);
+        graphics, Platform::TextRenderer::CutToBounds(text, font, bounds), font, bounds, color, kTextFlags);
 }
 
 void TagRender::DrawColorIcon(QPainter& graphics, const QRect& bounds, const QColor& color)

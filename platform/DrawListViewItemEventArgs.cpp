@@ -16,9 +16,8 @@ void fill(QPainter& g, const QRect& r, const QColor& c)
 
 } // namespace
 
-DrawListViewItemEventArgs::DrawListViewItemEventArgs(QPainter& graphics, const ListViewItem& item,
-    const QRect& bounds, int itemIndex, ListViewItemStates state, const QFont& font, const QColor& foreColor,
-    const QColor& backColor)
+DrawListViewItemEventArgs::DrawListViewItemEventArgs(QPainter& graphics, const ListViewItem& item, const QRect& bounds,
+    int itemIndex, ListViewItemStates state, const QFont& font, const QColor& foreColor, const QColor& backColor)
     : graphics_(&graphics),
       item_(&item),
       bounds_(bounds),
@@ -47,8 +46,8 @@ void DrawListViewItemEventArgs::DrawFocusRectangle() const
 }
 
 DrawListViewSubItemEventArgs::DrawListViewSubItemEventArgs(QPainter& graphics, const QRect& bounds,
-    const ListViewItem& item, int itemIndex, int columnIndex, const ColumnHeader& header,
-    ListViewItemStates itemState, const QFont& font, const QColor& foreColor, const QColor& backColor)
+    const ListViewItem& item, int itemIndex, int columnIndex, const ColumnHeader& header, ListViewItemStates itemState,
+    const QFont& font, const QColor& foreColor, const QColor& backColor)
     : graphics_(&graphics),
       bounds_(bounds),
       item_(&item),
@@ -79,8 +78,8 @@ void DrawListViewSubItemEventArgs::DrawFocusRectangle(const QRect& bounds) const
 }
 
 DrawListViewColumnHeaderEventArgs::DrawListViewColumnHeaderEventArgs(QPainter& graphics, const QRect& bounds,
-    int columnIndex, const ColumnHeader& header, ListViewItemStates state, const QFont& font,
-    const QColor& foreColor, const QColor& backColor)
+    int columnIndex, const ColumnHeader& header, ListViewItemStates state, const QFont& font, const QColor& foreColor,
+    const QColor& backColor)
     : graphics_(&graphics),
       bounds_(bounds),
       columnIndex_(columnIndex),

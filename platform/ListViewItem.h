@@ -55,7 +55,10 @@ struct ListViewItem {
             SubItems.first() = text;
     }
     // The text of a column, empty beyond the item's cells.
-    QString SubItemText(int column) const { return column >= 0 && column < SubItems.size() ? SubItems[column] : QString(); }
+    QString SubItemText(int column) const
+    {
+        return column >= 0 && column < SubItems.size() ? SubItems[column] : QString();
+    }
     bool operator==(const ListViewItem& o) const = default;
 };
 

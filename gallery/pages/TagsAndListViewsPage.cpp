@@ -74,15 +74,16 @@ void DrawPartCells(ListView* view)
         QPainter& g = e.Graphics();
         QRect text = e.Bounds();
         if (selected)
-            g.fillRect(e.Bounds(), focused ? Orvane::Platform::SystemColors::Highlight()
-                                           : Orvane::Platform::SystemColors::Control());
+            g.fillRect(e.Bounds(),
+                focused ? Orvane::Platform::SystemColors::Highlight() : Orvane::Platform::SystemColors::Control());
         else
             e.DrawBackground();
         if (e.ColumnIndex() == 0 && view->SmallImageList()) {
             const auto* images = view->SmallImageList();
             const QPixmap image = images->Item(images->IndexOfKey(e.Item().ImageKey));
             const QSize size = images->ImageSize();
-            g.drawPixmap(QRect(text.x() + 2, text.y() + (text.height() - size.height()) / 2, size.width(), size.height()),
+            g.drawPixmap(
+                QRect(text.x() + 2, text.y() + (text.height() - size.height()) / 2, size.width(), size.height()),
                 image);
             text.setLeft(text.x() + size.width() + 4);
         }
@@ -141,8 +142,9 @@ public:
         QObject::connect(sortButton, &FlatButton::ButtonClick, tags_, [this] { tags_->Tags().Sort(); });
         QObject::connect(tags_, &TagEdit::TagAdded, this,
             [this](const TagEventArgs& e) { Log(QStringLiteral("TagAdded %1").arg(e.Tag()->Text())); });
-        QObject::connect(tags_, &TagEdit::TagRemoved, this,
-            [this](const TagEventArgs& e) { Log(QStringLiteral("TagRemoved %1").arg(e.Tag() ? e.Tag()->Text() : QString())); });
+        QObject::connect(tags_, &TagEdit::TagRemoved, this, [this](const TagEventArgs& e) {
+            Log(QStringLiteral("TagRemoved %1").arg(e.Tag() ? e.Tag()->Text() : QString()));
+        });
         QObject::connect(tags_, &TagEdit::TagAdding, this, [](TagAddingEventArgs& e) {
             // A typed "#rrggbb name" becomes a colour tag.
             const QString text = e.Text();
@@ -155,8 +157,8 @@ public:
         auto* grid = new QGridLayout;
         grid->setHorizontalSpacing(DpiHelper::ToDevice(12));
         outer->addLayout(grid, 1);
-        const QStringList headings = { QStringLiteral("Details: drag or buttons"), QStringLiteral("Tiles in groups"),
-            QStringLiteral("List") };
+        const QStringList headings
+            = { QStringLiteral("Details: drag or buttons"), QStringLiteral("Tiles in groups"), QStringLiteral("List") };
         for (int c = 0; c < headings.size(); ++c)
             grid->addWidget(new QLabel(QStringLiteral("<b>%1</b>").arg(headings[c])), 0, c);
 
@@ -215,7 +217,8 @@ public:
         tiles->SetEnabledRowsMoveInsertByDragDrop(true);
         DrawPartCells(tiles);
         // Moves stay within the dragged item's group.
-        QObject::connect(tiles, &ListView::Scrolled, tiles, [](ListViewScrollableEventArgs& e) { e.SetLimitScroll(true); });
+        QObject::connect(
+            tiles, &ListView::Scrolled, tiles, [](ListViewScrollableEventArgs& e) { e.SetLimitScroll(true); });
         tiles->setMinimumSize(DpiHelper::ToDevice(330), DpiHelper::ToDevice(200));
         grid->addWidget(tiles, 1, 1);
 

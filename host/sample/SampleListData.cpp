@@ -23,9 +23,7 @@ QStringList SamplePartGroups()
 
 QList<SamplePart> SampleParts()
 {
-    auto jis = [](const QString& code) {
-        return QStringLiteral("<link arg=\"%1\">%1</link>").arg(code);
-    };
+    auto jis = [](const QString& code) { return QStringLiteral("<link arg=\"%1\">%1</link>").arg(code); };
     return {
         { { QStringLiteral("配管用炭素鋼鋼管"), QStringLiteral("25A"), QStringLiteral("SGP"),
               QStringLiteral("Spec ") + jis(QStringLiteral("JIS G 3452")) },
@@ -39,19 +37,23 @@ QList<SamplePart> SampleParts()
         { { QStringLiteral("ステンレス鋼管"), QStringLiteral("20Su"), QStringLiteral("SUS304"),
               QStringLiteral("Spec ") + jis(QStringLiteral("JIS G 3448")) },
             QStringLiteral("Pipe"), 0 },
-        { { QStringLiteral("スパイラルダクト"), QStringLiteral("φ200"), QStringLiteral("GI"), QStringLiteral("Supply air") },
+        { { QStringLiteral("スパイラルダクト"), QStringLiteral("φ200"), QStringLiteral("GI"),
+              QStringLiteral("Supply air") },
             QStringLiteral("Duct"), 1 },
         { { QStringLiteral("角ダクト"), QStringLiteral("400x300"), QStringLiteral("GI"),
               QStringLiteral("Return air, <link arg=\"SHASE-S010\">SHASE-S010</link>") },
             QStringLiteral("Duct"), 1 },
-        { { QStringLiteral("フレキシブルダクト"), QStringLiteral("φ150"), QStringLiteral("AL"), QStringLiteral("Exhaust") },
+        { { QStringLiteral("フレキシブルダクト"), QStringLiteral("φ150"), QStringLiteral("AL"),
+              QStringLiteral("Exhaust") },
             QStringLiteral("Duct"), 1 },
-        { { QStringLiteral("ケーブルラック"), QStringLiteral("W300"), QStringLiteral("HDZ"), QStringLiteral("Trunk route") },
+        { { QStringLiteral("ケーブルラック"), QStringLiteral("W300"), QStringLiteral("HDZ"),
+              QStringLiteral("Trunk route") },
             QStringLiteral("Wire"), 2 },
         { { QStringLiteral("CV ケーブル"), QStringLiteral("38sq-3C"), QStringLiteral("Cu"),
               QStringLiteral("<link arg=\"JIS C 3605\">JIS C 3605</link>") },
             QStringLiteral("Wire"), 2 },
-        { { QStringLiteral("分電盤"), QStringLiteral("L-1"), QStringLiteral("-"), QStringLiteral("Level 3, east core") },
+        { { QStringLiteral("分電盤"), QStringLiteral("L-1"), QStringLiteral("-"),
+              QStringLiteral("Level 3, east core") },
             QStringLiteral("Grid"), 2 },
     };
 }

@@ -97,8 +97,8 @@ std::vector<PlacedSegment> Place(
     return placed;
 }
 
-std::optional<Link> HitTest(const QString& text, double startX, double limitX, double pointX, const Measure& plain,
-    const Measure& link)
+std::optional<Link> HitTest(
+    const QString& text, double startX, double limitX, double pointX, const Measure& plain, const Measure& link)
 {
     if (pointX < startX)
         return std::nullopt;

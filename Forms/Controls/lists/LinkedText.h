@@ -53,7 +53,7 @@ std::vector<PlacedSegment> Place(
 
 // The link under pointX on a line placed as above, none when the point is
 // on plain text, past the text or on a link element that does not parse.
-std::optional<Link> HitTest(const QString& text, double startX, double limitX, double pointX, const Measure& plain,
-    const Measure& link);
+std::optional<Link> HitTest(
+    const QString& text, double startX, double limitX, double pointX, const Measure& plain, const Measure& link);
 
 } // namespace Orvane::Forms::Controls::LinkedText

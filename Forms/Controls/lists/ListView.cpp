@@ -273,14 +273,10 @@ void ListView::KeepView(int s, int e, int p, int n)
         return;
     p = std::clamp(p, 0, count - 1);
     const int last = std::min(p + n - 1, count - 1);
-    {
-        const QSignalBlocker block(selectionModel());
-        ClearSelected();
-        for (int i = p; i <= last; ++i)
-            SetSelected(i, true);
-        SetFocusedItem(p);
-    }
-    OnSelectedIndexChanged();
+    // The moved items as one selection range: one change, not one per item.
+    selectionModel()->select(QItemSelection(model()->index(p, 0), model()->index(last, model()->columnCount() - 1)),
+        QItemSelectionModel::ClearAndSelect);
+    SetFocusedItem(p);
     setFocus();
     EnsureVisible(count - 1);
     const int min = p, max = last;
@@ -656,12 +652,14 @@ QRect ListView::DragDropTargetRowsBounds(int t) const
         return {};
     const int n = Items().Count();
     const int clientWidth = ClientRectangle().width();
-    auto widened = [clientWidth](const QRect& r) { return QRect(r.x(), r.y(), std::max(clientWidth - r.x(), 0), r.height()); };
+    auto widened
+        = [clientWidth](const QRect& r) { return QRect(r.x(), r.y(), std::max(clientWidth - r.x(), 0), r.height()); };
     QRect area;
     if (t >= n) {
         if (n > 0) {
             const QRect last = GetItemRect(n - 1);
-            area = QRect(last.x(), Bottom(last), std::max(clientWidth - last.x(), 0), std::max(height() - Bottom(last), 0));
+            area = QRect(
+                last.x(), Bottom(last), std::max(clientWidth - last.x(), 0), std::max(height() - Bottom(last), 0));
         }
     } else {
         area = widened(GetItemRect(t));
@@ -872,8 +870,8 @@ void ListView::RowDragOver(RowDragEventArgs& e)
         if (a.RowsMove()) {
             e.Effect = Qt::MoveAction;
             const QRect r = GetItemRect(i);
-            dropToUpper = View() == ViewKind::Tile ? (p.x() - r.x() < r.width() / 2.0)
-                                                   : (p.y() - r.y() < r.height() / 2.0);
+            dropToUpper
+                = View() == ViewKind::Tile ? (p.x() - r.x() < r.width() / 2.0) : (p.y() - r.y() < r.height() / 2.0);
         } else {
             e.Effect = Qt::IgnoreAction;
         }

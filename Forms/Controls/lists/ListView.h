@@ -147,8 +147,8 @@ public:
     void InsertOrders(const QList<int>& rowIndexes, int insertIndex);
 
     // The marker primitives, in ControlText.
-    void DrawLineTriangle(Platform::DrawListViewSubItemEventArgs& e, int x1, int x2, int y, bool line,
-        bool triangleUp, bool triangleDown);
+    void DrawLineTriangle(Platform::DrawListViewSubItemEventArgs& e, int x1, int x2, int y, bool line, bool triangleUp,
+        bool triangleDown);
     void DrawLineVerticalTriangle(Platform::DrawListViewItemEventArgs& e, int x, int y1, int y2, bool line,
         bool triangleLeft, bool triangleRight);
 

@@ -6,7 +6,9 @@ namespace Orvane::Forms::Controls {
 
 using Orvane::Platform::RoundHalfEvenToInt;
 
-NormalListView::NormalListView(QWidget* parent) : PlatformListView(parent) { }
+NormalListView::NormalListView(QWidget* parent) : PlatformListView(parent)
+{
+}
 
 void NormalListView::ScaleControl(double factorX, double factorY)
 {

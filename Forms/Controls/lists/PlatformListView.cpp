@@ -675,8 +675,8 @@ QRect PlatformListView::ContentRect(int index) const
         const int k = d - b.firstDisplay;
         if (view_ == ViewKind::Details)
             return QRect(0, b.itemsTop + k * l.rowHeight, std::max(TotalColumnWidth(), 1), l.rowHeight);
-        return QRect(l.margin + (k % l.columns) * l.cellWidth, b.itemsTop + (k / l.columns) * l.cellHeight,
-            l.cellWidth, l.cellHeight);
+        return QRect(l.margin + (k % l.columns) * l.cellWidth, b.itemsTop + (k / l.columns) * l.cellHeight, l.cellWidth,
+            l.cellHeight);
     }
     switch (view_) {
     case ViewKind::Details:
@@ -1369,8 +1369,7 @@ void PlatformListView::DrawItemDefault(QPainter& g, int index, const QRect& b)
         for (int k = 0; k < lines; ++k) {
             const QRect line(x, y, Right(inner) - x, th);
             Platform::TextRenderer::DrawText(g, Platform::TextRenderer::CutToBounds(item.SubItemText(k), font(), line),
-                font(), line,
-                k == 0 ? fore : (showSelection && hasFocus() ? fore : Platform::SystemColors::GrayText()),
+                font(), line, k == 0 ? fore : (showSelection && hasFocus() ? fore : Platform::SystemColors::GrayText()),
                 TextFormatFlags::SingleLine | TextFormatFlags::EndEllipsis | TextFormatFlags::NoPrefix);
             y += th;
         }
@@ -1397,14 +1396,15 @@ void PlatformListView::DrawSubItemDefault(QPainter& g, int index, int column, co
             const QPixmap image = ItemImage(item, false);
             const QSize is = SmallImageSize();
             if (!image.isNull())
-                g.drawPixmap(QRect(x + u, cell.y() + (cell.height() - is.height()) / 2, is.width(), is.height()), image);
+                g.drawPixmap(
+                    QRect(x + u, cell.y() + (cell.height() - is.height()) / 2, is.width(), is.height()), image);
             x += is.width() + u;
         }
     }
     const QRect text(x, cell.y(), Right(cell) - x, cell.height());
     if (selected && (column == 0 || fullRowSelect_)) {
-        g.fillRect(column == 0 ? text : cell, hasFocus() ? Platform::SystemColors::Highlight()
-                                                          : Platform::SystemColors::Control());
+        g.fillRect(column == 0 ? text : cell,
+            hasFocus() ? Platform::SystemColors::Highlight() : Platform::SystemColors::Control());
         if (hasFocus())
             fore = Platform::SystemColors::HighlightText();
     } else if (item.BackColor.isValid()) {
@@ -1482,7 +1482,8 @@ void PlatformListView::PaintGroupHeaders(QPainter& g, const QRect& area)
     const int dx = -horizontalOffset();
     const int u = U(1);
     for (const Band& b : l.bands) {
-        const QRect band(dx + U(4), b.top + dy, std::max(viewport()->width(), l.contentWidth) - U(8), l.groupHeaderHeight);
+        const QRect band(
+            dx + U(4), b.top + dy, std::max(viewport()->width(), l.contentWidth) - U(8), l.groupHeaderHeight);
         if (!band.intersects(area))
             continue;
         const QString header = b.group >= 0 ? groups_[b.group].Header : QStringLiteral("Default");
@@ -1706,7 +1707,11 @@ void PlatformListView::OnSelectedIndexChanged()
 {
     emit SelectedIndexChanged();
 }
-void PlatformListView::OnColumnTrack(int, bool) { }
-void PlatformListView::OnScroll(int, int) { }
+void PlatformListView::OnColumnTrack(int, bool)
+{
+}
+void PlatformListView::OnScroll(int, int)
+{
+}
 
 } // namespace Orvane::Forms::Controls

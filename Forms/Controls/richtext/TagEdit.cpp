@@ -148,7 +148,8 @@ bool isEnter(int key)
 TagEdit::TagEdit(QWidget* parent)
     : QWidget(parent),
       tags_([this](TagCollection::Change change, int index) { OnTagsChanged(change, index); }),
-      textBox_(new QLineEdit(this))
+      textBox_(new QLineEdit(this)),
+      cache_(std::make_unique<LayoutCache>())
 {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(tagEditAccessibleFactory);
@@ -204,46 +205,81 @@ int TagEdit::ChipWidth(int index) const
     return w;
 }
 
-TagEditLayout TagEdit::GetLayout(int width) const
-{
-    const int u = DpiHelper::ToDevice(1);
-    const int base = DpiHelper::ToDevice(22);
-    TagEditLayout l;
-    // The first row lies where the tags of a one-row box would.
-    const QRect firstOuter(u, u, width - 2 * u, base - 2 * u);
-    l.TagArea = Platform::Inflate(ControlPaint::GetComboBoxItemBounds(firstOuter), -u, -u);
-    const int areaX = l.TagArea.x(), areaY = l.TagArea.y(), areaWidth = l.TagArea.width();
-    l.RowHeight = std::max(l.TagArea.height(), TagRender::FontHeight(font()));
-    const int rowHeight = l.RowHeight;
+// The row wrapping, one chip after the other; kept between calls so that a
+// tag appended at the end costs one step, not a new pass over every chip.
+struct TagEdit::LayoutCache {
+    bool valid = false;
+    int width = 0, u = 0, base = 0, textHeight = 0;
+    int x = 0, rowTop = 0, chipRows = 1; // where the next chip goes
+    TagEditLayout layout;
+};
 
-    int x = 0;
-    int rowTop = 0;
-    int rows = 1;
-    l.Chips.reserve(tags_.Count());
-    for (int i = 0; i < tags_.Count(); ++i) {
-        const int w = ChipWidth(i);
-        if (x != 0 && x + w > areaWidth) {
-            x = 0;
-            rowTop += rowHeight + u;
-            ++rows;
-        }
-        l.Chips.append(QRect(areaX + x, areaY + rowTop, w, rowHeight));
-        x += w + u;
+void TagEdit::BeginLayout(LayoutCache& c) const
+{
+    TagEditLayout& l = c.layout;
+    l = TagEditLayout();
+    // The first row lies where the tags of a one-row box would.
+    const QRect firstOuter(c.u, c.u, c.width - 2 * c.u, c.base - 2 * c.u);
+    l.TagArea = Platform::Inflate(ControlPaint::GetComboBoxItemBounds(firstOuter), -c.u, -c.u);
+    l.RowHeight = std::max(l.TagArea.height(), TagRender::FontHeight(font()));
+    c.x = 0;
+    c.rowTop = 0;
+    c.chipRows = 1;
+}
+
+void TagEdit::PlaceChip(LayoutCache& c, int w) const
+{
+    TagEditLayout& l = c.layout;
+    if (c.x != 0 && c.x + w > l.TagArea.width()) {
+        c.x = 0;
+        c.rowTop += l.RowHeight + c.u;
+        ++c.chipRows;
     }
+    l.Chips.append(QRect(l.TagArea.x() + c.x, l.TagArea.y() + c.rowTop, w, l.RowHeight));
+    c.x += w + c.u;
+}
+
+void TagEdit::FinishLayout(LayoutCache& c) const
+{
+    TagEditLayout& l = c.layout;
+    const int areaWidth = l.TagArea.width();
+    const int rowHeight = l.RowHeight;
+    int x = c.x;
+    int rows = c.chipRows;
     const int textWidth = std::min(areaWidth, DpiHelper::ToDevice(100));
     if (x + textWidth > areaWidth) {
         x = 0;
         ++rows;
     }
-    const int textHeight = textBox_->sizeHint().height();
-    l.TextBox = QRect(areaX + x, areaY + (rowHeight + u) * (rows - 1) + (rowHeight - textHeight) / 2,
-        std::max(areaWidth - x, 0), textHeight);
+    l.TextBox
+        = QRect(l.TagArea.x() + x, l.TagArea.y() + (rowHeight + c.u) * (rows - 1) + (rowHeight - c.textHeight) / 2,
+            std::max(areaWidth - x, 0), c.textHeight);
     l.Rows = rows;
-    l.Height = (rows - 1) * u + rows * rowHeight + (base - l.TagArea.height());
-    l.OuterBox = QRect(u, u, width - 2 * u, l.Height - 2 * u);
+    l.Height = (rows - 1) * c.u + rows * rowHeight + (c.base - l.TagArea.height());
+    l.OuterBox = QRect(c.u, c.u, c.width - 2 * c.u, l.Height - 2 * c.u);
     l.InnerBox = ControlPaint::GetComboBoxItemBounds(l.OuterBox);
     l.Button = ControlPaint::GetComboBoxButtonBounds(l.OuterBox);
-    return l;
+}
+
+TagEditLayout TagEdit::GetLayout(int width) const
+{
+    const int u = DpiHelper::ToDevice(1);
+    const int base = DpiHelper::ToDevice(22);
+    const int textHeight = textBox_->sizeHint().height();
+    LayoutCache& c = *cache_;
+    if (c.valid && c.width == width && c.u == u && c.base == base && c.textHeight == textHeight)
+        return c.layout;
+    c.valid = true;
+    c.width = width;
+    c.u = u;
+    c.base = base;
+    c.textHeight = textHeight;
+    BeginLayout(c);
+    c.layout.Chips.reserve(tags_.Count());
+    for (int i = 0; i < tags_.Count(); ++i)
+        PlaceChip(c, ChipWidth(i));
+    FinishLayout(c);
+    return c.layout;
 }
 
 TagEdit::HitTestInfo TagEdit::HitTest(const QPoint& point) const
@@ -288,6 +324,9 @@ void TagEdit::PlaceTextBox()
 
 void TagEdit::OnTagsChanged(TagCollection::Change change, int index)
 {
+    LayoutCache& c = *cache_;
+    const bool appended = change == TagCollection::Change::Inserted && index == tags_.Count() - 1 && c.valid
+        && c.layout.Chips.size() == index;
     switch (change) {
     case TagCollection::Change::Inserted:
         widths_.insert(index, -1);
@@ -304,6 +343,12 @@ void TagEdit::OnTagsChanged(TagCollection::Change change, int index)
     case TagCollection::Change::Sorted:
         widths_.fill(-1);
         break;
+    }
+    if (appended) {
+        PlaceChip(c, ChipWidth(index));
+        FinishLayout(c);
+    } else {
+        c.valid = false;
     }
     UpdateHeight();
     if (QAccessible::isActive()) {
@@ -330,6 +375,7 @@ void TagEdit::changeEvent(QEvent* e)
     QWidget::changeEvent(e);
     if (e->type() == QEvent::FontChange) {
         widths_.fill(-1);
+        cache_->valid = false;
         textBox_->setFont(font());
         UpdateHeight();
     } else if (e->type() == QEvent::EnabledChange || e->type() == QEvent::PaletteChange) {

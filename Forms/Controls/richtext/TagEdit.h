@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class QLineEdit;
 
 namespace Orvane::Forms::Controls {
@@ -129,6 +131,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    struct LayoutCache;
+    void BeginLayout(LayoutCache& c) const;
+    void PlaceChip(LayoutCache& c, int width) const;
+    void FinishLayout(LayoutCache& c) const;
     void OnTagsChanged(TagCollection::Change change, int index);
     int ChipWidth(int index) const;
     void UpdateHeight();
@@ -146,6 +152,7 @@ private:
     HitTestInfo pressed_; // what the left button went down on
     bool pressActive_ = false;
     QLineEdit* textBox_;
+    std::unique_ptr<LayoutCache> cache_;
 };
 
 } // namespace Orvane::Forms::Controls

@@ -73,8 +73,8 @@ QSize TagRender::MeasureTag(const QString& text, const QFont& font, bool drawIco
     const int u = U();
     const int fontHeight = FontHeight(font);
     // Measured as it is drawn: ampersands stay, no padding, no width limit.
-    const int textWidth = Platform::TextRenderer::MeasureText(text, font, QSize(),
-        TextFormatFlags::NoPadding | TextFormatFlags::NoPrefix | TextFormatFlags::SingleLine)
+    const int textWidth = Platform::TextRenderer::MeasureText(
+        text, font, QSize(), TextFormatFlags::NoPadding | TextFormatFlags::NoPrefix | TextFormatFlags::SingleLine)
                               .width();
     return QSize(textWidth + (drawIcon ? fontHeight - u : 0) + 4 * u, fontHeight + 4 * u);
 }
@@ -99,8 +99,7 @@ QRect TagRender::TextBounds(const QRect& bounds, bool withIcon)
     if (!withIcon)
         return QRect(bounds.x() + 2 * u, bounds.y() + 2 * u, bounds.width() - 4 * u, bounds.height() - 4 * u);
     const int side = bounds.height() - 6 * u;
-    return QRect(bounds.x() + side + 4 * u, bounds.y() + 2 * u, bounds.width() - side - 5 * u,
-        bounds.height() - 4 * u);
+    return QRect(bounds.x() + side + 4 * u, bounds.y() + 2 * u, bounds.width() - side - 5 * u, bounds.height() - 4 * u);
 }
 
 void TagRender::DrawTag(QPainter& graphics, const QRect& bounds, const QString& text, const QFont& font,
@@ -189,8 +188,8 @@ void TagRender::DrawBorder(QPainter& graphics, const QRect& bounds, const QColor
     graphics.strokePath(path, pen);
 }
 
-void TagRender::DrawText(QPainter& graphics, const QRect& bounds, const QString& text, const QFont& font,
-    const QColor& color)
+void TagRender::DrawText(
+    QPainter& graphics, const QRect& bounds, const QString& text, const QFont& font, const QColor& color)
 {
     const QRect visible = Platform::PlatformPaint::VisiblePart(graphics, bounds);
     if (visible != bounds) {
@@ -252,15 +251,16 @@ void TagRender::DrawImageIcon(QPainter& graphics, const QRect& bounds, const QPi
     if (scale) {
         const int side = std::min(bounds.width(), bounds.height()) - 1;
         if (side > 0) {
-            const QRect target(bounds.x() + (bounds.width() - side) / 2, bounds.y() + (bounds.height() - side) / 2,
-                side, side);
+            const QRect target(
+                bounds.x() + (bounds.width() - side) / 2, bounds.y() + (bounds.height() - side) / 2, side, side);
             graphics.drawPixmap(QRectF(target), *image, QRectF(QPointF(0, 0), QSizeF(image->size())));
         }
     } else {
         // The top-left part that fits, at the image's own size, centred.
         const qreal w = std::min<qreal>(logical.width(), bounds.width());
         const qreal h = std::min<qreal>(logical.height(), bounds.height());
-        const QPointF at(bounds.x() + std::floor((bounds.width() - w) / 2), bounds.y() + std::floor((bounds.height() - h) / 2));
+        const QPointF at(
+            bounds.x() + std::floor((bounds.width() - w) / 2), bounds.y() + std::floor((bounds.height() - h) / 2));
         graphics.drawPixmap(QRectF(at, QSizeF(w, h)), *image, QRectF(0, 0, w * dpr, h * dpr));
     }
     graphics.restore();

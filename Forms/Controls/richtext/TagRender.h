@@ -38,14 +38,13 @@ public:
     static void DrawLabelTag(QPainter& graphics, const QRect& bounds, const QString& text, const QFont& font,
         const QColor& foreColor, const QColor& backColor);
     static void DrawImageTag(QPainter& graphics, const QRect& bounds, const QString& text, const QFont& font,
-        const QColor& foreColor, const QColor& backColor, const QString& iconImageKey, bool largeIcon,
-        bool scaleIcon);
+        const QColor& foreColor, const QColor& backColor, const QString& iconImageKey, bool largeIcon, bool scaleIcon);
 
     // The rounded chip outline over the bounds, filled with backColor.
     static void DrawBorder(QPainter& graphics, const QRect& bounds, const QColor& borderColor, const QColor& backColor);
     // Centred, one line, end ellipsis, ampersands as they are.
-    static void DrawText(QPainter& graphics, const QRect& bounds, const QString& text, const QFont& font,
-        const QColor& color);
+    static void DrawText(
+        QPainter& graphics, const QRect& bounds, const QString& text, const QFont& font, const QColor& color);
 
     static void DrawColorIcon(QPainter& graphics, const QRect& bounds, const QColor& color);
     static void DrawLabelIcon(QPainter& graphics, const QRect& bounds, const QColor& color);

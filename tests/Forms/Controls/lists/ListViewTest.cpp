@@ -1,7 +1,7 @@
+#include "Forms/Controls/lists/ListView.h"
 #include "Forms/Controls/buttons/FlatButton.h"
 #include "Forms/Controls/lists/LinkedListView.h"
 #include "Forms/Controls/lists/LinkedText.h"
-#include "Forms/Controls/lists/ListView.h"
 #include "host/Images.h"
 #include "platform/Geometry.h"
 #include "platform/SystemColors.h"
@@ -306,7 +306,8 @@ TEST_F(ListViewTest, ManuallyAndEscapeLeaveTheItemsAlone)
         log << QStringLiteral("insert %1").arg(e.TargetRowIndex());
         e.SetManually(true);
     });
-    QObject::connect(list.get(), &ListView::RowsMoveInserted, [&](ListViewRowsMoveInsertEventArgs&) { log << "inserted"; });
+    QObject::connect(
+        list.get(), &ListView::RowsMoveInserted, [&](ListViewRowsMoveInsertEventArgs&) { log << "inserted"; });
     StartDrag(0);
     DragTo(vp(), At(5, 0.25));
     Release(vp(), At(5, 0.25));
@@ -387,8 +388,8 @@ TEST_F(ListViewTest, ButtonsMoveTheSelectionUpAndDown)
     list->SetRowsUpButton(&up);
     list->SetRowsDownButton(&down);
     QList<int> positions;
-    QObject::connect(
-        list.get(), &ListView::RowsMoveInsert, [&](ListViewRowsMoveInsertEventArgs& e) { positions << e.TargetRowIndex(); });
+    QObject::connect(list.get(), &ListView::RowsMoveInsert,
+        [&](ListViewRowsMoveInsertEventArgs& e) { positions << e.TargetRowIndex(); });
     list->SetSelected(0, true);
     emit up.ButtonClick();
     list->ClearSelected();
@@ -557,8 +558,8 @@ TEST_F(LinkedListViewTest, ClickingALinkRaisesLinkClickWithItsTextAndArgument)
 {
     ASSERT_EQ(view->View(), View::Details);
     QList<LinkedListView::LinkClickEventArg> clicks;
-    QObject::connect(view.get(), &LinkedListView::LinkClick,
-        [&](const LinkedListView::LinkClickEventArg& e) { clicks << e; });
+    QObject::connect(
+        view.get(), &LinkedListView::LinkClick, [&](const LinkedListView::LinkClickEventArg& e) { clicks << e; });
     QWidget* v = view->viewport();
     Orvane::Test::Click(v, CharPoint(0, 0, "a"));
     ASSERT_EQ(clicks.size(), 1);
@@ -618,7 +619,8 @@ TEST_F(ListViewTest, HandlersThatClearTheListDuringAMoveDoNotCrashIt)
 
     Fill(20);
     QObject::disconnect(list.get(), &ListView::RowsMove, nullptr, nullptr);
-    QObject::connect(list.get(), &ListView::RowsMoveInsert, [&](ListViewRowsMoveInsertEventArgs&) { list->Items().Clear(); });
+    QObject::connect(
+        list.get(), &ListView::RowsMoveInsert, [&](ListViewRowsMoveInsertEventArgs&) { list->Items().Clear(); });
     list->SetSelected(2, true);
     FlatButton up;
     list->SetRowsUpButton(&up);
@@ -669,9 +671,8 @@ TEST_F(ListViewTest, UnknownImagesAndHugeTextsPaintInEveryView)
     list->SetTileSize(QSize(120, 40));
     // The host asks for the platform's drawing in the views the list view
     // does not draw itself.
-    QObject::connect(list.get(), &ListView::DrawItem, [&](Orvane::Platform::DrawListViewItemEventArgs& e) {
-        e.SetDrawDefault(list->View() != View::Tile);
-    });
+    QObject::connect(list.get(), &ListView::DrawItem,
+        [&](Orvane::Platform::DrawListViewItemEventArgs& e) { e.SetDrawDefault(list->View() != View::Tile); });
     for (View view : { View::LargeIcon, View::Details, View::SmallIcon, View::List, View::Tile }) {
         SCOPED_TRACE(static_cast<int>(view));
         list->SetView(view);

@@ -137,8 +137,8 @@ TEST_F(TagEditTest, ClickingTheChipAtTheEndOfARowRemovesThatChip)
     ASSERT_EQ(l.Chips[3].y(), l.Chips[0].y() + l.RowHeight + 1); // "four" wrapped
 
     QStringList log;
-    QObject::connect(edit.get(), &TagEdit::TagRemoving,
-        [&](TagRemovingEventArgs& e) { log << "removing " + e.Tag()->Text(); });
+    QObject::connect(
+        edit.get(), &TagEdit::TagRemoving, [&](TagRemovingEventArgs& e) { log << "removing " + e.Tag()->Text(); });
     QObject::connect(
         edit.get(), &TagEdit::TagRemoved, [&](const TagEventArgs& e) { log << "removed " + e.Tag()->Text(); });
     const QRect last = l.Chips[2];
@@ -156,8 +156,7 @@ TEST_F(TagEditTest, EnterAddsTextTagsButNotASecondOneWithTheSameText)
 {
     QStringList log;
     QObject::connect(edit.get(), &TagEdit::TagAdding, [&](TagAddingEventArgs& e) { log << "adding " + e.Text(); });
-    QObject::connect(
-        edit.get(), &TagEdit::TagAdded, [&](const TagEventArgs& e) { log << "added " + e.Tag()->Text(); });
+    QObject::connect(edit.get(), &TagEdit::TagAdded, [&](const TagEventArgs& e) { log << "added " + e.Tag()->Text(); });
     Type("Pipe");
     EXPECT_EQ(Texts(), QStringList({ "Pipe" }));
     EXPECT_TRUE(edit->TextBox()->text().isEmpty());
@@ -201,9 +200,7 @@ TEST_F(TagEditTest, SortPutsMissingTagsFirstThenOrdinalText)
     edit->Tags().Sort();
     EXPECT_EQ(Texts(), QStringList({ "<none>", "<none>", "B", "Z", "a", "\u00e9" }));
 
-    edit->Tags().Sort([](const TagPtr& a, const TagPtr& b) {
-        return -TagCollection::CompareDefault(a, b);
-    });
+    edit->Tags().Sort([](const TagPtr& a, const TagPtr& b) { return -TagCollection::CompareDefault(a, b); });
     EXPECT_EQ(Texts().first(), "\u00e9");
     // Out-of-range indexes are ignored, not fatal.
     edit->Tags().RemoveAt(99);
@@ -261,8 +258,8 @@ TEST_F(TagEditTest, ChipPaintsOutlineIconAndText)
     EXPECT_TRUE(IsColor(image, chip.center().x(), chip.y() - 1, Qt::white));
     // Filled inside, the icon in front of the text, the text in its box.
     EXPECT_TRUE(IsColor(image, Right(chip) - 2, chip.center().y(), QColor(250, 250, 200)));
-    EXPECT_TRUE(IsColor(image, TagRender::IconBounds(chip).center().x(), TagRender::IconBounds(chip).center().y(),
-        QColor(0, 200, 0)));
+    EXPECT_TRUE(IsColor(
+        image, TagRender::IconBounds(chip).center().x(), TagRender::IconBounds(chip).center().y(), QColor(0, 200, 0)));
     const QRect ink = Orvane::Test::ColorBounds(image, Qt::black);
     ASSERT_FALSE(ink.isEmpty());
     EXPECT_TRUE(TagRender::TextBounds(chip, true).contains(ink)) << ink.x() << "," << ink.width();
@@ -271,7 +268,8 @@ TEST_F(TagEditTest, ChipPaintsOutlineIconAndText)
 TEST_F(TagEditTest, LabelIconHasAHoleAndUnknownImagesDrawNothing)
 {
     const QColor c(200, 30, 30);
-    const QImage label = Paint(QSize(40, 40), [&](QPainter& g) { TagRender::DrawLabelIcon(g, QRect(0, 0, 40, 40), c); });
+    const QImage label
+        = Paint(QSize(40, 40), [&](QPainter& g) { TagRender::DrawLabelIcon(g, QRect(0, 0, 40, 40), c); });
     const double e = 0.18 * 40;
     EXPECT_TRUE(IsColor(label, int(1.5 * e), int(1.5 * e), Qt::white)); // the punched hole
     EXPECT_TRUE(IsColor(label, 20, 20, c));
@@ -281,9 +279,8 @@ TEST_F(TagEditTest, LabelIconHasAHoleAndUnknownImagesDrawNothing)
         TagRender::DrawImageIcon(g, QRect(0, 0, 20, 20), QStringLiteral("NoSuchKey"), false, true);
     });
     EXPECT_TRUE(Orvane::Test::InkBounds(none).isEmpty());
-    const QImage known = Paint(QSize(20, 20), [](QPainter& g) {
-        TagRender::DrawImageIcon(g, QRect(0, 0, 20, 20), QStringLiteral("Valve"), false, false);
-    });
+    const QImage known = Paint(QSize(20, 20),
+        [](QPainter& g) { TagRender::DrawImageIcon(g, QRect(0, 0, 20, 20), QStringLiteral("Valve"), false, false); });
     const QRect ink = Orvane::Test::InkBounds(known);
     ASSERT_FALSE(ink.isEmpty());
     EXPECT_TRUE(QRect(2, 2, 16, 16).contains(ink)); // its own 16 pixels, centred
@@ -377,7 +374,8 @@ TEST_F(TagEditTest, HugeTextsAndUnknownImagesStillLayOutAndPaint)
     EXPECT_EQ(image.height(), edit->height());
     edit->setEnabled(false);
     const QImage disabled = Orvane::Test::RenderWidget(*edit);
-    EXPECT_TRUE(IsColor(disabled, l.InnerBox.x() + 1, Bottom(l.InnerBox) - 2, Orvane::Platform::SystemColors::Control()));
+    EXPECT_TRUE(
+        IsColor(disabled, l.InnerBox.x() + 1, Bottom(l.InnerBox) - 2, Orvane::Platform::SystemColors::Control()));
 }
 
 } // namespace

@@ -135,6 +135,28 @@ void BM_ListView_MoveScatteredToTop(benchmark::State& state)
     state.SetComplexityN(n);
 }
 
+void FillSelected(QTreeWidget& tree, const QList<QStringList>& rows, const QList<int>& selected)
+{
+    SetUp(tree);
+    tree.setSelectionMode(QAbstractItemView::ExtendedSelection);
+    QList<QTreeWidgetItem*> items;
+    for (const QStringList& r : rows)
+        items.append(new QTreeWidgetItem(r));
+    tree.addTopLevelItems(items);
+    for (int r : selected)
+        tree.topLevelItem(r)->setSelected(true);
+    tree.visualItemRect(tree.topLevelItem(0));
+}
+
+// The moved block at the top selected in one range, then the first paint.
+void SelectTopAndPaint(QTreeWidget& tree)
+{
+    tree.selectionModel()->select(QItemSelection(tree.model()->index(0, 0), tree.model()->index(kMoved - 1, 3)),
+        QItemSelectionModel::ClearAndSelect);
+    tree.visualItemRect(tree.topLevelItem(0));
+    PaintViewport(tree);
+}
+
 // The textbook move: take the items from the bottom up, insert them at the
 // top, select them again.
 void BM_QTreeWidget_MoveScatteredTakeInsert(benchmark::State& state)
@@ -145,15 +167,7 @@ void BM_QTreeWidget_MoveScatteredTakeInsert(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         QTreeWidget tree;
-        SetUp(tree);
-        tree.setSelectionMode(QAbstractItemView::ExtendedSelection);
-        QList<QTreeWidgetItem*> items;
-        for (const QStringList& r : rows)
-            items.append(new QTreeWidgetItem(r));
-        tree.addTopLevelItems(items);
-        for (int r : moved)
-            tree.topLevelItem(r)->setSelected(true);
-        tree.visualItemRect(tree.topLevelItem(0));
+        FillSelected(tree, rows, moved);
         state.ResumeTiming();
 
         QList<QTreeWidgetItem*> taken;
@@ -161,10 +175,7 @@ void BM_QTreeWidget_MoveScatteredTakeInsert(benchmark::State& state)
         for (int k = static_cast<int>(moved.size()) - 1; k >= 0; --k)
             taken.prepend(tree.takeTopLevelItem(moved[k]));
         tree.insertTopLevelItems(0, taken);
-        tree.selectionModel()->select(QItemSelection(tree.model()->index(0, 0), tree.model()->index(kMoved - 1, 3)),
-            QItemSelectionModel::ClearAndSelect);
-        tree.visualItemRect(tree.topLevelItem(0));
-        PaintViewport(tree);
+        SelectTopAndPaint(tree);
     }
     state.SetComplexityN(n);
 }
@@ -178,15 +189,7 @@ void BM_QTreeWidget_MoveScatteredTakeAll(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         QTreeWidget tree;
-        SetUp(tree);
-        tree.setSelectionMode(QAbstractItemView::ExtendedSelection);
-        QList<QTreeWidgetItem*> items;
-        for (const QStringList& r : rows)
-            items.append(new QTreeWidgetItem(r));
-        tree.addTopLevelItems(items);
-        for (int r : moved)
-            tree.topLevelItem(r)->setSelected(true);
-        tree.visualItemRect(tree.topLevelItem(0));
+        FillSelected(tree, rows, moved);
         state.ResumeTiming();
 
         QList<QTreeWidgetItem*> all = tree.invisibleRootItem()->takeChildren();
@@ -202,10 +205,7 @@ void BM_QTreeWidget_MoveScatteredTakeAll(benchmark::State& state)
                 reordered.append(all[i]);
         }
         tree.addTopLevelItems(reordered);
-        tree.selectionModel()->select(QItemSelection(tree.model()->index(0, 0), tree.model()->index(kMoved - 1, 3)),
-            QItemSelectionModel::ClearAndSelect);
-        tree.visualItemRect(tree.topLevelItem(0));
-        PaintViewport(tree);
+        SelectTopAndPaint(tree);
     }
     state.SetComplexityN(n);
 }

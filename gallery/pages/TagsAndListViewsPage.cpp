@@ -10,6 +10,8 @@
 #include "OrvaneSampleHost.h"
 #include "host/DpiHelper.h"
 #include "host/Images.h"
+#include "host/Services.h"
+#include "platform/Geometry.h"
 #include "platform/SystemColors.h"
 #include "platform/TextRenderer.h"
 
@@ -274,7 +276,8 @@ private:
             });
         }
         const QRect button = tags_->GetLayout().Button;
-        menu->popup(tags_->mapToGlobal(button.bottomLeft() + QPoint(0, 1)));
+        Orvane::Application::ContextMenu::Show(menu, tags_, QPoint(button.x(), Orvane::Platform::Bottom(button)),
+            Orvane::Application::ContextMenu::Direction::Down);
     }
 
     void HoldDemoDrag()

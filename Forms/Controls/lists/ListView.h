@@ -86,7 +86,10 @@ using ListViewScrollableEventHandler = std::function<void(QObject* sender, ListV
 // drop or by up/down buttons with an insert marker (a line in the row views,
 // a vertical bar in the tile view), keeps moves and scrolling inside groups
 // when asked, and adds, replaces and deletes items keeping the visible part
-// of the list steady.
+// of the list steady. Being owner-drawn, it leaves the items of the views
+// other than tiles to the host's DrawItem and DrawSubItem handlers (which
+// draw them or set DrawDefault); the insert marker is drawn after a cell's
+// DrawSubItem.
 class ListView : public NormalListView, protected RowDragTarget {
     Q_OBJECT
     Q_PROPERTY(bool EnabledRowsMoveInsertByDragDrop READ EnabledRowsMoveInsertByDragDrop WRITE

@@ -190,6 +190,39 @@ TEST_F(ListViewTest, GroupsShowTheirItemsTogether)
     EXPECT_EQ(list->Items().Item(0).Group, 0); // the ducts moved up
 }
 
+TEST_F(ListViewTest, KeysMoveTheSelectionByTheLayoutOfEachView)
+{
+    list->SetTileSize(QSize(75, 40)); // four tiles a row
+    struct Case {
+        View view;
+        int key;
+        int expected;
+    };
+    const Case cases[] = {
+        { View::Details, Qt::Key_Down, 6 },
+        { View::Details, Qt::Key_Up, 4 },
+        { View::Details, Qt::Key_End, 19 },
+        { View::Tile, Qt::Key_Right, 6 },
+        { View::Tile, Qt::Key_Down, 9 },
+        { View::Tile, Qt::Key_Up, 1 },
+        { View::Tile, Qt::Key_Home, 0 },
+    };
+    list->setFocus();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        list->SetView(c.view);
+        list->SetFocusedItem(5);
+        QKeyEvent key(QEvent::KeyPress, c.key, Qt::NoModifier);
+        QApplication::sendEvent(list.get(), &key);
+        EXPECT_EQ(list->FocusedItem(), c.expected);
+        EXPECT_EQ(list->SelectedIndices(), QList<int>({ c.expected }));
+    }
+    QSignalSpy activate(list.get(), &ListView::ItemActivate);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(list.get(), &enter);
+    EXPECT_EQ(activate.count(), 1);
+}
+
 TEST_F(ListViewTest, ScalingMultipliesTileSizeAndColumnsRoundingHalvesToEven)
 {
     NormalListView view;
@@ -416,6 +449,28 @@ TEST_F(ListViewTest, DeleteTakesEveryGivenItemWhateverTheOrder)
     list->DeleteListViewItem({ 99, -1, 17 });
     EXPECT_EQ(list->Items().Count(), 17);
     EXPECT_TRUE(list->GetSelected(16));
+    Fill(6);
+    list->DeleteListViewItem({ 2, 4 });
+    EXPECT_EQ(Order(), Numbers({ 0, 1, 3, 5 }));
+}
+
+TEST_F(ListViewTest, AMoveWithinAGroupKeepsTheItemInItsGroup)
+{
+    const int a = list->Groups().Add("A");
+    const int b = list->Groups().Add("B");
+    Fill(10);
+    for (int i = 0; i < 10; ++i) {
+        ListViewItem item = list->Items().Item(i);
+        item.Group = i < 5 ? a : b;
+        list->Items().SetItem(i, item);
+    }
+    list->SetSelected(6, true);
+    // Before item 9, counted as the list stands: within group B.
+    list->InsertOrders({ 6 }, 9);
+    EXPECT_EQ(Order(), Numbers({ 0, 1, 2, 3, 4, 5, 7, 8, 6, 9 }));
+    EXPECT_EQ(list->Items().Item(8).Group, b);
+    EXPECT_EQ(list->SelectedIndices(), QList<int>({ 8 }));
+    EXPECT_LT(list->GetItemRect(8).y(), list->GetItemRect(9).y());
 }
 
 TEST_F(ListViewTest, AddEditAndMoveKeepTheFirstVisibleItem)

@@ -62,3 +62,28 @@ std::shared_ptr<Orvane::Tools::ElectricBoardManagementInfo> BoardManagementInfo(
 QString TemplatesFolder();
 
 } // namespace Orvane::SampleHost
+
+// Sample data for tag editors and list views (the gallery and tests use it).
+namespace Orvane::SampleHost {
+
+// A tag the sample host offers: a colour tag (Rgb set), a label tag (Label)
+// or an image tag (ImageKey set).
+struct SampleTag {
+    QString Text;
+    unsigned Rgb = 0; // 0xRRGGBB; 0 for none
+    bool Label = false;
+    QString ImageKey;
+};
+QList<SampleTag> SampleTags();
+
+// A row of a building-services parts list: cells, an icon key and the
+// index of its group in SamplePartGroups(). Notes may hold links.
+struct SamplePart {
+    QStringList Cells; // name, size, material, note
+    QString ImageKey;
+    int Group = 0;
+};
+QStringList SamplePartGroups();
+QList<SamplePart> SampleParts();
+
+} // namespace Orvane::SampleHost

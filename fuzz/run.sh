@@ -34,3 +34,12 @@ for path in sys.argv[2:]:
 PY
 QT_QPA_PLATFORM=offscreen "$build/template-fuzz" -max_total_time="$seconds" -max_len=262144 "${limits[@]}" \
   -artifact_prefix="$build/template-artifacts/" "$build/template-corpus"
+
+# Cell texts with links: a few well- and ill-formed seeds (4 bytes of
+# positions first, see LinkedTextFuzz.cpp).
+mkdir -p "$build/linked-text-corpus" "$build/linked-text-artifacts"
+printf '\x00\x00\x0a\x00a<link arg="7">b</link>c' > "$build/linked-text-corpus/seed1"
+printf '\x05\x00\x30\x00x<link' > "$build/linked-text-corpus/seed2"
+printf '\x00\x00\x10\x00<link>open</link><link arg=\x27&amp;\x27>b' > "$build/linked-text-corpus/seed3"
+QT_QPA_PLATFORM=offscreen "$build/linked-text-fuzz" -max_total_time="$seconds" -max_len=65536 "${limits[@]}" \
+  -artifact_prefix="$build/linked-text-artifacts/" "$build/linked-text-corpus"

@@ -5,6 +5,7 @@
 #include "platform/TextRenderer.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -289,6 +290,36 @@ void TextBoxRenderer::DrawTextBox(QPainter& painter, const QRect& bounds, Themed
         break;
     }
     drawFieldFrame(painter, bounds, s, state == ThemedTextBoxState::Readonly);
+}
+
+// --- VisualStyleInformation ---
+QColor VisualStyleInformation::TextControlBorder()
+{
+    if (!themed())
+        return SystemColors::ControlDark();
+    // The style paints its frame rather than naming the colour: read it off
+    // the middle of the top edge of a small frame, once per palette and style.
+    struct Cached {
+        qint64 key = -1;
+        const QStyle* style = nullptr;
+        QColor color;
+    };
+    static Cached cache;
+    const qint64 key = QApplication::palette().cacheKey();
+    if (cache.key != key || cache.style != style()) {
+        QImage image(24, 24, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            drawFieldFrame(p, QRect(0, 0, 24, 24), QStyle::State_Enabled, false);
+        }
+        QColor c = image.pixelColor(12, 0);
+        if (c.alpha() == 0)
+            c = SystemColors::ControlDark();
+        c.setAlpha(255);
+        cache = { key, style(), c };
+    }
+    return cache.color;
 }
 
 // --- ProgressBarRenderer ---

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QPixmap>
 #include <QPoint>
@@ -73,6 +74,14 @@ class TextBoxRenderer {
 public:
     static bool IsSupported();
     static void DrawTextBox(QPainter& painter, const QRect& bounds, ThemedTextBoxState state);
+};
+
+// Colours of the active visual style.
+class VisualStyleInformation {
+public:
+    // The outline colour of a text box frame (the classic dark shadow
+    // without visual styles).
+    static QColor TextControlBorder();
 };
 
 class ProgressBarRenderer {

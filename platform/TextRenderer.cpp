@@ -146,6 +146,13 @@ void drawWholeLines(QPainter& painter, const QString& text, const QFont& font, c
 
 } // namespace
 
+QString TextRenderer::CutToBounds(const QString& text, const QFont& font, const QRect& bounds)
+{
+    const qsizetype lines = std::max(1, bounds.height() / std::max(1, QFontMetrics(font).height()));
+    const qsizetype keep = 4 * static_cast<qsizetype>(std::max(bounds.width(), 0)) * lines + 64;
+    return text.size() > keep ? text.left(keep) : text;
+}
+
 int TextRenderer::HorizontalPadding(const QFont& font, TextFormatFlags flags)
 {
     if (HasFlag(flags, F::NoPadding))

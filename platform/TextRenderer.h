@@ -81,6 +81,11 @@ public:
     static QSize MeasureText(const QString& text, const QFont& font, const QSize& proposedSize,
         TextFormatFlags flags = TextFormatFlags::Default);
 
+    // The start of a text long enough to fill the bounds (a few characters
+    // per pixel of every line), so that a huge text is cut before it is laid
+    // out; shorter texts come back whole.
+    static QString CutToBounds(const QString& text, const QFont& font, const QRect& bounds);
+
     // The left/right padding applied for the flags with that font.
     static int HorizontalPadding(const QFont& font, TextFormatFlags flags);
 };

@@ -76,6 +76,35 @@ std::vector<int> MovePermutation(int rowCount, const QList<int>& rows, int posit
     return order;
 }
 
+std::vector<int> InversePermutation(const std::vector<int>& order)
+{
+    std::vector<int> inverse(order.size(), -1);
+    for (size_t j = 0; j < order.size(); ++j) {
+        const int old = order[j];
+        if (old >= 0 && static_cast<size_t>(old) < order.size())
+            inverse[static_cast<size_t>(old)] = static_cast<int>(j);
+    }
+    return inverse;
+}
+
+int PositionAfterTaking(int rowCount, const QList<int>& rows, int position)
+{
+    int p = position;
+    for (int r : ValidRowsInOrder(rows, rowCount)) {
+        if (r < position)
+            --p;
+    }
+    return p;
+}
+
+int InsertPositionAtRow(int row, bool firstHalf, int rowCount, bool hasPlaceholder)
+{
+    int p = firstHalf ? row : row + 1;
+    if (hasPlaceholder && p == rowCount && rowCount > 0)
+        p = rowCount - 1;
+    return p;
+}
+
 MovableRows CollectMovableRows(const QList<int>& selected, int rowCount, bool hasPlaceholder)
 {
     MovableRows result;

@@ -59,6 +59,19 @@ template <typename T> int InsertOrders(QList<T>& items, const QList<int>& rows, 
     return first;
 }
 
+// The inverse of a permutation: result[oldIndex] = newIndex.
+std::vector<int> InversePermutation(const std::vector<int>& order);
+
+// The insert position once the taken rows are out: the position less one
+// for every valid taken row standing above it (repeats and rows outside
+// [0, rowCount) do not count).
+int PositionAfterTaking(int rowCount, const QList<int>& rows, int position);
+
+// The insert position for a pointer over row `row`: before it over its
+// first half, after it over its second half; never after the placeholder
+// row for a new row (the last row, when the list has one).
+int InsertPositionAtRow(int row, bool firstHalf, int rowCount, bool hasPlaceholder);
+
 // A move proposed by an up or a down button.
 struct ButtonMove {
     QList<int> Rows; // ascending

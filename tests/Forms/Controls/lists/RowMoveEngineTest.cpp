@@ -351,3 +351,26 @@ TEST(RowMove, DragLoopCarriesAPayload)
 }
 
 } // namespace
+
+namespace {
+
+TEST(RowMove, PositionHelpersForViewsThatMoveBySides)
+{
+    // The position once the taken rows are out: rows above it count once.
+    EXPECT_EQ(RowMove::PositionAfterTaking(10, { 3, 4 }, 5), 3);
+    EXPECT_EQ(RowMove::PositionAfterTaking(10, { 4, 4, 12, -1, 7 }, 5), 4);
+    EXPECT_EQ(RowMove::PositionAfterTaking(10, { 5, 6 }, 5), 5);
+
+    // Before or after the row under the pointer, never after the placeholder.
+    EXPECT_EQ(RowMove::InsertPositionAtRow(2, true, 10, false), 2);
+    EXPECT_EQ(RowMove::InsertPositionAtRow(2, false, 10, false), 3);
+    EXPECT_EQ(RowMove::InsertPositionAtRow(9, false, 10, false), 10);
+    EXPECT_EQ(RowMove::InsertPositionAtRow(9, false, 10, true), 9);
+
+    const std::vector<int> order = RowMove::MovePermutation(6, { 4, 1 }, 0);
+    const std::vector<int> inverse = RowMove::InversePermutation(order);
+    for (size_t j = 0; j < order.size(); ++j)
+        EXPECT_EQ(inverse[static_cast<size_t>(order[j])], static_cast<int>(j));
+}
+
+} // namespace

@@ -5,12 +5,12 @@
 #include "Forms/Controls/report/kit/KitErrors.h"
 #include "Forms/Controls/report/kit/OfficeSuite.h"
 #include "Forms/Controls/report/kit/Report.h"
+#include "Forms/Controls/report/kit/ZipPackage.h"
 #include "Forms/LanguageText.h"
 #include "host/Services.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <map>
 
@@ -192,25 +192,16 @@ QString ExcelReportCtrl::GetTemporaryFileName(const QString& fileName)
 
 bool ExcelReportCtrl::Move(const QString& tmpFileName, const QString& fileName)
 {
-    // Written beside the target and renamed over it in one step, so a failure
-    // at any point leaves the old file as it was.
     QFile in(tmpFileName);
     if (!in.open(QIODevice::ReadOnly))
         return false;
-    QSaveFile out(fileName);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    QByteArray chunk;
-    while (!(chunk = in.read(1 << 20)).isEmpty())
-        if (out.write(chunk) != chunk.size()) {
-            out.cancelWriting();
-            return false;
-        }
-    if (in.error() != QFileDevice::NoError) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    return Kit::ReplaceFile(fileName, [&](QIODevice& out) {
+        QByteArray chunk;
+        while (!(chunk = in.read(1 << 20)).isEmpty())
+            if (out.write(chunk) != chunk.size())
+                return false;
+        return in.error() == QFileDevice::NoError;
+    }) == Kit::ErrorNo::None;
 }
 
 void ExcelReportCtrl::RemoveNoThrow(const QString& tmpFileName)

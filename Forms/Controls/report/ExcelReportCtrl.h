@@ -249,7 +249,8 @@ protected:
     // A host temporary file name with the extension of `fileName`.
     static QString GetTemporaryFileName(const QString& fileName);
     // Replaces `fileName` with the temporary file. The replacement is atomic:
-    // the old target stays whole until the new one is complete.
+    // the old target stays whole until the new one is complete; a target
+    // that may not be written is refused.
     static bool Move(const QString& tmpFileName, const QString& fileName);
     static void RemoveNoThrow(const QString& tmpFileName);
     static QString GetLastErrorMessage(int code);

@@ -150,22 +150,29 @@ std::string writeRels(const std::vector<Relationship>& rels, const std::string& 
 
 std::string plainTextOf(const pugi::xml_node& si)
 {
+    // Text runs in document order, without the phonetic guide (rPh) that
+    // Excel does not show. Walked without recursion.
     std::string text;
-    // Text runs, without the phonetic guide (rPh) that Excel does not show.
-    std::function<void(pugi::xml_node)> walk = [&](pugi::xml_node n) {
-        for (pugi::xml_node c : n.children()) {
-            if (c.type() != pugi::node_element)
-                continue;
-            const std::string ln = localName(c.name());
-            if (ln == "rPh" || ln == "phoneticPr")
-                continue;
+    pugi::xml_node n = si.first_child();
+    while (n) {
+        bool descend = false;
+        if (n.type() == pugi::node_element) {
+            const std::string ln = localName(n.name());
             if (ln == "t")
-                text += c.text().get();
+                text += n.text().get();
             else
-                walk(c);
+                descend = ln != "rPh" && ln != "phoneticPr" && n.first_child();
         }
-    };
-    walk(si);
+        if (descend) {
+            n = n.first_child();
+            continue;
+        }
+        while (n && !n.next_sibling() && n != si)
+            n = n.parent();
+        if (!n || n == si)
+            break;
+        n = n.next_sibling();
+    }
     return text;
 }
 
@@ -265,56 +272,42 @@ std::string Utf8(const QString& s)
 std::unique_ptr<pugi::xml_document> Workbook::ParseXml(const std::string& xml)
 {
     // Package parts never carry a document type; refusing one keeps entity
-    // tricks out. Nesting depth is bounded before parsing.
+    // tricks out.
     if (xml.find("<!DOCTYPE") != std::string::npos || xml.find("<!ENTITY") != std::string::npos)
         throw KitError(ErrorNo::FileCannotOpen, "document type declarations are not accepted");
-    int depth = 0;
-    const std::size_t n = xml.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        if (xml[i] != '<')
-            continue;
-        if (i + 1 < n && (xml[i + 1] == '?' || xml[i + 1] == '!')) {
-            if (xml.compare(i, 9, "<![CDATA[") == 0) {
-                const auto e = xml.find("]]>", i);
-                if (e == std::string::npos)
-                    break;
-                i = e + 2;
-            } else if (xml.compare(i, 4, "<!--") == 0) {
-                const auto e = xml.find("-->", i);
-                if (e == std::string::npos)
-                    break;
-                i = e + 2;
-            }
-            continue;
-        }
-        if (i + 1 < n && xml[i + 1] == '/') {
-            --depth;
-            continue;
-        }
-        char quote = 0;
-        std::size_t j = i + 1;
-        for (; j < n; ++j) {
-            if (quote) {
-                if (xml[j] == quote)
-                    quote = 0;
-            } else if (xml[j] == '"' || xml[j] == '\'') {
-                quote = xml[j];
-            } else if (xml[j] == '>') {
-                break;
-            }
-        }
-        if (j >= n)
-            break;
-        if (xml[j - 1] != '/' && ++depth > 256)
-            throw KitError(ErrorNo::FileCannotOpen, "XML nesting too deep");
-        i = j;
-    }
     auto doc = std::make_unique<pugi::xml_document>();
     const pugi::xml_parse_result r
         = doc->load_buffer(xml.data(), xml.size(), pugi::parse_default & ~pugi::parse_doctype, pugi::encoding_utf8);
     if (!r || !doc->document_element())
         throw KitError(ErrorNo::FileCannotOpen, std::string("malformed XML part: ") + r.description());
+    // The parser itself does not recurse; the depth is bounded on the tree it
+    // built, whatever markup (comments, processing instructions) surrounded it.
+    if (TreeDepth(*doc) > kMaxXmlDepth)
+        throw KitError(ErrorNo::FileCannotOpen, "XML nesting too deep");
     return doc;
+}
+
+int Workbook::TreeDepth(const pugi::xml_node& root)
+{
+    int depth = 0, deepest = 0;
+    pugi::xml_node n = root.first_child();
+    while (n) {
+        if (n.type() == pugi::node_element)
+            deepest = std::max(deepest, depth + 1);
+        if (n.first_child()) {
+            n = n.first_child();
+            ++depth;
+            continue;
+        }
+        while (n && !n.next_sibling() && n != root) {
+            n = n.parent();
+            --depth;
+        }
+        if (!n || n == root)
+            break;
+        n = n.next_sibling();
+    }
+    return deepest;
 }
 
 Workbook::Workbook() = default;
@@ -1293,7 +1286,7 @@ void Workbook::Save(
     StringWriter tw;
     types.save(tw, "", pugi::format_raw | pugi::format_no_declaration);
     out.Set("[Content_Types].xml", "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n" + tw.s);
-    out.Write(fileName);
+    out.Write(fileName, compressionLevel_);
 }
 
 } // namespace Orvane::Forms::Controls::ReportKit

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -311,6 +312,10 @@ public:
     // a template: the template itself is then not written).
     std::unique_ptr<Sheet> CopySheet(const Sheet& source, bool reuseParts = false);
 
+    // The deflate level of saves (1 fastest .. 9 smallest).
+    int CompressionLevel() const { return compressionLevel_; }
+    void SetCompressionLevel(int level) { compressionLevel_ = std::clamp(level, 1, 9); }
+
     Styles& CellStyles() { return styles_; }
     const std::vector<DefinedName>& Names() const { return names_; }
     std::vector<DefinedName>& MutableNames() { return names_; }
@@ -327,8 +332,12 @@ public:
     // Makes sure the sheet has a drawing part.
     Drawing& EnsureDrawing(Sheet& sheet);
 
-    // Bounds for XML parts (entity-free, depth- and size-limited).
+    // Parses a package part: no document type, nesting at most kMaxXmlDepth
+    // elements deep. Throws KitError(FileCannotOpen).
     static std::unique_ptr<pugi::xml_document> ParseXml(const std::string& xml);
+    static constexpr int kMaxXmlDepth = 256;
+    // How many elements deep the tree under `root` nests (iteratively).
+    static int TreeDepth(const pugi::xml_node& root);
 
 private:
     void LoadSheet(Sheet& sheet, const std::string& path, const std::string& xml);
@@ -353,6 +362,7 @@ private:
     Styles styles_;
     std::vector<QColor> theme_;
     int partCounter_ = 0;
+    int compressionLevel_ = ZipPackage::kDefaultCompressionLevel;
     std::set<std::string> reserved_;
     std::size_t cellBudget_ = 0; // rows and cells a template may still load
 };

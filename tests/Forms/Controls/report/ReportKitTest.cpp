@@ -7,12 +7,16 @@
 #include "Forms/Controls/report/kit/Report.h"
 #include "support/OrvaneTest.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <functional>
 
@@ -92,6 +96,24 @@ TEST_F(ReportKitTest, BadTemplatesGiveAClearErrorAndNoReportContent)
                     p.Set("xl/sharedStrings.xml", x);
                 });
             } },
+        { "deep nesting hidden by processing instructions",
+            [&] {
+                return Variant(QStringLiteral("pi.xlsx"), [](Kit::ZipPackage& p) {
+                    std::string sst = p.Get("xl/sharedStrings.xml");
+                    std::string pad = "<?pad ";
+                    for (int i = 0; i < 200000; ++i)
+                        pad += "</";
+                    pad += "?>";
+                    std::string deep;
+                    for (int i = 0; i < 200000; ++i)
+                        deep += "<r>";
+                    for (int i = 0; i < 200000; ++i)
+                        deep += "</r>";
+                    sst.insert(sst.find("<si>"), pad);
+                    sst.insert(sst.find("<si>") + 4, deep);
+                    p.Set("xl/sharedStrings.xml", sst);
+                });
+            } },
         { "missing workbook part",
             [&] {
                 return Variant(
@@ -120,33 +142,189 @@ TEST_F(ReportKitTest, BadTemplatesGiveAClearErrorAndNoReportContent)
     }
 }
 
-TEST_F(ReportKitTest, PackageReadingIsBounded)
+// Sets the uncompressed size a zip file declares for an entry, in its local
+// header and in the central directory alike.
+void DeclareSize(QByteArray& zip, const std::string& entry, quint32 size)
+{
+    auto put = [&](qsizetype at) {
+        for (int i = 0; i < 4; ++i)
+            zip[at + i] = char((size >> (8 * i)) & 0xFF);
+    };
+    auto u16 = [&](qsizetype at) { return int(uchar(zip[at])) | int(uchar(zip[at + 1])) << 8; };
+    auto u32 = [&](qsizetype at) { return quint32(u16(at)) | quint32(u16(at + 2)) << 16; };
+    for (qsizetype c = zip.indexOf("PK\x01\x02"); c >= 0; c = zip.indexOf("PK\x01\x02", c + 4)) {
+        if (zip.mid(c + 46, u16(c + 28)).toStdString() != entry)
+            continue;
+        put(c + 24);
+        put(qsizetype(u32(c + 42)) + 22);
+        return;
+    }
+    ADD_FAILURE() << "no entry " << entry;
+}
+
+// Declared sizes are checked for every entry before any is inflated (the
+// first entry is damaged: inflating it first would report a corrupt file),
+// the real size may not pass the declared one, and the default caps are what
+// a template needs.
+TEST_F(ReportKitTest, PackageReadingIsBoundedBeforeAndWhileInflating)
 {
     const QString big = Variant(QStringLiteral("big.xlsx"), [](Kit::ZipPackage& p) {
         p.Set("xl/media/zeros.bin", std::string(std::size_t(3) << 20, '\0')); // compresses to a few KB
     });
+    Kit::ZipPackage names;
+    names.Read(big);
+    auto limits = [](std::size_t entries, std::size_t entry, std::size_t total) {
+        Kit::ZipPackage::Limits l;
+        l.maxEntries = entries;
+        l.maxEntrySize = entry;
+        l.maxTotalSize = total;
+        return l;
+    };
+    const Kit::ZipPackage::Limits defaults;
     struct Case {
+        const char* what;
         Kit::ZipPackage::Limits limits;
+        std::function<void(QByteArray&)> edit;
         int code;
     };
-    Kit::ZipPackage::Limits entry;
-    entry.maxEntrySize = std::size_t(1) << 20;
-    Kit::ZipPackage::Limits total;
-    total.maxTotalSize = std::size_t(2) << 20;
-    Kit::ZipPackage::Limits count;
-    count.maxEntries = 5;
-    for (const Case& c : { Case { entry, Kit::ErrorNo::MemoryError }, Case { total, Kit::ErrorNo::MemoryError },
-             Case { count, Kit::ErrorNo::FileCannotOpen } }) {
+    const std::size_t MiB = std::size_t(1) << 20;
+    const std::vector<Case> cases = {
+        { "entry over its cap", limits(100, MiB, 64 * MiB), nullptr, Kit::ErrorNo::MemoryError },
+        { "total over its cap", limits(100, 8 * MiB, 2 * MiB), nullptr, Kit::ErrorNo::MemoryError },
+        { "too many entries", limits(5, 8 * MiB, 64 * MiB), nullptr, Kit::ErrorNo::FileCannotOpen },
+        { "four entries of 100 MiB declared", defaults,
+            [&](QByteArray& zip) {
+                for (int i = 1; i <= 4; ++i)
+                    DeclareSize(zip, names.Names()[std::size_t(i)], quint32(100 * MiB));
+            },
+            Kit::ErrorNo::MemoryError },
+        { "entry bigger than declared", defaults,
+            [&](QByteArray& zip) { DeclareSize(zip, "xl/media/zeros.bin", quint32(MiB)); },
+            Kit::ErrorNo::FileCannotOpen },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray zip = ReadAll(big);
+        if (c.edit) {
+            c.edit(zip);
+            // Damage the first entry's data.
+            const int nameLength = int(uchar(zip[26])) | int(uchar(zip[27])) << 8;
+            const int extraLength = int(uchar(zip[28])) | int(uchar(zip[29])) << 8;
+            const qsizetype data = 30 + nameLength + extraLength;
+            for (int i = 0; i < 8; ++i)
+                zip[data + i] = char(~zip[data + i]);
+        }
+        const QString file = Path(QStringLiteral("edited.xlsx"));
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(zip);
+        f.close();
         Kit::ZipPackage pkg;
         try {
-            pkg.Read(big, c.limits);
+            pkg.Read(file, c.limits);
             ADD_FAILURE() << "read past the limit";
         } catch (const Kit::KitError& e) {
-            EXPECT_EQ(e.code(), c.code);
+            EXPECT_EQ(e.code(), c.code) << e.what();
         }
     }
     Kit::ZipPackage pkg;
     EXPECT_NO_THROW(pkg.Read(big));
+}
+
+// GIVEN an earlier report at the target, WHEN a save cannot complete (the disk
+// fills up, the target is read-only), THEN the earlier report is still there
+// byte for byte, the error is set, and nothing is left beside it.
+TEST_F(ReportKitTest, FailedSavesLeaveTheOldTargetByteForByte)
+{
+    struct Save {
+        const char* what;
+        const char* name;
+        std::function<bool(const QString&, int&)> run;
+    };
+    const std::vector<Save> saves = {
+        { "kit save", "old.xlsx",
+            [&](const QString& target, int& error) {
+                Kit::Report kit;
+                EXPECT_TRUE(kit.Open(PipingTemplate()));
+                const bool ok = kit.SaveXlsx(target);
+                error = kit.ErrorNo();
+                return ok;
+            } },
+        { "report save", "old.xlsx",
+            [&](const QString& target, int& error) {
+                auto report = ExcelReportCtrl::OpenFile(PipingTemplate());
+                FillPipingList(*report, 2);
+                const bool ok = report->Save(target);
+                error = report->LastErrorNo();
+                return ok;
+            } },
+        { "PDF export", "old.pdf",
+            [&](const QString& target, int& error) {
+                auto report = ExcelReportCtrl::OpenFile(PipingTemplate());
+                FillPipingList(*report, 2);
+                const bool ok = report->SavePDF(target);
+                error = report->LastErrorNo();
+                return ok;
+            } },
+    };
+    struct Obstacle {
+        const char* what;
+        std::function<void(const QString&)> set;
+        std::function<void(const QString&)> clear;
+    };
+    rlimit saved {};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const std::vector<Obstacle> obstacles = {
+        { "disk full",
+            [&](const QString&) {
+                std::signal(SIGXFSZ, SIG_IGN);
+                rlimit small = saved;
+                small.rlim_cur = 4096;
+                setrlimit(RLIMIT_FSIZE, &small);
+            },
+            [&](const QString&) {
+                setrlimit(RLIMIT_FSIZE, &saved);
+                std::signal(SIGXFSZ, SIG_DFL);
+            } },
+        { "read-only target",
+            [](const QString& target) { QFile::setPermissions(target, QFile::ReadOwner | QFile::ReadGroup); },
+            [](const QString& target) { QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner); } },
+    };
+    const QByteArray old(20000, 'o');
+    for (const Obstacle& o : obstacles)
+        for (const Save& s : saves) {
+            SCOPED_TRACE(std::string(o.what) + ", " + s.what);
+            QTemporaryDir folder;
+            const QString target = folder.filePath(QString::fromLatin1(s.name));
+            {
+                QFile f(target);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(old);
+            }
+            o.set(target);
+            int error = 0;
+            const bool ok = s.run(target, error);
+            o.clear(target);
+            EXPECT_FALSE(ok);
+            EXPECT_EQ(error, Kit::ErrorNo::SaveFailed);
+            EXPECT_EQ(ReadAll(target), old);
+            EXPECT_EQ(
+                QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList { QString::fromLatin1(s.name) });
+        }
+    // Without the obstacle the same saves replace the target.
+    for (const Save& s : saves) {
+        SCOPED_TRACE(s.what);
+        const QString target = Path(QString::fromLatin1(s.name));
+        QFile::remove(target);
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(old);
+        f.close();
+        int error = -1;
+        EXPECT_TRUE(s.run(target, error));
+        EXPECT_EQ(error, 0);
+        EXPECT_NE(ReadAll(target), old);
+    }
 }
 
 TEST_F(ReportKitTest, UnknownSheetsCellsAndNamesAreErrorsNotCrashes)

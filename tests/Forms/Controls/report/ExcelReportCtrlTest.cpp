@@ -3,8 +3,11 @@
 #include "Forms/Controls/report/ExcelReportCtrlKit.h"
 #include "Forms/Controls/report/ExcelReportCtrlXls.h"
 #include "Forms/Controls/report/ExcelReportCtrlXlsx.h"
+#include "Forms/Controls/report/kit/KitErrors.h"
 #include "Forms/Controls/report/kit/OfficeSuite.h"
 #include "Forms/Controls/report/kit/Report.h"
+#include "Forms/Controls/report/kit/TemporaryFolder.h"
+#include "host/Providers.h"
 #include "support/OrvaneTest.h"
 
 #include <QBuffer>
@@ -16,6 +19,8 @@
 #include <pugixml.hpp>
 
 #include <functional>
+
+#include <unistd.h>
 
 namespace Orvane::Test::Report {
 namespace {
@@ -55,6 +60,42 @@ protected:
 struct Probe : ExcelReportCtrl {
     using ExcelReportCtrl::GetLastErrorMessage;
 };
+
+// A host progress bar that records what the report tells it, and runs
+// `onSet` on every step.
+class RecordingProgress final : public Orvane::Application::IProgressBar {
+public:
+    void Start(bool canCancel, const QString& text, int minimum, int maximum, int step, int interval) override
+    {
+        log << QStringLiteral("Start %1 %2 %3 %4 %5 %6")
+                   .arg(canCancel)
+                   .arg(text)
+                   .arg(minimum)
+                   .arg(maximum)
+                   .arg(step)
+                   .arg(interval);
+    }
+    void Set(int value) override
+    {
+        log << QStringLiteral("Set %1").arg(value);
+        if (onSet)
+            onSet();
+    }
+    bool IsCanceled() const override { return false; }
+    void End() override { log << QStringLiteral("End"); }
+
+    QStringList log;
+    std::function<void()> onSet;
+};
+
+std::shared_ptr<RecordingProgress> InstallRecordingProgress()
+{
+    auto progress = std::make_shared<RecordingProgress>();
+    Orvane::Application::Providers p = Orvane::Application::InstalledProviders();
+    p.progressBar = progress;
+    Orvane::Application::InstallProviders(p);
+    return progress;
+}
 
 TEST_F(ExcelReportCtrlTest, OpenFileChoosesTheFormatByExtension)
 {
@@ -136,14 +177,15 @@ TEST_F(ExcelReportCtrlTest, FilledPagesReadBackWithEveryValueInPlace)
     // The office suite reads the same values: as CSV (first sheet), and
     // re-saved by it, every sheet through our reader.
     const QString csv = Path(QStringLiteral("filled.csv"));
-    ASSERT_EQ(Kit::OfficeSuite::Convert(out, QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1"), csv), 0);
+    ASSERT_EQ(Kit::OfficeSuite::Convert(out, QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1"), csv), 0)
+        << SuiteDiagnosis();
     const QStringList lines = QString::fromUtf8(ReadAll(csv)).remove(u'"').split(u'\n');
     ASSERT_GE(lines.size(), 26);
     EXPECT_EQ(lines[1], QStringLiteral("Project,Plant A / 第2工区,,,Page,1"));
     EXPECT_EQ(lines[4], QStringLiteral("1,Pipe 1,50A,SGP,0.5,m"));
     EXPECT_EQ(lines[23], QStringLiteral("20,Pipe 20,50A,SGP,10.0,m"));
     const QString resaved = Path(QStringLiteral("resaved.xlsx"));
-    ASSERT_EQ(Kit::OfficeSuite::ToXlsx(out, resaved), 0);
+    ASSERT_EQ(Kit::OfficeSuite::ToXlsx(out, resaved), 0) << SuiteDiagnosis();
     Kit::Workbook again;
     again.Open(resaved);
     ASSERT_EQ(again.Sheets().size(), 3u);
@@ -396,8 +438,8 @@ TEST_F(ExcelReportCtrlTest, ExcelDetectionFollowsTheSuiteAndTheDebugSwitch)
     ExcelReportCtrl::ResetExcelInstall();
     if (!Kit::OfficeSuite::IsAvailable())
         GTEST_SKIP() << "no office suite installed";
-    EXPECT_TRUE(ExcelReportCtrl::IsExcelInstall(ExcelReportFormat::Xls));
-    EXPECT_TRUE(ExcelReportCtrl::IsExcelInstall(ExcelReportFormat::Xlsx));
+    ASSERT_TRUE(ExcelReportCtrl::IsExcelInstall(ExcelReportFormat::Xls)) << SuiteDiagnosis();
+    ASSERT_TRUE(ExcelReportCtrl::IsExcelInstall(ExcelReportFormat::Xlsx)) << SuiteDiagnosis();
     // The debug switch is checked every time, over the remembered answer.
     SampleHost::SetDebugSwitch(QStringLiteral("Excel非表示"), true);
     EXPECT_FALSE(ExcelReportCtrl::IsExcelInstall());
@@ -416,13 +458,13 @@ TEST_F(ExcelReportCtrlTest, BinaryReportsGoThroughTheSuite)
     report->DrawTextBox(3, 30, QStringLiteral("検査済"), 0, 0, 25, 8);
     report->DrawEllipse(1, 33, 0, 0, 20, 8);
     const QString xlsFile = Path(QStringLiteral("list.xls"));
-    ASSERT_TRUE(report->Save(xlsFile)) << report->GetLastErrorMessage().toStdString();
+    ASSERT_TRUE(report->Save(xlsFile)) << report->GetLastErrorMessage().toStdString() << SuiteDiagnosis();
     EXPECT_TRUE(ReadAll(xlsFile).startsWith("\xD0\xCF\x11\xE0"));
     // Every drawing object reaches the binary file: the logos of the three
     // pages (the shapes went on a third one), the rectangle, the text box and
     // the ellipse (which travels as a picture).
     const QString back = Path(QStringLiteral("back.xlsx"));
-    ASSERT_EQ(Kit::OfficeSuite::ToXlsx(xlsFile, back), 0);
+    ASSERT_EQ(Kit::OfficeSuite::ToXlsx(xlsFile, back), 0) << SuiteDiagnosis();
     Kit::ZipPackage pkg;
     pkg.Read(back);
     int shapes = 0, pictures = 0;
@@ -436,9 +478,185 @@ TEST_F(ExcelReportCtrlTest, BinaryReportsGoThroughTheSuite)
     EXPECT_EQ(pictures, 4);
     // The binary file opens again as a template.
     auto again = ExcelReportCtrl::OpenFile(xlsFile);
-    ASSERT_FALSE(again->IsLastError()) << again->GetLastErrorMessage().toStdString();
+    ASSERT_FALSE(again->IsLastError()) << again->GetLastErrorMessage().toStdString() << SuiteDiagnosis();
     again->SelectSheet(QStringLiteral("MaterialList (2)"));
     EXPECT_EQ(again->GetString(1, 4), std::optional<QString>(QStringLiteral("Pipe 21")));
+}
+
+TEST_F(ExcelReportCtrlTest, SavesReportTheirProgressThroughTheHost)
+{
+    auto progress = InstallRecordingProgress();
+    auto report = ExcelReportCtrl::OpenFile(PipingTemplate());
+    FillPipingList(*report, 3);
+    ASSERT_TRUE(report->Save(Path(QStringLiteral("list.xlsx"))));
+    EXPECT_EQ(progress->log, (QStringList { "Start 0 Save of Excel file 0 3 1 1", "Set 1", "Set 2", "Set 3", "End" }));
+    progress->log.clear();
+    ASSERT_TRUE(report->SavePDF(Path(QStringLiteral("list.pdf"))));
+    EXPECT_EQ(progress->log, (QStringList { "Start 0 Save of PDF file 0 3 1 1", "Set 1", "Set 2", "Set 3", "End" }));
+}
+
+// A host whose progress handler releases the report in the middle of a save:
+// the save runs to its end on the kit report it holds, touches the released
+// object no more, and the file is complete.
+TEST_F(ExcelReportCtrlTest, ReleasingTheReportFromTheProgressHandlerIsSafe)
+{
+    auto progress = InstallRecordingProgress();
+    for (const bool pdf : { false, true }) {
+        SCOPED_TRACE(pdf ? "PDF" : "xlsx");
+        std::unique_ptr<ExcelReportCtrl> report = ExcelReportCtrl::OpenFile(PipingTemplate());
+        FillPipingList(*report, 3);
+        progress->onSet = [&] { report.reset(); };
+        const QString file = Path(pdf ? QStringLiteral("gone.pdf") : QStringLiteral("gone.xlsx"));
+        ExcelReportCtrl* raw = report.get();
+        EXPECT_TRUE(pdf ? raw->SavePDF(file) : raw->Save(file));
+        EXPECT_EQ(report, nullptr);
+        EXPECT_EQ(progress->log.count(QStringLiteral("Set 1")), 1);
+        EXPECT_EQ(progress->log.filter(QStringLiteral("Set ")).size(), 1); // no step after the release
+        EXPECT_EQ(progress->log.back(), QStringLiteral("End"));
+        progress->log.clear();
+        progress->onSet = nullptr;
+        if (pdf) {
+            EXPECT_TRUE(ReadAll(file).startsWith("%PDF"));
+        } else {
+            Kit::Workbook book;
+            book.Open(file);
+            EXPECT_EQ(book.Sheets().size(), 3u);
+        }
+    }
+}
+
+// Temporaries go to a private folder made for the save and removed after
+// it - never to the host's predictable shared folder, even one that another
+// user made first.
+TEST_F(ExcelReportCtrlTest, TemporariesLiveInAPrivateFolderRemovedAfterTheSave)
+{
+    QTemporaryDir systemTemp;
+    const QByteArray savedTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", systemTemp.path().toLocal8Bit());
+    const QString shared = QDir::cleanPath(Orvane::Application::Directories::Temp());
+    ASSERT_TRUE(shared.startsWith(systemTemp.path()));
+    ASSERT_TRUE(QDir().mkpath(shared));
+    QFile::setPermissions(shared, QFileDevice::Permissions(0x7777));
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(QFile::encodeName(shared).constData(), 65534, 65534), 0);
+    }
+    auto folders = [&] {
+        QStringList out;
+        for (const QFileInfo& f : QDir(systemTemp.path()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+            out << (f.absoluteFilePath() == shared                          ? QStringLiteral("shared")
+                    : Kit::TemporaryFolder::IsPrivate(f.absoluteFilePath()) ? QStringLiteral("private")
+                                                                            : QStringLiteral("other"));
+        return out;
+    };
+    auto progress = InstallRecordingProgress();
+    QStringList during;
+    progress->onSet = [&] { during = folders(); };
+    auto report = ExcelReportCtrl::OpenFile(PipingTemplate());
+    FillPipingList(*report, 1);
+    for (const char* name : { "list.xlsx", "list.pdf" }) {
+        SCOPED_TRACE(name);
+        during.clear();
+        const QString file = Path(QString::fromLatin1(name));
+        ASSERT_TRUE(QByteArray(name).endsWith(".pdf") ? report->SavePDF(file) : report->Save(file));
+        during.sort();
+        EXPECT_EQ(during, (QStringList { "private", "shared" }));
+        EXPECT_EQ(folders(), QStringList { "shared" });
+        EXPECT_TRUE(QDir(shared).isEmpty());
+    }
+    qputenv("TMPDIR", savedTmp);
+    if (savedTmp.isEmpty())
+        qunsetenv("TMPDIR");
+}
+
+// A stand-in for the office suite: a shell script that converts by copying
+// its input, then ends as `ending` says.
+QString FakeSuite(const QString& folder, const QString& ending)
+{
+    const QString path = folder + QStringLiteral("/fake-soffice");
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("#!/bin/sh\n"
+                           "out=; ext=; src=\n"
+                           "while [ $# -gt 0 ]; do\n"
+                           "  case \"$1\" in\n"
+                           "    --outdir) out=$2; shift ;;\n"
+                           "    --convert-to) ext=${2%%:*}; shift ;;\n"
+                           "    -*) ;;\n"
+                           "    *) src=$1 ;;\n"
+                           "  esac\n"
+                           "  shift\n"
+                           "done\n"
+                           "echo \"converting $src\"\n"
+                           "[ -n \"$FAKE_SUITE_COPY\" ] && cp \"$src\" \"$FAKE_SUITE_COPY\"\n"
+                           "%1\n")
+                .arg(ending)
+                .toUtf8());
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+// Success needs exit code 0 and an output file; a crash (a signal, or the
+// start script's 128 + n) is its own error with the signal and the output kept.
+TEST_F(ExcelReportCtrlTest, OfficeSuiteEndingsGiveTheirOwnErrors)
+{
+    const QString convert = QStringLiteral("cp \"$src\" \"$out/input.$ext\"");
+    struct Case {
+        const char* what;
+        QString ending;
+        int code;
+        bool crashed;
+        int signal;
+    } cases[] = {
+        { "converted", convert + QStringLiteral("; exit 0"), 0, false, 0 },
+        { "killed by a signal", convert + QStringLiteral("; kill -ABRT $$"), Kit::ErrorNo::ExcelCannotOpen, true, 6 },
+        { "start script saw a signal", convert + QStringLiteral("; exit 134"), Kit::ErrorNo::ExcelCannotOpen, true, 6 },
+        { "failed after writing", convert + QStringLiteral("; exit 1"), Kit::ErrorNo::SaveFailed, false, 0 },
+        { "no output", QStringLiteral("exit 0"), Kit::ErrorNo::SaveFailed, false, 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Kit::OfficeSuite::SetExecutable(FakeSuite(dir.path(), c.ending));
+        const QString out = Path(QStringLiteral("out.xls"));
+        QFile::remove(out);
+        EXPECT_EQ(Kit::OfficeSuite::ToXls(PipingTemplate(), out), c.code);
+        EXPECT_EQ(QFileInfo::exists(out), c.code == 0);
+        const Kit::OfficeSuite::Run run = Kit::OfficeSuite::LastRun();
+        EXPECT_EQ(run.crashed, c.crashed);
+        EXPECT_EQ(run.signal, c.signal);
+        EXPECT_TRUE(run.output.startsWith(QStringLiteral("converting "))) << run.output.toStdString();
+        // A report saved through that suite reports the same number.
+        auto report = ExcelReportCtrl::OpenFile(PipingTemplate(), ExcelReportFormat::Xls);
+        FillPipingList(*report, 1);
+        EXPECT_EQ(report->Save(Path(QStringLiteral("report.xls"))), c.code == 0);
+        EXPECT_EQ(report->LastErrorNo(), c.code);
+    }
+}
+
+// The installation check converts a workbook with a text box and a picture:
+// a suite that converts bare cells but crashes on drawings fails it.
+TEST_F(ExcelReportCtrlTest, InstallationTrialCarriesATextBoxAndAPicture)
+{
+    const QString copy = Path(QStringLiteral("trial-input.xlsx"));
+    qputenv("FAKE_SUITE_COPY", copy.toLocal8Bit());
+    Kit::OfficeSuite::SetExecutable(FakeSuite(dir.path(), QStringLiteral("cp \"$src\" \"$out/input.$ext\"")));
+    EXPECT_TRUE(ExcelReportCtrl::IsExcelInstall(ExcelReportFormat::Xlsx));
+    Kit::ZipPackage trial;
+    trial.Read(copy);
+    std::string drawings;
+    for (const std::string& n : trial.Names())
+        if (n.rfind("xl/drawings/drawing", 0) == 0)
+            drawings += trial.Get(n);
+    EXPECT_NE(drawings.find("txBox=\"1\""), std::string::npos);
+    EXPECT_NE(drawings.find("<xdr:pic>"), std::string::npos);
+
+    // The same suite crashing once it meets a drawing: not installed.
+    Kit::OfficeSuite::SetExecutable(FakeSuite(
+        dir.path(), QStringLiteral("grep -qa xl/drawings \"$src\" && kill -SEGV $$; cp \"$src\" \"$out/input.$ext\"")));
+    ExcelReportCtrl::ResetExcelInstall();
+    EXPECT_FALSE(ExcelReportCtrl::IsExcelInstall(ExcelReportFormat::Xlsx));
+    EXPECT_FALSE(ExcelReportCtrl::IsExcelInstall(ExcelReportFormat::Xls));
+    qunsetenv("FAKE_SUITE_COPY");
 }
 
 } // namespace

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "Forms/Controls/report/ExcelReportCtrl.h"
+#include "Forms/Controls/report/kit/OfficeSuite.h"
 #include "Forms/Controls/report/kit/Workbook.h"
 #include "Forms/Controls/report/kit/ZipPackage.h"
 #include "OrvaneSampleHost.h"
 
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
+
+#include <string>
 
 namespace Orvane::Test::Report {
 
@@ -51,6 +55,40 @@ inline void FillPipingList(ExcelReportCtrl& report, int pages)
         }
     }
     report.CloseSheet();
+}
+
+// Why a conversion through the office suite failed, for a test's failure
+// message. When the suite crashed on our workbook it is tried on a small
+// workbook that the kit did not write; a crash there too means the suite
+// itself is broken on this machine, which the message then says - the test
+// still fails, it never passes over a broken suite.
+inline std::string SuiteDiagnosis()
+{
+    const Kit::OfficeSuite::Run run = Kit::OfficeSuite::LastRun();
+    std::string text = "office suite: exit code " + std::to_string(run.exitCode)
+        + (run.crashed ? ", crashed with signal " + std::to_string(run.signal) : std::string())
+        + (run.timedOut ? ", out of time" : "") + (run.produced ? "" : ", no output") + "\n" + run.output.toStdString();
+    if (!run.crashed)
+        return text;
+    QTemporaryDir dir;
+    const QString flat = dir.filePath(QStringLiteral("plain.fods"));
+    QFile f(flat);
+    if (f.open(QIODevice::WriteOnly))
+        f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                "<office:document xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+                "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
+                "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" office:version=\"1.2\" "
+                "office:mimetype=\"application/vnd.oasis.opendocument.spreadsheet\">"
+                "<office:body><office:spreadsheet><table:table table:name=\"Sheet1\"><table:table-row>"
+                "<table:table-cell><text:p>1</text:p></table:table-cell></table:table-row></table:table>"
+                "</office:spreadsheet></office:body></office:document>\n");
+    f.close();
+    Kit::OfficeSuite::ToXlsx(flat, dir.filePath(QStringLiteral("plain.xlsx")));
+    const Kit::OfficeSuite::Run plain = Kit::OfficeSuite::LastRun();
+    if (plain.crashed)
+        return "office suite broken: it crashes on a plain workbook too (signal " + std::to_string(plain.signal) + ")\n"
+            + plain.output.toStdString();
+    return "the office suite crashed on our workbook only: " + text;
 }
 
 } // namespace Orvane::Test::Report

@@ -510,26 +510,51 @@ TEST_F(ReportKitTest, OutlandishTemplateNumbersAreBounded)
     }
 }
 
-// A few kilobytes of zipped empty cells would unpack into millions of cells
-// in memory: the template is refused instead.
-TEST_F(ReportKitTest, TemplateWithMillionsOfCellsIsRefused)
+// What a template may hold follows the memory a workbook costs: the writer's
+// own output of a million filled cells opens again, while a few kilobytes of
+// zipped empty cells that would unpack into millions of cells in memory are
+// refused before their rows are parsed.
+TEST_F(ReportKitTest, TemplateSizeFollowsTheMemoryAWorkbookCosts)
 {
-    const QString file = Variant(QStringLiteral("cells.xlsx"), [](Kit::ZipPackage& p) {
+    const QString million = Path(QStringLiteral("million.xlsx"));
+    {
+        Kit::Report writer;
+        ASSERT_TRUE(writer.Open(SampleHost::TemplatesFolder() + QStringLiteral("ExcelCheck.xlsx")));
+        ASSERT_TRUE(writer.PageStart(QStringLiteral("Sheet1"), QStringLiteral("1")));
+        writer.Book().SetCompressionLevel(1);
+        for (int i = 0; i < 1000000; ++i) {
+            const Kit::CellPos p { i % 10, i / 10 };
+            if (i % 2)
+                writer.SetValue(p, i * 0.25);
+            else
+                writer.SetStr(p, QStringLiteral("Item %1").arg(i));
+        }
+        writer.End();
+        ASSERT_TRUE(writer.SaveXlsx(million)) << writer.ErrorNo();
+    }
+    Kit::Report again;
+    ASSERT_TRUE(again.Open(million)) << again.ErrorNo();
+    Kit::Sheet& sheet = *again.Book().Sheets().front();
+    EXPECT_EQ(sheet.rows.size(), 100000u);
+    EXPECT_EQ(CellText(again.Book(), sheet, "I100000"), QStringLiteral("Item 999998"));
+    EXPECT_EQ(CellText(again.Book(), sheet, "J100000"), QStringLiteral("249999.75"));
+
+    const QString empty = Variant(QStringLiteral("cells.xlsx"), [](Kit::ZipPackage& p) {
         std::string row = "<row>";
         for (int c = 0; c < 16384; ++c)
             row += "<c/>";
         row += "</row>";
         std::string data = "<sheetData>";
-        for (int r = 0; r < 70; ++r) // 1.1 million cells
+        for (int r = 0; r < 300; ++r) // 4.9 million cells
             data += row;
         std::string xml = p.Get("xl/worksheets/sheet1.xml");
         const std::size_t from = xml.find("<sheetData>"), to = xml.find("</sheetData>");
         xml.replace(from, to - from, data);
         p.Set("xl/worksheets/sheet1.xml", xml);
     });
-    EXPECT_LT(QFileInfo(file).size(), 100000);
+    EXPECT_LT(QFileInfo(empty).size(), 100000);
     Kit::Report report;
-    EXPECT_FALSE(report.Open(file));
+    EXPECT_FALSE(report.Open(empty));
     EXPECT_EQ(report.ErrorNo(), Kit::ErrorNo::MemoryError);
     EXPECT_FALSE(report.IsOpen());
 }

@@ -347,12 +347,23 @@ void ExcelReportCtrlKit::SetString(int col, int row, const QString& value)
     takeError();
 }
 
+bool ExcelReportCtrlKit::textBoxesOnly(const QString& cellName, int offsetX, int offsetY, const QString& text)
+{
+    // A variable of the page's text boxes takes the text there; the cell
+    // operation still runs when the name also addresses a cell.
+    if (offsetX != 0 || offsetY != 0 || !report_->FillTextBoxes(cellName, text))
+        return false;
+    return report_->GetVarNamePos(cellName, 0).col < 0 && report_->GetNamePos(cellName).col < 0;
+}
+
 void ExcelReportCtrlKit::SetString(const QString& cellName, int offsetX, int offsetY, const QString& value)
 {
     if (!ready())
         return;
-    if (auto p = report_->Resolve(cellName, offsetX, offsetY))
-        report_->SetStr(*p, value.isNull() ? QString(QLatin1String("")) : value);
+    const QString text = value.isNull() ? QString(QLatin1String("")) : value;
+    if (!textBoxesOnly(cellName, offsetX, offsetY, text))
+        if (auto p = report_->Resolve(cellName, offsetX, offsetY))
+            report_->SetStr(*p, text);
     takeError();
 }
 
@@ -365,8 +376,9 @@ void ExcelReportCtrlKit::SetValue(const QString& cellName, int offsetX, int offs
 {
     if (!ready())
         return;
-    if (auto p = report_->Resolve(cellName, offsetX, offsetY))
-        report_->SetValue(*p, value);
+    if (!textBoxesOnly(cellName, offsetX, offsetY, value.toString()))
+        if (auto p = report_->Resolve(cellName, offsetX, offsetY))
+            report_->SetValue(*p, value);
     takeError();
 }
 

@@ -114,6 +114,9 @@ protected:
     void Open(const QString& fileName, int kitVarMode, ScaleMode scale, const QString& keyWord);
 
 private:
+    // Fills the text boxes holding the variable; true when that is all the
+    // name stands for.
+    bool textBoxesOnly(const QString& cellName, int offsetX, int offsetY, const QString& text);
     void requireXls() const;
     void requireXlsx() const;
     bool ready();

@@ -36,12 +36,7 @@ protected:
     // The template's parts, changed by `edit`, written as a new package.
     QString Variant(const QString& name, const std::function<void(Kit::ZipPackage&)>& edit) const
     {
-        Kit::ZipPackage pkg;
-        pkg.Read(PipingTemplate());
-        edit(pkg);
-        const QString p = Path(name);
-        pkg.Write(p);
-        return p;
+        return WriteVariant(Path(name), edit);
     }
     QTemporaryDir dir;
 };
@@ -396,6 +391,46 @@ TEST_F(ReportKitTest, OpenBook2TakesAVariableKeywordAndALengthUnit)
     auto* kit = report.KitReport();
     EXPECT_NEAR(kit->CurrentPage()->RowHeightPt(6), 10.0 * 72.0 / 25.4, 1e-9);
     EXPECT_EQ(report.GetString(1, 1), std::optional<QString>(QStringLiteral("Plant B")));
+}
+
+// A repeated page is written that many times, as the pages that follow it;
+// the page numbers (and names) go on after the copies.
+TEST_F(ReportKitTest, RepeatedPagesAreWrittenThatManyTimes)
+{
+    Kit::Report report;
+    ASSERT_TRUE(report.Open(PipingTemplate()));
+    ASSERT_TRUE(report.PageStart(QStringLiteral("MaterialList"), QStringLiteral("1")));
+    report.SetStr(report.GetVarNamePos(QStringLiteral("project"), 0), QStringLiteral("Repeated"));
+    EXPECT_FALSE(report.PageRepeat(0));
+    EXPECT_EQ(report.ErrorNo(), Kit::ErrorNo::ParameterError);
+    ASSERT_TRUE(report.PageRepeat(3));
+    ASSERT_TRUE(report.PageNext(true));
+    report.SetStr(report.GetVarNamePos(QStringLiteral("project"), 0), QStringLiteral("Once"));
+    ASSERT_TRUE(report.PageRepeat(1));
+    ASSERT_TRUE(report.PageEnd());
+    std::vector<std::pair<std::string, QString>> pages;
+    for (Kit::Sheet* s : report.OutputSheets())
+        pages.emplace_back(s->name, CellText(report.Book(), *s, "B2"));
+    const std::vector<std::pair<std::string, QString>> expected = { { "MaterialList", "Repeated" },
+        { "MaterialList (2)", "Repeated" }, { "MaterialList (3)", "Repeated" }, { "MaterialList (4)", "Once" } };
+    EXPECT_EQ(pages, expected);
+    // The copies are pages of their own in the file, each with its own drawing.
+    const QString out = Path(QStringLiteral("repeated.xlsx"));
+    ASSERT_TRUE(report.SaveXlsx(out));
+    Kit::Workbook book;
+    book.Open(out);
+    ASSERT_EQ(book.Sheets().size(), 4u);
+    EXPECT_EQ(CellText(book, *book.Sheets()[2], "B2"), QStringLiteral("Repeated"));
+    EXPECT_NE(book.Sheets()[1]->drawing->path, book.Sheets()[2]->drawing->path);
+
+    // Repeats may not pass the end of the page range.
+    Kit::Report bounded;
+    ASSERT_TRUE(bounded.Open(PipingTemplate()));
+    ASSERT_TRUE(bounded.PageStart(QStringLiteral("MaterialList"), QStringLiteral("1-2")));
+    ASSERT_TRUE(bounded.PageRepeat(3));
+    EXPECT_FALSE(bounded.PageEnd());
+    EXPECT_EQ(bounded.ErrorNo(), Kit::ErrorNo::PageLimit);
+    EXPECT_EQ(bounded.PageCount(), 2);
 }
 
 TEST_F(ReportKitTest, FormulaReferencesMoveWithInsertedRows)

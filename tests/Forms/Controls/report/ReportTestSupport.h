@@ -10,6 +10,10 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <pugixml.hpp>
+
+#include <functional>
+
 #include <string>
 
 namespace Orvane::Test::Report {
@@ -33,6 +37,51 @@ inline QString CellText(Kit::Workbook& book, Kit::Sheet& sheet, const char* addr
     const auto pos = Kit::ParseA1(address);
     const Kit::Cell* c = sheet.FindCell(pos->col, pos->row);
     return c ? book.PlainText(*c) : QString();
+}
+
+// The piping template's parts, changed by `edit`, written to `path`.
+inline QString WriteVariant(const QString& path, const std::function<void(Kit::ZipPackage&)>& edit)
+{
+    Kit::ZipPackage pkg;
+    pkg.Read(PipingTemplate());
+    edit(pkg);
+    pkg.Write(path);
+    return path;
+}
+
+// The piping template with a variable in each other place a template holds
+// one: a formula whose answer is {{calc}} (H2), and a text box whose text
+// holds {{checker}} and {{memo}}, the latter split over two runs.
+inline QString TemplateWithEveryVariableKind(const QString& path)
+{
+    return WriteVariant(path, [](Kit::ZipPackage& p) {
+        std::string sheet = p.Get("xl/worksheets/sheet1.xml");
+        const std::size_t row2 = sheet.find("</row>", sheet.find("<row r=\"2\""));
+        sheet.insert(row2, "<c r=\"H2\" t=\"str\"><f>\"{{\"&amp;\"calc}}\"</f><v>{{calc}}</v></c>");
+        p.Set("xl/worksheets/sheet1.xml", sheet);
+        std::string drawing = p.Get("xl/drawings/drawing1.xml");
+        drawing.insert(drawing.find("</xdr:wsDr>"),
+            "<xdr:twoCellAnchor><xdr:from><xdr:col>1</xdr:col><xdr:colOff>0</xdr:colOff><xdr:row>27</xdr:row>"
+            "<xdr:rowOff>0</xdr:rowOff></xdr:from><xdr:to><xdr:col>4</xdr:col><xdr:colOff>0</xdr:colOff>"
+            "<xdr:row>29</xdr:row><xdr:rowOff>0</xdr:rowOff></xdr:to><xdr:sp macro=\"\" textlink=\"\"><xdr:nvSpPr>"
+            "<xdr:cNvPr id=\"3\" name=\"Check\"/><xdr:cNvSpPr txBox=\"1\"/></xdr:nvSpPr><xdr:spPr><a:prstGeom "
+            "prst=\"rect\"><a:avLst/></a:prstGeom></xdr:spPr><xdr:txBody><a:bodyPr/><a:p><a:r><a:t>Checked by "
+            "{{checker}}</a:t></a:r></a:p><a:p><a:r><a:t>Memo {{me</a:t></a:r><a:r><a:rPr b=\"1\"/><a:t>mo}} "
+            "end</a:t></a:r></a:p></xdr:txBody></xdr:sp><xdr:clientData/></xdr:twoCellAnchor>");
+        p.Set("xl/drawings/drawing1.xml", drawing);
+    });
+}
+
+// The texts of the text boxes of a saved sheet's drawing, joined.
+inline QString DrawingText(Kit::Sheet& sheet)
+{
+    if (!sheet.drawing)
+        return {};
+    QString text;
+    auto dom = Kit::Workbook::ParseXml(sheet.drawing->Serialize());
+    for (pugi::xpath_node t : dom->select_nodes("//*[local-name()='t']"))
+        text += QString::fromUtf8(t.node().text().get()) + u'|';
+    return text;
 }
 
 // Fills the piping material list: `pages` pages of 20 items each.

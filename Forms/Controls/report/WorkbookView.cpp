@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 
 namespace Orvane::Forms::Controls {
@@ -136,16 +137,20 @@ void WorkbookView::paintEvent(QPaintEvent*)
     }
 }
 
-void WorkbookView::selectShape(int index)
+bool WorkbookView::selectShape(int index)
 {
     if (index == selectedShape_)
-        return;
+        return true;
     bool cancel = readOnly_; // a read-only view keeps its shape selection
+    QPointer<WorkbookView> self(this);
     emit ShapeSelectionChanging(index, cancel);
+    if (!self)
+        return false; // a handler released the view
     if (cancel)
-        return;
+        return true;
     selectedShape_ = index;
     viewport()->update();
+    return true;
 }
 
 void WorkbookView::mousePressEvent(QMouseEvent* e)
@@ -159,7 +164,10 @@ void WorkbookView::mousePressEvent(QMouseEvent* e)
         QAbstractScrollArea::mousePressEvent(e);
         return;
     }
+    QPointer<WorkbookView> self(this);
     EndEdit(true);
+    if (!self)
+        return;
     // A shape click selects the shape; the shape's own action never runs.
     Kit::PageRenderer renderer(*book_, *sheet_);
     const auto shapes = renderer.Shapes();
@@ -169,7 +177,8 @@ void WorkbookView::mousePressEvent(QMouseEvent* e)
             selectShape(i);
             return;
         }
-    selectShape(-1);
+    if (!selectShape(-1))
+        return;
     const Kit::CellPos p = CellAt(e->position().toPoint());
     if (p.col >= 0) {
         active_ = p;
@@ -223,8 +232,9 @@ bool WorkbookView::BeginEdit()
     if (!sheet_ || editor_)
         return false;
     bool cancel = readOnly_; // a read-only view cancels every edit as it begins
+    QPointer<WorkbookView> self(this);
     emit CellBeginEdit(active_.col, active_.row, cancel);
-    if (cancel)
+    if (!self || cancel)
         return false;
     editor_ = new QLineEdit(viewport());
     editor_->setFrame(false);
@@ -233,7 +243,10 @@ bool WorkbookView::BeginEdit()
     editor_->setGeometry(CellRect(active_.col, active_.row));
     editor_->show();
     editor_->setFocus();
-    connect(editor_, &QLineEdit::returnPressed, this, [this] { EndEdit(true); });
+    // Queued: a CellEdited handler may release the view, editor and all,
+    // which must not happen inside the editor's own key handling.
+    connect(
+        editor_, &QLineEdit::returnPressed, this, [this] { EndEdit(true); }, Qt::QueuedConnection);
     return true;
 }
 
@@ -259,7 +272,10 @@ void WorkbookView::EndEdit(bool commit)
             c.kind = Kit::Cell::Kind::Text;
             c.text = Kit::Utf8(text);
         }
+        QPointer<WorkbookView> self(this);
         emit CellEdited(active_.col, active_.row, text);
+        if (!self)
+            return; // released by the handler, the editor with it
     }
     editor->hide();
     editor->deleteLater();

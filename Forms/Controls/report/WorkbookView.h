@@ -59,7 +59,8 @@ protected:
 private:
     void updateScrollBars();
     QPointF sheetOrigin() const; // sheet pixel at the viewport's top-left of the cells
-    void selectShape(int index);
+    // False when a handler released the view.
+    bool selectShape(int index);
 
     ReportKit::Workbook* book_ = nullptr;
     ReportKit::Sheet* sheet_ = nullptr;

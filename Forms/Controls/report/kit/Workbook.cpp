@@ -397,13 +397,13 @@ void Workbook::ForEachChunk(const std::string& xml, const XmlSpan& span, const s
     const std::function<void(const pugi::xml_node&)>& each)
 {
     // About a megabyte of text per tree: a few thousand rows.
-    constexpr std::size_t kChunk = std::size_t(1) << 20;
+    const std::size_t chunk = chunkSize_;
     const std::string childEnd = "</" + span.prefix + child + ">";
     pugi::xml_document doc;
     for (std::size_t pos = span.contentBegin; pos < span.contentEnd;) {
         std::size_t cut = span.contentEnd;
-        if (span.contentEnd - pos > kChunk) {
-            const std::size_t e = xml.find(childEnd, pos + kChunk);
+        if (span.contentEnd - pos > chunk) {
+            const std::size_t e = xml.find(childEnd, pos + chunk);
             if (e != std::string::npos && e + childEnd.size() <= span.contentEnd)
                 cut = e + childEnd.size();
         }

@@ -351,9 +351,11 @@ public:
     };
     static std::optional<XmlSpan> FindSpan(const std::string& xml, const std::string& localName, bool isRoot);
     // Calls `each` with the top-level nodes of the span's content, parsed a
-    // chunk of children at a time (cut after an end tag of `child`).
+    // chunk of children at a time (cut after an end tag of `child` once a
+    // chunk passes the chunk size: a megabyte unless set).
     static void ForEachChunk(const std::string& xml, const XmlSpan& span, const std::string& child,
         const std::function<void(const pugi::xml_node&)>& each);
+    static void SetParseChunkSize(std::size_t bytes) { chunkSize_ = std::max<std::size_t>(bytes, 1); }
     // How many elements deep the tree under `root` nests (iteratively).
     static int TreeDepth(const pugi::xml_node& root);
 
@@ -388,6 +390,7 @@ private:
     int compressionLevel_ = ZipPackage::kDefaultCompressionLevel;
     std::set<std::string> reserved_;
     std::size_t budgetLeft_ = kMemoryBudget;
+    static inline std::size_t chunkSize_ = std::size_t(1) << 20;
 };
 
 // Relationship type suffixes.

@@ -1,6 +1,7 @@
 #include "Forms/Controls/report/WorkbookView.h"
 
 #include "Forms/Controls/report/kit/PageRenderer.h"
+#include "host/DpiHelper.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -13,16 +14,32 @@ namespace Orvane::Forms::Controls {
 namespace Kit = ReportKit;
 
 namespace {
-constexpr int kRowHeader = 40;
-constexpr int kColHeader = 20;
+
+// The header band widths, and the scale of sheet pixels (96 per inch) on the
+// view: both follow the host's scale.
+int rowHeader()
+{
+    return Orvane::Application::DpiHelper::ToDevice(40);
+}
+
+int colHeader()
+{
+    return Orvane::Application::DpiHelper::ToDevice(20);
+}
+
+double zoom()
+{
+    return std::max(0.25, Orvane::Application::DpiHelper::Scale());
+}
+
 } // namespace
 
 WorkbookView::WorkbookView(QWidget* parent) : QAbstractScrollArea(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setBackgroundRole(QPalette::Base);
-    horizontalScrollBar()->setSingleStep(20);
-    verticalScrollBar()->setSingleStep(20);
+    horizontalScrollBar()->setSingleStep(Orvane::Application::DpiHelper::ToDevice(20));
+    verticalScrollBar()->setSingleStep(Orvane::Application::DpiHelper::ToDevice(20));
 }
 
 WorkbookView::~WorkbookView() = default;
@@ -49,7 +66,18 @@ void WorkbookView::SetReadOnly(bool value)
 
 QPointF WorkbookView::sheetOrigin() const
 {
-    return QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    return QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value()) / zoom();
+}
+
+QPointF WorkbookView::toSheet(const QPoint& viewportPos) const
+{
+    return sheetOrigin() + QPointF(viewportPos - QPoint(rowHeader(), colHeader())) / zoom();
+}
+
+QRectF WorkbookView::toView(const QRectF& sheetRect) const
+{
+    const double z = zoom();
+    return QRectF((sheetRect.topLeft() - sheetOrigin()) * z + QPointF(rowHeader(), colHeader()), sheetRect.size() * z);
 }
 
 void WorkbookView::updateScrollBars()
@@ -60,19 +88,19 @@ void WorkbookView::updateScrollBars()
         return;
     }
     const Kit::CellRange used = sheet_->UsedRange();
-    const int w = int(sheet_->ColLeftPx(used.col2 + 20));
-    const int h = int(sheet_->RowTopPx(used.row2 + 50));
+    const int w = int(sheet_->ColLeftPx(used.col2 + 20) * zoom());
+    const int h = int(sheet_->RowTopPx(used.row2 + 50) * zoom());
     horizontalScrollBar()->setPageStep(viewport()->width());
     verticalScrollBar()->setPageStep(viewport()->height());
-    horizontalScrollBar()->setRange(0, std::max(0, w - viewport()->width() + kRowHeader));
-    verticalScrollBar()->setRange(0, std::max(0, h - viewport()->height() + kColHeader));
+    horizontalScrollBar()->setRange(0, std::max(0, w - viewport()->width() + rowHeader()));
+    verticalScrollBar()->setRange(0, std::max(0, h - viewport()->height() + colHeader()));
 }
 
 Kit::CellPos WorkbookView::CellAt(const QPoint& pos) const
 {
-    if (!sheet_ || pos.x() < kRowHeader || pos.y() < kColHeader)
+    if (!sheet_ || pos.x() < rowHeader() || pos.y() < colHeader())
         return { -1, -1 };
-    const QPointF s = sheetOrigin() + QPointF(pos.x() - kRowHeader, pos.y() - kColHeader);
+    const QPointF s = toSheet(pos);
     return { sheet_->ColAtPx(s.x()), sheet_->RowAtPx(s.y()) };
 }
 
@@ -80,10 +108,9 @@ QRect WorkbookView::CellRect(int col, int row) const
 {
     if (!sheet_)
         return {};
-    const QPointF o = sheetOrigin();
-    const double x = sheet_->ColLeftPx(col) - o.x() + kRowHeader;
-    const double y = sheet_->RowTopPx(row) - o.y() + kColHeader;
-    return QRect(int(x), int(y), sheet_->ColWidthPx(col), sheet_->RowHeightPx(row));
+    return toView(
+        QRectF(sheet_->ColLeftPx(col), sheet_->RowTopPx(row), sheet_->ColWidthPx(col), sheet_->RowHeightPx(row)))
+        .toRect();
 }
 
 void WorkbookView::paintEvent(QPaintEvent*)
@@ -92,8 +119,8 @@ void WorkbookView::paintEvent(QPaintEvent*)
     painter.fillRect(viewport()->rect(), palette().base());
     if (!book_ || !sheet_)
         return;
-    const QPointF o = sheetOrigin();
-    const Kit::CellPos first = CellAt(QPoint(kRowHeader, kColHeader));
+    const QPoint header(rowHeader(), colHeader());
+    const Kit::CellPos first = CellAt(header);
     const Kit::CellPos last = CellAt(QPoint(viewport()->width() - 1, viewport()->height() - 1));
     if (first.col < 0 || last.col < 0)
         return;
@@ -101,8 +128,9 @@ void WorkbookView::paintEvent(QPaintEvent*)
     Kit::PageRenderer renderer(*book_, *sheet_);
     const QRectF rangeRect = renderer.RangeRect(range);
     painter.save();
-    painter.setClipRect(QRect(kRowHeader, kColHeader, viewport()->width(), viewport()->height()));
-    painter.translate(QPointF(kRowHeader, kColHeader) + rangeRect.topLeft() - o);
+    painter.setClipRect(QRect(header, viewport()->size()));
+    painter.translate(toView(rangeRect).topLeft());
+    painter.scale(zoom(), zoom());
     renderer.Paint(painter, range, true);
     painter.restore();
     // Selection.
@@ -116,22 +144,25 @@ void WorkbookView::paintEvent(QPaintEvent*)
         const auto shapes = renderer.Shapes();
         if (std::size_t(selectedShape_) < shapes.size()) {
             painter.setPen(QPen(palette().highlight().color(), 1, Qt::DashLine));
-            painter.drawRect(shapes[std::size_t(selectedShape_)].rect.translated(QPointF(kRowHeader, kColHeader) - o));
+            painter.drawRect(toView(shapes[std::size_t(selectedShape_)].rect));
         }
     }
     // Headers.
-    painter.fillRect(QRect(0, 0, viewport()->width(), kColHeader), palette().button());
-    painter.fillRect(QRect(0, 0, kRowHeader, viewport()->height()), palette().button());
+    painter.fillRect(QRect(0, 0, viewport()->width(), header.y()), palette().button());
+    painter.fillRect(QRect(0, 0, header.x(), viewport()->height()), palette().button());
     painter.setPen(palette().buttonText().color());
+    QFont headerFont = font();
+    headerFont.setPointSizeF(headerFont.pointSizeF() * zoom());
+    painter.setFont(headerFont);
     for (int c = first.col; c <= last.col; ++c) {
         const QRect r = CellRect(c, first.row);
-        const QRect h(r.x(), 0, r.width(), kColHeader);
+        const QRect h(r.x(), 0, r.width(), header.y());
         painter.drawText(h, Qt::AlignCenter, QString::fromStdString(Kit::ColumnName(c)));
         painter.drawLine(h.topRight(), h.bottomRight());
     }
     for (int row = first.row; row <= last.row; ++row) {
         const QRect r = CellRect(first.col, row);
-        const QRect h(0, r.y(), kRowHeader, r.height());
+        const QRect h(0, r.y(), header.x(), r.height());
         painter.drawText(h, Qt::AlignCenter, QString::number(row + 1));
         painter.drawLine(h.bottomLeft(), h.bottomRight());
     }
@@ -171,7 +202,7 @@ void WorkbookView::mousePressEvent(QMouseEvent* e)
     // A shape click selects the shape; the shape's own action never runs.
     Kit::PageRenderer renderer(*book_, *sheet_);
     const auto shapes = renderer.Shapes();
-    const QPointF s = sheetOrigin() + QPointF(e->position()) - QPointF(kRowHeader, kColHeader);
+    const QPointF s = toSheet(e->position().toPoint());
     for (int i = int(shapes.size()) - 1; i >= 0; --i)
         if (shapes[std::size_t(i)].rect.contains(s)) {
             selectShape(i);

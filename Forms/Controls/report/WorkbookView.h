@@ -59,6 +59,8 @@ protected:
 private:
     void updateScrollBars();
     QPointF sheetOrigin() const; // sheet pixel at the viewport's top-left of the cells
+    QPointF toSheet(const QPoint& viewportPos) const;
+    QRectF toView(const QRectF& sheetRect) const;
     // False when a handler released the view.
     bool selectShape(int index);
 

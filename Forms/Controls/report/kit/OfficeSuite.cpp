@@ -1,6 +1,7 @@
 #include "Forms/Controls/report/kit/OfficeSuite.h"
 
 #include "Forms/Controls/report/kit/KitErrors.h"
+#include "Forms/Controls/report/kit/TemporaryFolder.h"
 #include "host/Services.h"
 
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QUrl>
 
 #include <memory>
@@ -29,16 +29,17 @@ QString& overridePath()
     return path;
 }
 
-// One profile per process: the suite takes seconds to set a new one up.
+// One profile per process: the suite takes seconds to set a new one up. It
+// lives in a private folder, made again if it stops being ours.
 QString profileUrl()
 {
-    static std::unique_ptr<QTemporaryDir> dir;
-    if (!dir) {
-        dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/orvane-office-XXXXXX"));
-        if (!dir->isValid())
+    static std::unique_ptr<TemporaryFolder> dir;
+    if (!dir || !dir->IsValid()) {
+        dir = std::make_unique<TemporaryFolder>();
+        if (!dir->IsValid())
             return {};
     }
-    return QUrl::fromLocalFile(dir->path()).toString();
+    return QUrl::fromLocalFile(dir->Path()).toString();
 }
 
 } // namespace
@@ -82,15 +83,15 @@ int OfficeSuite::Convert(const QString& input, const QString& filter, const QStr
     if (exe.isEmpty())
         return ErrorNo::ExcelNotFound;
     const QString profile = profileUrl();
-    QTemporaryDir work(QDir::tempPath() + QStringLiteral("/orvane-convert-XXXXXX"));
-    if (!work.isValid() || profile.isEmpty())
+    TemporaryFolder work;
+    if (!work.IsValid() || profile.isEmpty())
         return ErrorNo::FileMakingError;
     // A plain ASCII name keeps the suite's own file naming predictable.
     const QString suffix = QFileInfo(input).suffix().toLower();
-    const QString source = work.filePath(QStringLiteral("input.") + suffix);
+    const QString source = work.Path() + QStringLiteral("/input.") + suffix;
     if (!QFile::copy(input, source))
         return ErrorNo::FileCannotOpen;
-    const QString outDir = work.filePath(QStringLiteral("out"));
+    const QString outDir = work.Path() + QStringLiteral("/out");
     QDir().mkpath(outDir);
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);

@@ -127,6 +127,32 @@ TEST_F(ReportViewTest, PreviewShowsTheFilledPagesInATwoThirdsWindow)
     EXPECT_GT(CountColor(first, QColor(0xDD, 0xEB, 0xF7)), 100); // the table header is drawn
 }
 
+// The sheet view draws sheet pixels at the host's scale: cells, headers and
+// hit tests alike.
+TEST_F(ReportViewTest, SheetViewFollowsTheHostScale)
+{
+    Kit::Sheet& sheet = *kit->CurrentPage();
+    for (const int scale : { 1, 2 }) {
+        SCOPED_TRACE(scale);
+        SampleHost::SetScale(scale);
+        WorkbookView view;
+        view.resize(900, 600);
+        view.SetSheet(&kit->Book(), &sheet);
+        view.show();
+        ProcessEvents();
+        EXPECT_EQ(view.CellRect(0, 0).topLeft(), QPoint(40, 20) * scale);
+        const QRect d4 = view.CellRect(3, 3);
+        EXPECT_NEAR(d4.width(), sheet.ColWidthPx(3) * scale, 1);
+        EXPECT_NEAR(d4.height(), sheet.RowHeightPx(3) * scale, 1);
+        EXPECT_EQ(view.CellAt(d4.center()), (Kit::CellPos { 3, 3 }));
+        EXPECT_EQ(view.CellAt(d4.bottomRight() + QPoint(2, 2)), (Kit::CellPos { 4, 4 }));
+        // The header fill of D4 fills its scaled cell.
+        const QImage image = RenderWidget(view);
+        const QPoint inside = view.viewport()->mapTo(&view, d4.topLeft() + QPoint(6, 4));
+        EXPECT_TRUE(IsColor(image, inside.x(), inside.y(), QColor(0xDD, 0xEB, 0xF7)));
+    }
+}
+
 // A press alone: the view may be gone before a release could follow.
 void Press(WorkbookView* v, const QPoint& p)
 {

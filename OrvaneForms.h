@@ -80,6 +80,7 @@
 #include "Forms/Controls/report/kit/OfficeSuite.h"
 #include "Forms/Controls/report/kit/PageRenderer.h"
 #include "Forms/Controls/report/kit/Report.h"
+#include "Forms/Controls/report/kit/TemporaryFolder.h"
 #include "Forms/Controls/report/kit/Workbook.h"
 #include "Forms/Controls/report/kit/ZipPackage.h"
 #include "Forms/Controls/valuebox/ValueMaxLength.h"

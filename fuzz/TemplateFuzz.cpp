@@ -82,6 +82,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     g_dir = new QTemporaryDir();
     if (!g_dir->isValid())
         std::abort();
+    // Small pieces, so that inputs of a few kilobytes reach the seams where
+    // rows and shared strings are cut for parsing.
+    Kit::Workbook::SetParseChunkSize(256);
     return 0;
 }
 
@@ -94,6 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
 
     Kit::Report report;
+    report.varInsertMode = size > 2 ? data[size / 2] & 7 : 0;
     if (!report.Open(in)) {
         if (report.ErrorNo() == Kit::ErrorNo::None)
             std::abort(); // a failure must say why
@@ -103,11 +107,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!sheets.empty() && report.PageStart(QString::fromStdString(sheets.front()->name), QStringLiteral("1"))) {
         int n = 0;
         for (const QString& var : report.VarNames()) {
+            report.FillTextBoxes(var, QStringLiteral("箱 %1").arg(n));
             report.SetStr(report.GetVarNamePos(var, 0), QStringLiteral("値 %1").arg(++n));
             if (n == 1)
                 report.SetValue(report.GetVarNamePos(var, 0), 42.5);
         }
         report.SetStr(Kit::CellPos { 0, 0 }, QStringLiteral("fuzz"));
+        report.PageRepeat(2);
         report.PageEnd();
     }
     report.SaveXlsx(out);

@@ -9,7 +9,7 @@ root=$(cd "$here/.." && pwd)
 seconds=${1:-60}
 build=${FUZZ_BUILD:-"$root/build-fuzz"}
 CXX=clang++ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build"
+cmake --build "$build" -j "${FUZZ_JOBS:-2}"
 limits=(-rss_limit_mb=2048 -timeout=10)
 export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
@@ -19,19 +19,10 @@ printf '((((1))))/0' > "$build/corpus/seed2"
 printf 'a{{L|1|P|T|v}}b' > "$build/corpus/seed3"
 "$build/calculate-fuzz" -max_total_time="$seconds" -max_len=4096 "${limits[@]}" "$build/corpus"
 
-# Templates: the shipped ones seed the corpus; crashes land in artifacts/.
+# Templates: the shipped ones and the reproducers of earlier faults seed the
+# corpus (fuzz/seeds.py); crashes land in artifacts/.
 mkdir -p "$build/template-corpus" "$build/template-artifacts"
-cp "$root"/host/sample/templates/*.xlsx "$build/template-corpus/"
-# The same templates as part lists (see TemplateFuzz.cpp), so that mutations
-# reach the XML inside instead of the zip checksums.
-python3 - "$build/template-corpus" "$root"/host/sample/templates/*.xlsx <<'PY'
-import os, sys, zipfile
-for path in sys.argv[2:]:
-    with zipfile.ZipFile(path) as z:
-        parts = b"".join(b"\x01" + n.encode() + b"\x02" + z.read(n) for n in z.namelist())
-    with open(os.path.join(sys.argv[1], os.path.basename(path) + ".parts"), "wb") as f:
-        f.write(parts)
-PY
+python3 "$here/seeds.py" "$build/template-corpus" "$root"/host/sample/templates/*.xlsx
 QT_QPA_PLATFORM=offscreen "$build/template-fuzz" -max_total_time="$seconds" -max_len=262144 "${limits[@]}" \
   -artifact_prefix="$build/template-artifacts/" "$build/template-corpus"
 

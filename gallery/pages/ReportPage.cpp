@@ -9,6 +9,7 @@
 #include "Forms/Controls/report/kit/PageRenderer.h"
 #include "Forms/Controls/report/kit/Report.h"
 #include "OrvaneSampleHost.h"
+#include "host/DpiHelper.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -41,9 +42,9 @@ class PrintedPage final : public QWidget {
 public:
     PrintedPage(ReportKit::Workbook& book, ReportKit::Sheet& sheet) : book_(book), sheet_(sheet)
     {
-        setMinimumSize(420, 594);
+        setMinimumSize(Orvane::Application::DpiHelper::ToDevice(QSize(420, 594)));
     }
-    QSize sizeHint() const override { return QSize(460, 650); }
+    QSize sizeHint() const override { return Orvane::Application::DpiHelper::ToDevice(QSize(460, 650)); }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -55,9 +56,10 @@ protected:
         if (pages.empty())
             return;
         const QSizeF paper = renderer.Layout().fullRect(QPageLayout::Inch).size();
-        const int h = height() - 16;
+        const int margin = Orvane::Application::DpiHelper::ToDevice(8);
+        const int h = height() - 2 * margin;
         const int w = int(h * paper.width() / paper.height());
-        const QRect r((width() - w) / 2, 8, w, h);
+        const QRect r((width() - w) / 2, margin, w, h);
         p.fillRect(r, Qt::white);
         p.setClipRect(r);
         renderer.PaintPage(p, pages.front(), r);
@@ -89,8 +91,15 @@ public:
         add(QStringLiteral("Preview"), [this] { report_->Preview(this); });
         add(QStringLiteral("Save .xlsx"), [this, kit] {
             const QString f = ask(QStringLiteral("Excel workbook (*.xlsx)"), QStringLiteral("xlsx"));
-            if (!f.isEmpty())
-                status(kit->SaveXlsx(f), f);
+            if (f.isEmpty())
+                return;
+            // The page's report is a binary one (for its shapes): the XML
+            // workbook is the kit's own save, with the kit's error number.
+            kit->ClearError();
+            if (kit->SaveXlsx(f))
+                status(true, f);
+            else
+                status_->setText(QStringLiteral("Not saved: report kit error %1").arg(kit->ErrorNo()));
         });
         auto* xls = add(QStringLiteral("Save .xls"), [this] {
             const QString f = ask(QStringLiteral("Excel 97-2003 workbook (*.xls)"), QStringLiteral("xls"));
@@ -118,7 +127,7 @@ public:
         row->addWidget(view, 1);
         layout->addLayout(row, 1);
     }
-    QSize sizeHint() const override { return QSize(1180, 760); }
+    QSize sizeHint() const override { return Orvane::Application::DpiHelper::ToDevice(QSize(1180, 760)); }
 
 private:
     void fill()

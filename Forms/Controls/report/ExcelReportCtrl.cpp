@@ -5,12 +5,13 @@
 #include "Forms/Controls/report/kit/KitErrors.h"
 #include "Forms/Controls/report/kit/OfficeSuite.h"
 #include "Forms/Controls/report/kit/Report.h"
+#include "Forms/Controls/report/kit/TemporaryFolder.h"
+#include "Forms/Controls/report/kit/ZipPackage.h"
 #include "Forms/LanguageText.h"
 #include "host/Services.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <map>
 
@@ -38,29 +39,37 @@ bool trialReport(ExcelReportFormat format)
     // The binary check template may be absent: the XML one serves the same trial.
     if (xls && !QFileInfo::exists(templ))
         templ = folder + QStringLiteral("ExcelCheck.xlsx");
-    const QString tmp
-        = Orvane::Application::Temporary::CreateFileName(xls ? QStringLiteral("xls") : QStringLiteral("xlsx"));
-    bool ok = false;
+    Kit::TemporaryFolder work;
+    if (!work.IsValid())
+        return false;
     try {
-        Kit::Report report;
-        if (report.Open(templ) && report.PageStart(QStringLiteral("Sheet1"), QStringLiteral("1")) && report.PageEnd()) {
-            report.End();
-            if (xls) {
-                const QString x = Orvane::Application::Temporary::CreateFileName(QStringLiteral("xlsx"));
-                ok = report.SaveXlsx(x) && Kit::OfficeSuite::ToXls(x, tmp) == 0;
-                Orvane::Application::Temporary::DeleteFile(x);
-            } else {
-                // The suite must also read what the kit writes.
-                const QString back = Orvane::Application::Temporary::CreateFileName(QStringLiteral("xlsx"));
-                ok = report.SaveXlsx(tmp) && Kit::OfficeSuite::ToXlsx(tmp, back) == 0;
-                Orvane::Application::Temporary::DeleteFile(back);
-            }
+        if (xls && !Kit::OfficeSuite::IsZipFile(templ)) {
+            const QString converted = work.FileName(QStringLiteral("xlsx"));
+            if (Kit::OfficeSuite::ToXlsx(templ, converted) != 0)
+                return false;
+            templ = converted;
         }
+        Kit::Report report;
+        if (!report.Open(templ) || !report.PageStart(QStringLiteral("Sheet1"), QStringLiteral("1")))
+            return false;
+        // A text box and a picture: a suite that converts bare cells but
+        // crashes on drawings would fail every real report.
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        if (!report.AddTextBox({ 1, 1 }, Kit::ShapeCode::Rectangle, QStringLiteral("Check"), 0, 0, 20, 8)
+            || !report.AddImage({ 1, 4 }, picture, 0, 0, 2, 2) || !report.PageEnd())
+            return false;
+        report.End();
+        const QString written = work.FileName(QStringLiteral("xlsx"));
+        if (xls)
+            return report.SaveXlsxForBinary(written)
+                && Kit::OfficeSuite::ToXls(written, work.FileName(QStringLiteral("xls"))) == 0;
+        // The suite must also read what the kit writes.
+        return report.SaveXlsx(written)
+            && Kit::OfficeSuite::ToXlsx(written, work.FileName(QStringLiteral("xlsx"))) == 0;
     } catch (...) {
-        ok = false;
+        return false;
     }
-    Orvane::Application::Temporary::DeleteFile(tmp);
-    return ok;
 }
 
 } // namespace
@@ -185,32 +194,23 @@ void ExcelReportCtrl::ReportProgressEvent(QObject* /*sender*/, const ReportProgr
     Orvane::Application::ProgressBar::Set(e.Count);
 }
 
-QString ExcelReportCtrl::GetTemporaryFileName(const QString& fileName)
+QString ExcelReportCtrl::GetTemporaryFileName(Kit::TemporaryFolder& folder, const QString& fileName)
 {
-    return Orvane::Application::Temporary::CreateFileName(QFileInfo(fileName).suffix());
+    return folder.FileName(QFileInfo(fileName).suffix());
 }
 
 bool ExcelReportCtrl::Move(const QString& tmpFileName, const QString& fileName)
 {
-    // Written beside the target and renamed over it in one step, so a failure
-    // at any point leaves the old file as it was.
     QFile in(tmpFileName);
     if (!in.open(QIODevice::ReadOnly))
         return false;
-    QSaveFile out(fileName);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    QByteArray chunk;
-    while (!(chunk = in.read(1 << 20)).isEmpty())
-        if (out.write(chunk) != chunk.size()) {
-            out.cancelWriting();
-            return false;
-        }
-    if (in.error() != QFileDevice::NoError) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    return Kit::ReplaceFile(fileName, [&](QIODevice& out) {
+        QByteArray chunk;
+        while (!(chunk = in.read(1 << 20)).isEmpty())
+            if (out.write(chunk) != chunk.size())
+                return false;
+        return in.error() == QFileDevice::NoError;
+    }) == Kit::ErrorNo::None;
 }
 
 void ExcelReportCtrl::RemoveNoThrow(const QString& tmpFileName)

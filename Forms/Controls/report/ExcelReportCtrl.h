@@ -17,6 +17,10 @@ class QWidget;
 
 namespace Orvane::Forms::Controls {
 
+namespace ReportKit {
+class TemporaryFolder;
+}
+
 enum class ExcelReportFormat { Auto = 0, Xls = 1, Xlsx = 2 };
 
 enum class ExcelReportVarInsertMode { None = 0, All = 1, InvalidAnswer = 2, InvalidCellText = 3, InvalidTextBox = 4 };
@@ -246,16 +250,21 @@ protected:
     ExcelReportCtrl() = default;
     virtual void OpenBook(const QString& fileName, ExcelReportVarInsertMode varInsertMode) = 0;
 
-    // A host temporary file name with the extension of `fileName`.
-    static QString GetTemporaryFileName(const QString& fileName);
+    // A temporary file name with the extension of `fileName`, in a private
+    // folder of the operation (not the host's shared temporary folder).
+    static QString GetTemporaryFileName(ReportKit::TemporaryFolder& folder, const QString& fileName);
     // Replaces `fileName` with the temporary file. The replacement is atomic:
-    // the old target stays whole until the new one is complete.
+    // the old target stays whole until the new one is complete; a target
+    // that may not be written is refused.
     static bool Move(const QString& tmpFileName, const QString& fileName);
     static void RemoveNoThrow(const QString& tmpFileName);
     static QString GetLastErrorMessage(int code);
 
     int errorNo = 0;
     std::vector<QImage> images;
+    // Expires with the object: callbacks that can outlive it (progress,
+    // preview saves) check it before touching the report.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 } // namespace Orvane::Forms::Controls

@@ -5,6 +5,7 @@
 #include "Forms/Controls/report/kit/OfficeSuite.h"
 #include "Forms/Controls/report/kit/PageRenderer.h"
 #include "Forms/Controls/report/kit/Report.h"
+#include "Forms/Controls/report/kit/TemporaryFolder.h"
 #include "Forms/LanguageText.h"
 #include "host/Services.h"
 #include "platform/Screens.h"
@@ -126,7 +127,7 @@ void ExcelReportCtrlKit::OpenBook(const QString& fileName, ExcelReportVarInsertM
 
 void ExcelReportCtrlKit::Open(const QString& fileName, int kitVarMode, ScaleMode scale, const QString& keyWord)
 {
-    report_ = std::make_unique<Kit::Report>();
+    report_ = std::make_shared<Kit::Report>();
     report_->varInsertMode = kitVarMode;
     report_->keyword = keyWord;
     unit_ = mmPer(scale);
@@ -147,11 +148,15 @@ void ExcelReportCtrlKit::Open(const QString& fileName, int kitVarMode, ScaleMode
             errorNo = Kit::ErrorNo::FileCannotOpen;
             return;
         }
-        const QString converted = Orvane::Application::Temporary::CreateFileName(QStringLiteral("xlsx"));
+        Kit::TemporaryFolder work;
+        if (!work.IsValid()) {
+            errorNo = Kit::ErrorNo::FileMakingError;
+            return;
+        }
+        const QString converted = work.FileName(QStringLiteral("xlsx"));
         const int code = Kit::OfficeSuite::ToXlsx(fileName, converted);
         if (code == 0)
             report_->Open(converted);
-        Orvane::Application::Temporary::DeleteFile(converted);
         errorNo = code ? code : report_->ErrorNo();
         report_->ClearError();
         return;
@@ -161,69 +166,90 @@ void ExcelReportCtrlKit::Open(const QString& fileName, int kitVarMode, ScaleMode
     report_->ClearError();
 }
 
-int ExcelReportCtrlKit::writeWorkbook(const QString& tmpFile, bool asXls)
+namespace {
+
+// Writes the filled workbook to `tmpFile`; the binary format goes through
+// the office suite. Returns a kit error number.
+int writeWorkbook(Kit::Report& report, Kit::TemporaryFolder& work, const QString& tmpFile, bool asXls,
+    const std::function<void(int)>& progress)
 {
-    auto progress = [this](int n) { ReportProgressEvent(nullptr, { n }); };
     if (!asXls)
-        return report_->SaveXlsx(tmpFile, progress) ? 0 : report_->ErrorNo();
+        return report.SaveXlsx(tmpFile, progress) ? 0 : report.ErrorNo();
     if (!Kit::OfficeSuite::IsAvailable())
         return Kit::ErrorNo::ExcelNotFound;
-    const QString x = Orvane::Application::Temporary::CreateFileName(QStringLiteral("xlsx"));
-    int code = report_->SaveXlsxForBinary(x, progress) ? 0 : report_->ErrorNo();
-    if (code == 0)
-        code = Kit::OfficeSuite::ToXls(x, tmpFile);
-    RemoveNoThrow(x);
-    return code;
+    const QString x = work.FileName(QStringLiteral("xlsx"));
+    const int code = report.SaveXlsxForBinary(x, progress) ? 0 : report.ErrorNo();
+    return code ? code : Kit::OfficeSuite::ToXls(x, tmpFile);
 }
 
-bool ExcelReportCtrlKit::saveThrough(const QString& fileName, Output output)
+} // namespace
+
+bool ExcelReportCtrlKit::saveThrough(const QString& fileName, Output output, bool showErrors)
 {
     const bool pdf = output == Output::Pdf;
-    if (!ready())
-        return false;
-    try {
-        if (const int bad = targetNameError(fileName)) {
-            errorNo = bad;
-            return false;
-        }
-        report_->End();
-        const std::vector<Kit::Sheet*> sheets = report_->OutputSheets();
-        const int total = pdf ? Kit::PageRenderer::CountPages(report_->Book(), sheets) : int(sheets.size());
-        const QString tmp = GetTemporaryFileName(fileName);
-        int code = 0;
-        {
-            Orvane::Application::ProgressBar::Start(
-                false, pdf ? Text::ProgressBar01 : QStringLiteral("Save of Excel file"), 0, total, 1, 1);
-            ProgressScope scope;
-            if (pdf)
-                code = Kit::PageRenderer::ExportPdf(
-                    report_->Book(), sheets, tmp, [this](int n) { ReportProgressEvent(nullptr, { n }); });
-            else
-                code = writeWorkbook(tmp, output == Output::Xls);
-        }
-        if (code == 0 && !Move(tmp, fileName))
-            code = Kit::ErrorNo::SaveFailed;
-        RemoveNoThrow(tmp);
-        report_->ClearError();
-        errorNo = code;
-        return code == 0;
-    } catch (const std::exception& e) {
-        // A failure is never reported as success: the number is set too.
-        errorNo = Kit::ErrorNo::SaveFailed;
-        Orvane::Application::MessageBox::ShowError(
-            QString::fromUtf8(e.what()), pdf ? Text::ErrorCaption01 : QStringLiteral("Excel output"));
+    const QString caption = pdf ? Text::ErrorCaption01 : QStringLiteral("Excel output");
+    if (!ready()) {
+        if (showErrors)
+            Orvane::Application::MessageBox::ShowError(GetLastErrorMessage(), caption);
         return false;
     }
+    // The host's progress handler may release this report while it saves:
+    // the kit report lives on to the end of the save, and this object is
+    // touched only while it still exists.
+    const std::shared_ptr<Kit::Report> report = report_;
+    const std::weak_ptr<bool> alive = alive_;
+    int code = Kit::ErrorNo::None;
+    try {
+        code = targetNameError(fileName);
+        if (code == Kit::ErrorNo::None) {
+            report->End();
+            const std::vector<Kit::Sheet*> sheets = report->OutputSheets();
+            const int total = pdf ? Kit::PageRenderer::CountPages(report->Book(), sheets) : int(sheets.size());
+            Kit::TemporaryFolder work;
+            if (!work.IsValid()) {
+                code = Kit::ErrorNo::FileMakingError;
+            } else {
+                const QString tmp = GetTemporaryFileName(work, fileName);
+                auto progress = [this, alive](int n) {
+                    if (!alive.expired())
+                        ReportProgressEvent(nullptr, { n });
+                };
+                {
+                    Orvane::Application::ProgressBar::Start(
+                        false, pdf ? Text::ProgressBar01 : QStringLiteral("Save of Excel file"), 0, total, 1, 1);
+                    ProgressScope scope;
+                    code = pdf ? Kit::PageRenderer::ExportPdf(report->Book(), sheets, tmp, progress)
+                               : writeWorkbook(*report, work, tmp, output == Output::Xls, progress);
+                }
+                // The folder must still be the private one we made.
+                if (code == Kit::ErrorNo::None && (!work.IsValid() || !Move(tmp, fileName)))
+                    code = Kit::ErrorNo::SaveFailed;
+            }
+        }
+        report->ClearError();
+    } catch (const std::exception& e) {
+        // A failure is never reported as success: the number is set too.
+        Orvane::Application::MessageBox::ShowError(QString::fromUtf8(e.what()), caption);
+        if (!alive.expired())
+            errorNo = Kit::ErrorNo::SaveFailed;
+        return false;
+    }
+    if (alive.expired())
+        return code == Kit::ErrorNo::None;
+    errorNo = code;
+    if (code != Kit::ErrorNo::None && showErrors)
+        Orvane::Application::MessageBox::ShowError(GetLastErrorMessage(), caption);
+    return code == Kit::ErrorNo::None;
 }
 
 bool ExcelReportCtrlKit::Save(const QString& fileName, QWidget* /*parent*/)
 {
-    return saveThrough(fileName, xls_ ? Output::Xls : Output::Xlsx);
+    return saveThrough(fileName, xls_ ? Output::Xls : Output::Xlsx, false);
 }
 
 bool ExcelReportCtrlKit::SavePDF(const QString& fileName, QWidget* /*parent*/)
 {
-    return saveThrough(fileName, Output::Pdf);
+    return saveThrough(fileName, Output::Pdf, false);
 }
 
 void ExcelReportCtrlKit::SelectSheet(const QString& sheetName, const QString& page)
@@ -247,9 +273,18 @@ void ExcelReportCtrlKit::Preview(QWidget* parent, bool overfit)
     auto* form = new ReportPreviewForm(report_->Book(), report_->OutputSheets(), overfit, suite, parent);
     form->setWindowTitle(Text::Text01);
     form->resize(area.width() * 2 / 3, area.height() * 2 / 3);
-    form->SaveXlsx = [this](const QString& f) { return saveThrough(f, Output::Xlsx); };
-    form->SaveXls = [this](const QString& f) { return saveThrough(f, Output::Xls); };
-    form->SavePdf = [this](const QString& f) { return saveThrough(f, Output::Pdf); };
+    // The preview shows the kit report's pages: it stays alive while the
+    // window is open, even when the host releases this report meanwhile.
+    const std::shared_ptr<Kit::Report> keep = report_;
+    const std::weak_ptr<bool> alive = alive_;
+    // Saves from the preview have no caller to read the error number: a
+    // failure is shown.
+    auto saver = [this, alive](Output output) {
+        return [this, alive, output](const QString& f) { return !alive.expired() && saveThrough(f, output, true); };
+    };
+    form->SaveXlsx = saver(Output::Xlsx);
+    form->SaveXls = saver(Output::Xls);
+    form->SavePdf = saver(Output::Pdf);
     QPointer<ReportPreviewForm> guard(form);
     Orvane::Application::ModalDialog::Show(form, parent);
     if (guard)
@@ -312,12 +347,23 @@ void ExcelReportCtrlKit::SetString(int col, int row, const QString& value)
     takeError();
 }
 
+bool ExcelReportCtrlKit::textBoxesOnly(const QString& cellName, int offsetX, int offsetY, const QString& text)
+{
+    // A variable of the page's text boxes takes the text there; the cell
+    // operation still runs when the name also addresses a cell.
+    if (offsetX != 0 || offsetY != 0 || !report_->FillTextBoxes(cellName, text))
+        return false;
+    return report_->GetVarNamePos(cellName, 0).col < 0 && report_->GetNamePos(cellName).col < 0;
+}
+
 void ExcelReportCtrlKit::SetString(const QString& cellName, int offsetX, int offsetY, const QString& value)
 {
     if (!ready())
         return;
-    if (auto p = report_->Resolve(cellName, offsetX, offsetY))
-        report_->SetStr(*p, value.isNull() ? QString(QLatin1String("")) : value);
+    const QString text = value.isNull() ? QString(QLatin1String("")) : value;
+    if (!textBoxesOnly(cellName, offsetX, offsetY, text))
+        if (auto p = report_->Resolve(cellName, offsetX, offsetY))
+            report_->SetStr(*p, text);
     takeError();
 }
 
@@ -330,8 +376,9 @@ void ExcelReportCtrlKit::SetValue(const QString& cellName, int offsetX, int offs
 {
     if (!ready())
         return;
-    if (auto p = report_->Resolve(cellName, offsetX, offsetY))
-        report_->SetValue(*p, value);
+    if (!textBoxesOnly(cellName, offsetX, offsetY, value.toString()))
+        if (auto p = report_->Resolve(cellName, offsetX, offsetY))
+            report_->SetValue(*p, value);
     takeError();
 }
 

@@ -114,6 +114,9 @@ protected:
     void Open(const QString& fileName, int kitVarMode, ScaleMode scale, const QString& keyWord);
 
 private:
+    // Fills the text boxes holding the variable; true when that is all the
+    // name stands for.
+    bool textBoxesOnly(const QString& cellName, int offsetX, int offsetY, const QString& text);
     void requireXls() const;
     void requireXlsx() const;
     bool ready();
@@ -125,13 +128,13 @@ private:
     void image(std::optional<std::pair<int, int>> pos, const QString* cellName, int cellOffsetX, int cellOffsetY,
         std::optional<QSize> size, const QImage& picture, double offsetX, double offsetY);
     enum class Output { Xlsx, Xls, Pdf };
-    // Writes the filled workbook to `tmpFile`.
-    int writeWorkbook(const QString& tmpFile, bool asXls);
-    bool saveThrough(const QString& fileName, Output output);
+    // Saves through a private temporary file; with `showErrors` a kit error
+    // is also shown in the host's message box.
+    bool saveThrough(const QString& fileName, Output output, bool showErrors);
 
     bool xls_;
     double unit_ = 1.0; // millimetres per length unit
-    std::unique_ptr<ReportKit::Report> report_;
+    std::shared_ptr<ReportKit::Report> report_;
 };
 
 } // namespace Orvane::Forms::Controls

@@ -1,6 +1,7 @@
 #include "Forms/Controls/report/ReportPreviewForm.h"
 
 #include "Forms/Controls/report/kit/PageRenderer.h"
+#include "host/DpiHelper.h"
 #include "host/Services.h"
 
 #include <QAction>
@@ -41,17 +42,19 @@ public:
     void Fit(int viewportWidth)
     {
         width_ = viewportWidth;
-        int h = kGap;
+        int h = gap();
         for (const Page& p : pages_)
-            h += paperSize(p).height() + kGap;
+            h += paperSize(p).height() + gap();
         setFixedSize(std::max(1, viewportWidth), std::max(1, h));
         update();
     }
 
     QSize paperSize(const Page& p) const
     {
-        // Over-fit scales each page to the window's width; otherwise 100 %.
-        const double w = overfit_ ? std::max(100, width_ - 2 * kGap) : p.paperInches.width() * 96.0;
+        // Over-fit scales each page to the window's width; otherwise 100 %
+        // (at the host's scale).
+        const double w = overfit_ ? std::max(100, width_ - 2 * gap())
+                                  : Orvane::Application::DpiHelper::ToDevice(p.paperInches.width() * 96.0);
         return QSize(int(w), int(w * p.paperInches.height() / p.paperInches.width()));
     }
 
@@ -67,7 +70,7 @@ protected:
     {
         QPainter painter(this);
         painter.fillRect(rect(), QColor(0x80, 0x80, 0x80));
-        int y = kGap;
+        int y = gap();
         for (int i = 0; i < Count(); ++i) {
             const QSize s = paperSize(pages_[std::size_t(i)]);
             const QRect paper((width() - s.width()) / 2, y, s.width(), s.height());
@@ -79,12 +82,12 @@ protected:
                 painter.setPen(QColor(0x40, 0x40, 0x40));
                 painter.drawRect(paper.adjusted(0, 0, -1, -1));
             }
-            y += s.height() + kGap;
+            y += s.height() + gap();
         }
     }
 
 private:
-    static constexpr int kGap = 12;
+    static int gap() { return Orvane::Application::DpiHelper::ToDevice(12); }
     Kit::Workbook& book_;
     bool overfit_;
     int width_ = 800;
@@ -117,7 +120,7 @@ ReportPreviewForm::ReportPreviewForm(
         [this] { save(QStringLiteral("Excel 97-2003 workbook (*.xls)"), QStringLiteral("xls"), SaveXls); });
     connect(savePdf_, &QAction::triggered, this,
         [this] { save(QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"), SavePdf); });
-    view_->Fit(800);
+    view_->Fit(Orvane::Application::DpiHelper::ToDevice(800));
 }
 
 ReportPreviewForm::~ReportPreviewForm() = default;

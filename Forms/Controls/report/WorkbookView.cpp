@@ -1,10 +1,12 @@
 #include "Forms/Controls/report/WorkbookView.h"
 
 #include "Forms/Controls/report/kit/PageRenderer.h"
+#include "host/DpiHelper.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 
 namespace Orvane::Forms::Controls {
@@ -12,16 +14,32 @@ namespace Orvane::Forms::Controls {
 namespace Kit = ReportKit;
 
 namespace {
-constexpr int kRowHeader = 40;
-constexpr int kColHeader = 20;
+
+// The header band widths, and the scale of sheet pixels (96 per inch) on the
+// view: both follow the host's scale.
+int rowHeader()
+{
+    return Orvane::Application::DpiHelper::ToDevice(40);
+}
+
+int colHeader()
+{
+    return Orvane::Application::DpiHelper::ToDevice(20);
+}
+
+double zoom()
+{
+    return std::max(0.25, Orvane::Application::DpiHelper::Scale());
+}
+
 } // namespace
 
 WorkbookView::WorkbookView(QWidget* parent) : QAbstractScrollArea(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setBackgroundRole(QPalette::Base);
-    horizontalScrollBar()->setSingleStep(20);
-    verticalScrollBar()->setSingleStep(20);
+    horizontalScrollBar()->setSingleStep(Orvane::Application::DpiHelper::ToDevice(20));
+    verticalScrollBar()->setSingleStep(Orvane::Application::DpiHelper::ToDevice(20));
 }
 
 WorkbookView::~WorkbookView() = default;
@@ -48,7 +66,18 @@ void WorkbookView::SetReadOnly(bool value)
 
 QPointF WorkbookView::sheetOrigin() const
 {
-    return QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    return QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value()) / zoom();
+}
+
+QPointF WorkbookView::toSheet(const QPoint& viewportPos) const
+{
+    return sheetOrigin() + QPointF(viewportPos - QPoint(rowHeader(), colHeader())) / zoom();
+}
+
+QRectF WorkbookView::toView(const QRectF& sheetRect) const
+{
+    const double z = zoom();
+    return QRectF((sheetRect.topLeft() - sheetOrigin()) * z + QPointF(rowHeader(), colHeader()), sheetRect.size() * z);
 }
 
 void WorkbookView::updateScrollBars()
@@ -59,19 +88,19 @@ void WorkbookView::updateScrollBars()
         return;
     }
     const Kit::CellRange used = sheet_->UsedRange();
-    const int w = int(sheet_->ColLeftPx(used.col2 + 20));
-    const int h = int(sheet_->RowTopPx(used.row2 + 50));
+    const int w = int(sheet_->ColLeftPx(used.col2 + 20) * zoom());
+    const int h = int(sheet_->RowTopPx(used.row2 + 50) * zoom());
     horizontalScrollBar()->setPageStep(viewport()->width());
     verticalScrollBar()->setPageStep(viewport()->height());
-    horizontalScrollBar()->setRange(0, std::max(0, w - viewport()->width() + kRowHeader));
-    verticalScrollBar()->setRange(0, std::max(0, h - viewport()->height() + kColHeader));
+    horizontalScrollBar()->setRange(0, std::max(0, w - viewport()->width() + rowHeader()));
+    verticalScrollBar()->setRange(0, std::max(0, h - viewport()->height() + colHeader()));
 }
 
 Kit::CellPos WorkbookView::CellAt(const QPoint& pos) const
 {
-    if (!sheet_ || pos.x() < kRowHeader || pos.y() < kColHeader)
+    if (!sheet_ || pos.x() < rowHeader() || pos.y() < colHeader())
         return { -1, -1 };
-    const QPointF s = sheetOrigin() + QPointF(pos.x() - kRowHeader, pos.y() - kColHeader);
+    const QPointF s = toSheet(pos);
     return { sheet_->ColAtPx(s.x()), sheet_->RowAtPx(s.y()) };
 }
 
@@ -79,10 +108,9 @@ QRect WorkbookView::CellRect(int col, int row) const
 {
     if (!sheet_)
         return {};
-    const QPointF o = sheetOrigin();
-    const double x = sheet_->ColLeftPx(col) - o.x() + kRowHeader;
-    const double y = sheet_->RowTopPx(row) - o.y() + kColHeader;
-    return QRect(int(x), int(y), sheet_->ColWidthPx(col), sheet_->RowHeightPx(row));
+    return toView(
+        QRectF(sheet_->ColLeftPx(col), sheet_->RowTopPx(row), sheet_->ColWidthPx(col), sheet_->RowHeightPx(row)))
+        .toRect();
 }
 
 void WorkbookView::paintEvent(QPaintEvent*)
@@ -91,8 +119,8 @@ void WorkbookView::paintEvent(QPaintEvent*)
     painter.fillRect(viewport()->rect(), palette().base());
     if (!book_ || !sheet_)
         return;
-    const QPointF o = sheetOrigin();
-    const Kit::CellPos first = CellAt(QPoint(kRowHeader, kColHeader));
+    const QPoint header(rowHeader(), colHeader());
+    const Kit::CellPos first = CellAt(header);
     const Kit::CellPos last = CellAt(QPoint(viewport()->width() - 1, viewport()->height() - 1));
     if (first.col < 0 || last.col < 0)
         return;
@@ -100,8 +128,9 @@ void WorkbookView::paintEvent(QPaintEvent*)
     Kit::PageRenderer renderer(*book_, *sheet_);
     const QRectF rangeRect = renderer.RangeRect(range);
     painter.save();
-    painter.setClipRect(QRect(kRowHeader, kColHeader, viewport()->width(), viewport()->height()));
-    painter.translate(QPointF(kRowHeader, kColHeader) + rangeRect.topLeft() - o);
+    painter.setClipRect(QRect(header, viewport()->size()));
+    painter.translate(toView(rangeRect).topLeft());
+    painter.scale(zoom(), zoom());
     renderer.Paint(painter, range, true);
     painter.restore();
     // Selection.
@@ -115,37 +144,44 @@ void WorkbookView::paintEvent(QPaintEvent*)
         const auto shapes = renderer.Shapes();
         if (std::size_t(selectedShape_) < shapes.size()) {
             painter.setPen(QPen(palette().highlight().color(), 1, Qt::DashLine));
-            painter.drawRect(shapes[std::size_t(selectedShape_)].rect.translated(QPointF(kRowHeader, kColHeader) - o));
+            painter.drawRect(toView(shapes[std::size_t(selectedShape_)].rect));
         }
     }
     // Headers.
-    painter.fillRect(QRect(0, 0, viewport()->width(), kColHeader), palette().button());
-    painter.fillRect(QRect(0, 0, kRowHeader, viewport()->height()), palette().button());
+    painter.fillRect(QRect(0, 0, viewport()->width(), header.y()), palette().button());
+    painter.fillRect(QRect(0, 0, header.x(), viewport()->height()), palette().button());
     painter.setPen(palette().buttonText().color());
+    QFont headerFont = font();
+    headerFont.setPointSizeF(headerFont.pointSizeF() * zoom());
+    painter.setFont(headerFont);
     for (int c = first.col; c <= last.col; ++c) {
         const QRect r = CellRect(c, first.row);
-        const QRect h(r.x(), 0, r.width(), kColHeader);
+        const QRect h(r.x(), 0, r.width(), header.y());
         painter.drawText(h, Qt::AlignCenter, QString::fromStdString(Kit::ColumnName(c)));
         painter.drawLine(h.topRight(), h.bottomRight());
     }
     for (int row = first.row; row <= last.row; ++row) {
         const QRect r = CellRect(first.col, row);
-        const QRect h(0, r.y(), kRowHeader, r.height());
+        const QRect h(0, r.y(), header.x(), r.height());
         painter.drawText(h, Qt::AlignCenter, QString::number(row + 1));
         painter.drawLine(h.bottomLeft(), h.bottomRight());
     }
 }
 
-void WorkbookView::selectShape(int index)
+bool WorkbookView::selectShape(int index)
 {
     if (index == selectedShape_)
-        return;
+        return true;
     bool cancel = readOnly_; // a read-only view keeps its shape selection
+    QPointer<WorkbookView> self(this);
     emit ShapeSelectionChanging(index, cancel);
+    if (!self)
+        return false; // a handler released the view
     if (cancel)
-        return;
+        return true;
     selectedShape_ = index;
     viewport()->update();
+    return true;
 }
 
 void WorkbookView::mousePressEvent(QMouseEvent* e)
@@ -159,17 +195,21 @@ void WorkbookView::mousePressEvent(QMouseEvent* e)
         QAbstractScrollArea::mousePressEvent(e);
         return;
     }
+    QPointer<WorkbookView> self(this);
     EndEdit(true);
+    if (!self)
+        return;
     // A shape click selects the shape; the shape's own action never runs.
     Kit::PageRenderer renderer(*book_, *sheet_);
     const auto shapes = renderer.Shapes();
-    const QPointF s = sheetOrigin() + QPointF(e->position()) - QPointF(kRowHeader, kColHeader);
+    const QPointF s = toSheet(e->position().toPoint());
     for (int i = int(shapes.size()) - 1; i >= 0; --i)
         if (shapes[std::size_t(i)].rect.contains(s)) {
             selectShape(i);
             return;
         }
-    selectShape(-1);
+    if (!selectShape(-1))
+        return;
     const Kit::CellPos p = CellAt(e->position().toPoint());
     if (p.col >= 0) {
         active_ = p;
@@ -223,8 +263,9 @@ bool WorkbookView::BeginEdit()
     if (!sheet_ || editor_)
         return false;
     bool cancel = readOnly_; // a read-only view cancels every edit as it begins
+    QPointer<WorkbookView> self(this);
     emit CellBeginEdit(active_.col, active_.row, cancel);
-    if (cancel)
+    if (!self || cancel)
         return false;
     editor_ = new QLineEdit(viewport());
     editor_->setFrame(false);
@@ -233,7 +274,10 @@ bool WorkbookView::BeginEdit()
     editor_->setGeometry(CellRect(active_.col, active_.row));
     editor_->show();
     editor_->setFocus();
-    connect(editor_, &QLineEdit::returnPressed, this, [this] { EndEdit(true); });
+    // Queued: a CellEdited handler may release the view, editor and all,
+    // which must not happen inside the editor's own key handling.
+    connect(
+        editor_, &QLineEdit::returnPressed, this, [this] { EndEdit(true); }, Qt::QueuedConnection);
     return true;
 }
 
@@ -259,7 +303,10 @@ void WorkbookView::EndEdit(bool commit)
             c.kind = Kit::Cell::Kind::Text;
             c.text = Kit::Utf8(text);
         }
+        QPointer<WorkbookView> self(this);
         emit CellEdited(active_.col, active_.row, text);
+        if (!self)
+            return; // released by the handler, the editor with it
     }
     editor->hide();
     editor->deleteLater();

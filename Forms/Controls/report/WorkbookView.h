@@ -59,7 +59,10 @@ protected:
 private:
     void updateScrollBars();
     QPointF sheetOrigin() const; // sheet pixel at the viewport's top-left of the cells
-    void selectShape(int index);
+    QPointF toSheet(const QPoint& viewportPos) const;
+    QRectF toView(const QRectF& sheetRect) const;
+    // False when a handler released the view.
+    bool selectShape(int index);
 
     ReportKit::Workbook* book_ = nullptr;
     ReportKit::Sheet* sheet_ = nullptr;

@@ -1,7 +1,9 @@
 #include "Forms/Controls/report/kit/PageRenderer.h"
 
 #include "Forms/Controls/report/kit/KitErrors.h"
+#include "Forms/Controls/report/kit/ZipPackage.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
@@ -576,7 +578,12 @@ int PageRenderer::ExportPdf(Workbook& book, const std::vector<Sheet*>& sheets, c
     const std::function<void(int)>& progress)
 {
     try {
-        QPdfWriter writer(fileName);
+        // Written in memory first: the PDF writer does not notice a short
+        // write (a full disk), and a truncated file must never count as saved.
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("Orvane Forms"));
         writer.setResolution(600);
         if (sheets.empty())
@@ -609,9 +616,9 @@ int PageRenderer::ExportPdf(Workbook& book, const std::vector<Sheet*>& sheets, c
                     progress(++count);
             }
         }
-        if (!painter.end())
+        if (!painter.end() || bytes.isEmpty())
             return ErrorNo::SaveFailed;
-        return QFile(fileName).size() > 0 ? ErrorNo::None : ErrorNo::SaveFailed;
+        return ReplaceFile(fileName, [&](QIODevice& out) { return out.write(bytes) == bytes.size(); });
     } catch (const KitError& e) {
         return e.code();
     } catch (const std::exception&) {

@@ -11,12 +11,20 @@
 
 #include <cmath>
 #include <cstring>
+#include <set>
 
 namespace Orvane::Forms::Controls::ReportKit {
 
 namespace {
 
 constexpr double kPxPerMm = 96.0 / 25.4;
+
+std::string localNameOf(const pugi::xml_node& n)
+{
+    const char* s = n.name();
+    const char* c = std::strchr(s, ':');
+    return c ? c + 1 : s;
+}
 constexpr long kEmuPerPx = 9525;
 
 const QRegularExpression& variablePattern()
@@ -190,49 +198,169 @@ std::string Report::uniquePageName(const std::string& base) const
     }
 }
 
+QString Report::variableName(const QString& text) const
+{
+    if (!keyword.isEmpty()) {
+        if (text.size() > keyword.size() && text.startsWith(keyword) && text.size() <= keyword.size() + 200
+            && !text.contains(QRegularExpression(QStringLiteral("\\s"))))
+            return text.mid(keyword.size());
+        return {};
+    }
+    if (!text.startsWith(QLatin1String("{{")))
+        return {};
+    const auto m = variablePattern().match(text);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
 void Report::scanVariables()
 {
     vars_.clear();
-    if (varInsertMode & VarMode::InvalidCellText)
-        return;
-    for (auto& [ri, row] : current_->rows)
-        for (auto& [ci, cell] : row.cells) {
-            if (cell.kind != Cell::Kind::Shared && cell.kind != Cell::Kind::Text && cell.kind != Cell::Kind::Inline)
-                continue;
-            const QString text = book_.PlainText(cell);
-            if (!keyword.isEmpty()) {
-                if (text.size() > keyword.size() && text.startsWith(keyword) && text.size() <= keyword.size() + 200
-                    && !text.contains(QRegularExpression(QStringLiteral("\\s"))))
-                    vars_[Utf8(text.mid(keyword.size()))].push_back({ ci, ri });
-                continue;
+    boxVars_.clear();
+    // Cells whose text is a variable, and formulas whose answer is one; each
+    // kind can be turned off by the insertion mode.
+    const bool cellText = !(varInsertMode & VarMode::InvalidCellText);
+    const bool answers = !(varInsertMode & VarMode::InvalidAnswer);
+    if (cellText || answers)
+        for (auto& [ri, row] : current_->rows)
+            for (auto& [ci, cell] : row.cells) {
+                if (cell.kind != Cell::Kind::Shared && cell.kind != Cell::Kind::Text && cell.kind != Cell::Kind::Inline)
+                    continue;
+                if (!(cell.hasFormula ? answers : cellText))
+                    continue;
+                const QString name = variableName(book_.PlainText(cell));
+                if (!name.isEmpty())
+                    vars_[Utf8(name)].push_back({ ci, ri });
             }
-            if (!text.startsWith(QLatin1String("{{")))
-                continue;
-            const auto m = variablePattern().match(text);
-            if (m.hasMatch())
-                vars_[Utf8(m.captured(1))].push_back({ ci, ri });
-        }
+    // Text boxes and shapes whose text holds variables.
+    if (!(varInsertMode & VarMode::InvalidTextBox) && current_->drawing)
+        forEachTextBoxVariable([&](const QString& name, auto&&...) { boxVars_.insert(Utf8(name)); });
 }
 
-void Report::startPage(Sheet& templ)
+// The variables in the text of the page's drawing objects, paragraph by
+// paragraph: `f(name, runs, start, end)` with the marker's place in the
+// paragraph's text (the runs' texts joined). A marker may span runs where
+// its characters are formatted differently.
+template <typename F> void Report::forEachTextBoxVariable(F&& f)
 {
-    if (pages_.size() >= 10000)
+    struct Paragraphs : pugi::xml_tree_walker {
+        std::vector<pugi::xml_node> found;
+        bool for_each(pugi::xml_node& n) override
+        {
+            if (n.type() == pugi::node_element && localNameOf(n) == "p" && localNameOf(n.parent()) == "txBody")
+                found.push_back(n);
+            return true;
+        }
+    } walker;
+    current_->drawing->Dom().traverse(walker);
+    static const QRegularExpression braces(QStringLiteral("\\{\\{([^{}\\s]{1,200})\\}\\}"));
+    const QRegularExpression keyed(QRegularExpression::escape(keyword) + QStringLiteral("([^\\s]{1,200})"));
+    for (pugi::xml_node p : walker.found) {
+        std::vector<pugi::xml_node> runs;
+        QString text;
+        for (pugi::xml_node r : p.children()) {
+            const std::string ln = localNameOf(r);
+            if (ln != "r" && ln != "fld")
+                continue;
+            for (pugi::xml_node t : r.children())
+                if (localNameOf(t) == "t") {
+                    runs.push_back(t);
+                    text += QString::fromUtf8(t.text().get());
+                }
+        }
+        if (runs.empty())
+            continue;
+        // Last marker first, so that replacing one keeps the places of the others.
+        std::vector<QRegularExpressionMatch> matches;
+        for (auto it = (keyword.isEmpty() ? braces : keyed).globalMatch(text); it.hasNext();)
+            matches.push_back(it.next());
+        for (auto m = matches.rbegin(); m != matches.rend(); ++m)
+            f(m->captured(1), runs, int(m->capturedStart()), int(m->capturedEnd()));
+    }
+}
+
+int Report::replaceTextBoxVariables(const std::string* name, const QString& value)
+{
+    if (!current_ || !current_->drawing || boxVars_.empty())
+        return 0;
+    int replaced = 0;
+    forEachTextBoxVariable([&](const QString& found, std::vector<pugi::xml_node>& runs, int start, int end) {
+        if (name && Utf8(found) != *name)
+            return;
+        if (!name && !boxVars_.count(Utf8(found)))
+            return;
+        // The runs' texts, and where each begins in the paragraph.
+        int at = 0;
+        bool first = true;
+        for (pugi::xml_node t : runs) {
+            const QString text = QString::fromUtf8(t.text().get());
+            const int from = std::max(start, at), to = std::min(end, at + int(text.size()));
+            if (from < to) {
+                // The first run touched takes the value; the marker's rest goes.
+                const QString kept = text.left(from - at) + (first ? value : QString()) + text.mid(to - at);
+                t.text().set(kept.toUtf8().constData());
+                if (kept != kept.trimmed())
+                    t.attribute("xml:space") ? t.attribute("xml:space").set_value("preserve")
+                                             : t.append_attribute("xml:space").set_value("preserve");
+                first = false;
+            }
+            at += int(text.size());
+        }
+        ++replaced;
+    });
+    if (replaced)
+        current_->drawing->dirty = true;
+    return replaced;
+}
+
+bool Report::FillTextBoxes(const QString& name, const QString& value)
+{
+    if (!needPage())
+        return false;
+    const std::string n = Utf8(bareName(name));
+    if (!boxVars_.count(n))
+        return false;
+    return guarded([&] {
+        replaceTextBoxVariables(&n, value);
+        return true;
+    });
+}
+
+void Report::startPage(Sheet& templ, int number)
+{
+    if (pages_.size() >= kMaxPages)
         throw KitError(ErrorNo::PageLimit, "too many pages");
     const bool first = std::none_of(
         pages_.begin(), pages_.end(), [&](const auto& p) { return p->templateName == templ.templateName; });
     auto page = book_.CopySheet(templ, first);
-    page->name = uniquePageName(templ.name);
+    page->name = pageName(templ.name, number);
     current_ = page.get();
     currentTemplate_ = &templ;
+    pageNumber_ = number;
+    repeat_ = 1;
     pages_.push_back(std::move(page));
     scanVariables();
+}
+
+// Page 1 is named like its template sheet, page n "Name (n)"; a name taken
+// already gives the next free one.
+std::string Report::pageName(const std::string& base, int number) const
+{
+    if (number > 1) {
+        const std::string suffix = " (" + std::to_string(number) + ")";
+        QString b = QString::fromStdString(base);
+        b.truncate(31 - int(suffix.size()));
+        const std::string n = Utf8(b) + suffix;
+        if (uniquePageName(n) == n)
+            return n;
+    }
+    return uniquePageName(base);
 }
 
 void Report::finishPage()
 {
     if (!current_)
         return;
-    // Variables that were never filled print as empty cells.
+    // Variables that were never filled print as empty cells and texts.
     for (const auto& [name, positions] : vars_) {
         const QString text = marker(QString::fromStdString(name));
         for (CellPos p : positions)
@@ -243,22 +371,42 @@ void Report::finishPage()
                     c->sst = -1;
                 }
     }
+    replaceTextBoxVariables(nullptr, QString());
     vars_.clear();
+    boxVars_.clear();
+    // A repeated page is written that many times, as pages of their own.
+    Sheet* page = current_;
     current_ = nullptr;
+    for (int i = 1; i < repeat_; ++i) {
+        if (pages_.size() >= kMaxPages || (lastPage_ && pageNumber_ >= *lastPage_))
+            throw KitError(ErrorNo::PageLimit, "too many pages");
+        auto copy = book_.CopySheet(*page);
+        copy->name = pageName(page->templateName, ++pageNumber_);
+        pages_.push_back(std::move(copy));
+    }
+    repeat_ = 1;
 }
 
-bool Report::PageStart(const QString& sheetName, const QString& /*page*/)
+bool Report::PageStart(const QString& sheetName, const QString& page)
 {
     if (!open_)
         return fail(ErrorNo::DocumentNotMade);
     if (ended_)
         return fail(ErrorNo::StartNotCalled);
+    // "n" starts at page number n; "a-b" starts at a and ends at b.
+    static const QRegularExpression range(QStringLiteral("^\\s*(\\d{1,5})\\s*(?:-\\s*(\\d{1,5})\\s*)?$"));
+    const auto m = range.match(page);
+    const int firstPage = m.hasMatch() ? m.captured(1).toInt() : 0;
+    const int lastPage = m.hasMatch() && m.hasCaptured(2) ? m.captured(2).toInt() : firstPage;
+    if (firstPage < 1 || lastPage < firstPage || lastPage > int(kMaxPages))
+        return fail(ErrorNo::ParameterError);
     return guarded([&] {
         Sheet* templ = book_.FindSheet(Utf8(sheetName));
         if (!templ)
             return fail(ErrorNo::SheetNotFound);
         finishPage();
-        startPage(*templ);
+        lastPage_ = m.hasCaptured(2) ? std::optional<int>(lastPage) : std::nullopt;
+        startPage(*templ, firstPage);
         return true;
     });
 }
@@ -270,10 +418,23 @@ bool Report::PageNext(bool copy)
     return guarded([&] {
         Sheet* templ = currentTemplate_;
         finishPage();
-        if (copy && templ)
-            startPage(*templ);
+        if (copy && templ) {
+            if (lastPage_ && pageNumber_ >= *lastPage_)
+                return fail(ErrorNo::PageLimit);
+            startPage(*templ, pageNumber_ + 1);
+        }
         return true;
     });
+}
+
+bool Report::PageRepeat(int count)
+{
+    if (!needPage())
+        return false;
+    if (count < 1 || count > int(kMaxPages))
+        return fail(ErrorNo::ParameterError);
+    repeat_ = count;
+    return true;
 }
 
 bool Report::PageEnd()
@@ -282,13 +443,19 @@ bool Report::PageEnd()
         return fail(ErrorNo::DocumentNotMade);
     if (!current_)
         return fail(ErrorNo::EndWithoutStart);
-    finishPage();
-    return true;
+    return guarded([&] {
+        finishPage();
+        return true;
+    });
 }
 
 void Report::End()
 {
-    finishPage();
+    guarded([&] {
+        finishPage();
+        return true;
+    });
+    current_ = nullptr;
     ended_ = true;
 }
 
@@ -317,8 +484,11 @@ bool Report::SetPrintArea(int colS, int rowS, int colE, int rowE)
 
 QStringList Report::VarNames() const
 {
-    QStringList out;
+    std::set<std::string> names(boxVars_);
     for (const auto& [name, positions] : vars_)
+        names.insert(name);
+    QStringList out;
+    for (const std::string& name : names)
         out << QString::fromStdString(name);
     return out;
 }

@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <set>
 
 namespace Orvane::Forms::Controls::ReportKit {
 
@@ -38,12 +39,13 @@ constexpr int RightTriangle = 98;
 constexpr int Line = 322;
 } // namespace ShapeCode
 
-// Variable insertion modes of the kit.
+// Variable insertion modes of the kit: flags that turn off one kind of
+// variable each (All fills every kind).
 namespace VarMode {
 constexpr int All = 0;
-constexpr int InvalidAnswer = 1;
-constexpr int InvalidTextBox = 2;
-constexpr int InvalidCellText = 4;
+constexpr int InvalidAnswer = 1; // formulas whose answer is a variable
+constexpr int InvalidTextBox = 2; // variables in the text of text boxes and shapes
+constexpr int InvalidCellText = 4; // cells whose text is a variable
 } // namespace VarMode
 
 // A report over a workbook template: pages are copies of template sheets,
@@ -65,13 +67,25 @@ public:
     bool IsOpen() const { return open_; }
     void End(); // ends the report: the current page ends, no further pages
 
+    // Starts a page of the template sheet. `page` numbers it: "n" is page n
+    // (page 1 named like the sheet, page n "Name (n)"); "a-b" starts at a and
+    // lets PageNext go up to b (then PageLimit). Anything else is a
+    // ParameterError.
     bool PageStart(const QString& sheetName, const QString& page);
+    // Ends the page; with `copy` the next page starts as a new copy of the
+    // template sheet.
     bool PageNext(bool copy);
-    void PageRepeat(int count) { repeat_ = count; }
+    // The current page is written `count` times (the copies as the pages
+    // that follow it, when the page ends).
+    bool PageRepeat(int count);
     bool PageEnd();
     bool SetPageName(const QString& name);
     bool SetPrintArea(int colS, int rowS, int colE, int rowE);
+    // The variables of the page: in cells, formula answers and text boxes.
     QStringList VarNames() const;
+    // Puts `value` in place of the variable in the page's text boxes; false
+    // when no text box holds it.
+    bool FillTextBoxes(const QString& name, const QString& value);
     int PageCount() const { return int(pages_.size()); }
     Sheet* CurrentPage() { return current_; }
 
@@ -135,9 +149,16 @@ private:
     bool fail(int code);
     bool needPage();
     bool checkPos(CellPos p);
-    void startPage(Sheet& templ);
+    void startPage(Sheet& templ, int number);
+    // Throws KitError(PageLimit) when the repeats pass the page limit.
     void finishPage();
     void scanVariables();
+    QString variableName(const QString& cellText) const;
+    template <typename F> void forEachTextBoxVariable(F&& f);
+    // Replaces the text-box variable `name` (every one when null); returns
+    // how many markers were replaced.
+    int replaceTextBoxVariables(const std::string* name, const QString& value);
+    std::string pageName(const std::string& base, int number) const;
     // Global names that point into the current page's template follow the
     // first page made from it.
     void shiftGlobalNames(bool rows, int at, int delta);
@@ -155,12 +176,15 @@ private:
     bool open_ = false;
     bool ended_ = false;
     int errorNo_ = 0;
-    int repeat_ = 1;
+    static constexpr std::size_t kMaxPages = 10000;
     std::vector<std::unique_ptr<Sheet>> pages_;
     Sheet* current_ = nullptr;
     Sheet* currentTemplate_ = nullptr;
+    int pageNumber_ = 0; // of the current page
+    std::optional<int> lastPage_; // the end of the range PageStart gave
+    int repeat_ = 1; // how often the current page is written
     std::map<std::string, std::vector<CellPos>> vars_;
-    std::map<std::string, int> pageCounts_;
+    std::set<std::string> boxVars_; // variables in the page's text boxes
     std::optional<Row> copiedRow_;
     int copiedRowIndex_ = 0;
     std::optional<int> copiedCol_;

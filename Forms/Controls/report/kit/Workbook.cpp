@@ -150,22 +150,29 @@ std::string writeRels(const std::vector<Relationship>& rels, const std::string& 
 
 std::string plainTextOf(const pugi::xml_node& si)
 {
+    // Text runs in document order, without the phonetic guide (rPh) that
+    // Excel does not show. Walked without recursion.
     std::string text;
-    // Text runs, without the phonetic guide (rPh) that Excel does not show.
-    std::function<void(pugi::xml_node)> walk = [&](pugi::xml_node n) {
-        for (pugi::xml_node c : n.children()) {
-            if (c.type() != pugi::node_element)
-                continue;
-            const std::string ln = localName(c.name());
-            if (ln == "rPh" || ln == "phoneticPr")
-                continue;
+    pugi::xml_node n = si.first_child();
+    while (n) {
+        bool descend = false;
+        if (n.type() == pugi::node_element) {
+            const std::string ln = localName(n.name());
             if (ln == "t")
-                text += c.text().get();
+                text += n.text().get();
             else
-                walk(c);
+                descend = ln != "rPh" && ln != "phoneticPr" && n.first_child();
         }
-    };
-    walk(si);
+        if (descend) {
+            n = n.first_child();
+            continue;
+        }
+        while (n && !n.next_sibling() && n != si)
+            n = n.parent();
+        if (!n || n == si)
+            break;
+        n = n.next_sibling();
+    }
     return text;
 }
 
@@ -265,56 +272,186 @@ std::string Utf8(const QString& s)
 std::unique_ptr<pugi::xml_document> Workbook::ParseXml(const std::string& xml)
 {
     // Package parts never carry a document type; refusing one keeps entity
-    // tricks out. Nesting depth is bounded before parsing.
+    // tricks out.
     if (xml.find("<!DOCTYPE") != std::string::npos || xml.find("<!ENTITY") != std::string::npos)
         throw KitError(ErrorNo::FileCannotOpen, "document type declarations are not accepted");
-    int depth = 0;
-    const std::size_t n = xml.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        if (xml[i] != '<')
-            continue;
-        if (i + 1 < n && (xml[i + 1] == '?' || xml[i + 1] == '!')) {
-            if (xml.compare(i, 9, "<![CDATA[") == 0) {
-                const auto e = xml.find("]]>", i);
-                if (e == std::string::npos)
-                    break;
-                i = e + 2;
-            } else if (xml.compare(i, 4, "<!--") == 0) {
-                const auto e = xml.find("-->", i);
-                if (e == std::string::npos)
-                    break;
-                i = e + 2;
-            }
-            continue;
-        }
-        if (i + 1 < n && xml[i + 1] == '/') {
-            --depth;
-            continue;
-        }
-        char quote = 0;
-        std::size_t j = i + 1;
-        for (; j < n; ++j) {
-            if (quote) {
-                if (xml[j] == quote)
-                    quote = 0;
-            } else if (xml[j] == '"' || xml[j] == '\'') {
-                quote = xml[j];
-            } else if (xml[j] == '>') {
-                break;
-            }
-        }
-        if (j >= n)
-            break;
-        if (xml[j - 1] != '/' && ++depth > 256)
-            throw KitError(ErrorNo::FileCannotOpen, "XML nesting too deep");
-        i = j;
-    }
+    // A tree costs tens of bytes per node: bounded before it is built.
+    if (std::size_t(std::count(xml.begin(), xml.end(), '<')) > kMaxParsedNodes)
+        throw KitError(ErrorNo::MemoryError, "XML part too large");
     auto doc = std::make_unique<pugi::xml_document>();
     const pugi::xml_parse_result r
         = doc->load_buffer(xml.data(), xml.size(), pugi::parse_default & ~pugi::parse_doctype, pugi::encoding_utf8);
     if (!r || !doc->document_element())
         throw KitError(ErrorNo::FileCannotOpen, std::string("malformed XML part: ") + r.description());
+    // The parser itself does not recurse; the depth is bounded on the tree it
+    // built, whatever markup (comments, processing instructions) surrounded it.
+    if (TreeDepth(*doc) > kMaxXmlDepth)
+        throw KitError(ErrorNo::FileCannotOpen, "XML nesting too deep");
     return doc;
+}
+
+namespace {
+
+// The '>' that ends the tag starting at `at`, outside quoted values.
+std::size_t tagEnd(const std::string& xml, std::size_t at)
+{
+    char quote = 0;
+    for (std::size_t i = at + 1; i < xml.size(); ++i) {
+        const char c = xml[i];
+        if (quote) {
+            if (c == quote)
+                quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '>') {
+            return i;
+        }
+    }
+    return std::string::npos;
+}
+
+bool hidesMarkup(const std::string& xml, std::size_t from, std::size_t to)
+{
+    for (const char* s : { "<!", "<?" }) {
+        const std::size_t at = xml.find(s, from);
+        if (at != std::string::npos && at < to)
+            return true;
+    }
+    return false;
+}
+
+bool isTagEnd(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '/' || c == '>';
+}
+
+} // namespace
+
+std::optional<Workbook::XmlSpan> Workbook::FindSpan(const std::string& xml, const std::string& name, bool isRoot)
+{
+    constexpr auto npos = std::string::npos;
+    // The root element: after the declaration, comments and processing
+    // instructions of the prolog.
+    std::size_t root = 0;
+    for (;;) {
+        root = xml.find('<', root);
+        if (root == npos)
+            return std::nullopt;
+        if (xml.compare(root, 4, "<!--") == 0) {
+            root = xml.find("-->", root);
+            if (root == npos)
+                return std::nullopt;
+        } else if (xml.compare(root, 2, "<?") == 0) {
+            root = xml.find("?>", root);
+            if (root == npos)
+                return std::nullopt;
+        } else if (xml.compare(root, 2, "<!") == 0) {
+            return std::nullopt;
+        } else {
+            break;
+        }
+        ++root;
+    }
+    std::size_t nameEnd = root + 1;
+    while (nameEnd < xml.size() && !isTagEnd(xml[nameEnd]))
+        ++nameEnd;
+    const std::string rootName = xml.substr(root + 1, nameEnd - root - 1);
+    const std::size_t colon = rootName.find(':');
+    XmlSpan span;
+    span.prefix = colon == npos ? std::string() : rootName.substr(0, colon + 1);
+    const std::size_t rootEnd = tagEnd(xml, root);
+    if (rootEnd == npos || xml[rootEnd - 1] == '/')
+        return std::nullopt;
+    std::size_t open = root, openEnd = rootEnd;
+    if (isRoot) {
+        if (rootName != span.prefix + name)
+            return std::nullopt;
+    } else {
+        const std::string tag = "<" + span.prefix + name;
+        open = rootEnd;
+        do {
+            open = xml.find(tag, open + 1);
+        } while (open != npos && (open + tag.size() >= xml.size() || !isTagEnd(xml[open + tag.size()])));
+        if (open == npos || hidesMarkup(xml, rootEnd, open))
+            return std::nullopt;
+        openEnd = tagEnd(xml, open);
+        if (openEnd == npos || xml[openEnd - 1] == '/')
+            return std::nullopt;
+    }
+    span.open = open;
+    span.contentBegin = openEnd + 1;
+    const std::string closeTag = "</" + span.prefix + name;
+    span.contentEnd = xml.find(closeTag, span.contentBegin);
+    if (span.contentEnd == npos || hidesMarkup(xml, span.contentBegin, span.contentEnd))
+        return std::nullopt;
+    std::size_t k = span.contentEnd + closeTag.size();
+    while (k < xml.size() && std::isspace(static_cast<unsigned char>(xml[k])))
+        ++k;
+    if (k >= xml.size() || xml[k] != '>')
+        return std::nullopt;
+    span.close = k + 1;
+    return span;
+}
+
+void Workbook::ForEachChunk(const std::string& xml, const XmlSpan& span, const std::string& child,
+    const std::function<void(const pugi::xml_node&)>& each)
+{
+    // About a megabyte of text per tree: a few thousand rows.
+    const std::size_t chunk = chunkSize_;
+    const std::string childEnd = "</" + span.prefix + child + ">";
+    pugi::xml_document doc;
+    for (std::size_t pos = span.contentBegin; pos < span.contentEnd;) {
+        std::size_t cut = span.contentEnd;
+        if (span.contentEnd - pos > chunk) {
+            const std::size_t e = xml.find(childEnd, pos + chunk);
+            if (e != std::string::npos && e + childEnd.size() <= span.contentEnd)
+                cut = e + childEnd.size();
+        }
+        if (std::size_t(std::count(xml.begin() + std::ptrdiff_t(pos), xml.begin() + std::ptrdiff_t(cut), '<'))
+            > kMaxParsedNodes)
+            throw KitError(ErrorNo::MemoryError, "XML element too large");
+        const pugi::xml_parse_result r = doc.load_buffer(xml.data() + pos, cut - pos,
+            (pugi::parse_default | pugi::parse_fragment) & ~pugi::parse_doctype, pugi::encoding_utf8);
+        if (!r)
+            throw KitError(ErrorNo::FileCannotOpen, std::string("malformed XML part: ") + r.description());
+        // The chunk sits inside the root (and the span's element).
+        if (TreeDepth(doc) + 2 > kMaxXmlDepth)
+            throw KitError(ErrorNo::FileCannotOpen, "XML nesting too deep");
+        for (pugi::xml_node n : doc.children())
+            if (n.type() == pugi::node_element)
+                each(n);
+        pos = cut;
+    }
+}
+
+void Workbook::Charge(std::size_t bytes)
+{
+    if (bytes > budgetLeft_)
+        throw KitError(ErrorNo::MemoryError, "the template needs more memory than a workbook may use");
+    budgetLeft_ -= bytes;
+}
+
+int Workbook::TreeDepth(const pugi::xml_node& root)
+{
+    int depth = 0, deepest = 0;
+    pugi::xml_node n = root.first_child();
+    while (n) {
+        if (n.type() == pugi::node_element)
+            deepest = std::max(deepest, depth + 1);
+        if (n.first_child()) {
+            n = n.first_child();
+            ++depth;
+            continue;
+        }
+        while (n && !n.next_sibling() && n != root) {
+            n = n.parent();
+            --depth;
+        }
+        if (!n || n == root)
+            break;
+        n = n.next_sibling();
+    }
+    return deepest;
 }
 
 Workbook::Workbook() = default;
@@ -322,6 +459,7 @@ Workbook::~Workbook() = default;
 
 void Workbook::Open(const QString& fileName)
 {
+    budgetLeft_ = kMemoryBudget;
     package_.Read(fileName);
     sheets_.clear();
     sheetPaths_.clear();
@@ -363,14 +501,23 @@ void Workbook::Open(const QString& fileName)
             styles_.Load(package_.Get(r.target), theme_);
         } else if (endsWith(r.type, "/sharedStrings") && package_.Contains(r.target)) {
             sstPath_ = r.target;
-            auto sst = ParseXml(package_.Get(r.target));
-            for (pugi::xml_node si : sst->document_element().children()) {
+            auto add = [&](const pugi::xml_node& si) {
                 if (localName(si.name()) != "si")
-                    continue;
+                    return;
                 StringWriter w;
                 si.print(w, "", pugi::format_raw);
-                sst_.push_back(w.s);
-                sstText_.push_back(plainTextOf(si));
+                std::string text = plainTextOf(si);
+                Charge(2 * sizeof(std::string) + w.s.size() + text.size());
+                sst_.push_back(std::move(w.s));
+                sstText_.push_back(std::move(text));
+            };
+            const std::string& xml = package_.Get(r.target);
+            if (const std::optional<XmlSpan> items = FindSpan(xml, "sst", true)) {
+                ForEachChunk(xml, *items, "si", add);
+            } else {
+                auto sst = ParseXml(xml);
+                for (pugi::xml_node si : sst->document_element().children())
+                    add(si);
             }
         }
     }
@@ -379,10 +526,6 @@ void Workbook::Open(const QString& fileName)
 
     pugi::xml_node wb = workbookDom_->document_element();
     std::vector<std::string> templateNames;
-    // A few kilobytes of zipped "<c/>" unpack into millions of cells, each far
-    // bigger in memory than in the file: a template is a page layout, so a
-    // million rows and cells in all is plenty.
-    cellBudget_ = 1'000'000;
     for (pugi::xml_node s : child(wb, "sheets").children()) {
         if (localName(s.name()) != "sheet")
             continue;
@@ -429,9 +572,104 @@ void Workbook::Open(const QString& fileName)
     }
 }
 
+void Workbook::LoadRow(Sheet& sheet, const pugi::xml_node& r, int& nextRow)
+{
+    const int ri = r.attribute("r") ? r.attribute("r").as_int() - 1 : nextRow;
+    if (ri < 0 || ri >= MaxRows)
+        throw KitError(ErrorNo::FileCannotOpen, "bad row number");
+    nextRow = ri + 1;
+    auto [at, newRow] = sheet.rows.try_emplace(ri);
+    if (newRow)
+        Charge(kRowCost);
+    Row& row = at->second;
+    if (r.attribute("ht"))
+        row.height = BoundedNumber(r.attribute("ht").as_double(), 0.0, 409.0, -1.0);
+    row.customHeight = r.attribute("customHeight").as_bool();
+    row.hidden = r.attribute("hidden").as_bool();
+    if (r.attribute("customFormat").as_bool())
+        row.style = r.attribute("s").as_int();
+    int nextCol = 0;
+    for (pugi::xml_node c : r.children()) {
+        if (localName(c.name()) != "c")
+            continue;
+        int ci = nextCol;
+        if (pugi::xml_attribute ref = c.attribute("r")) {
+            auto pos = ParseA1(ref.value());
+            if (!pos || pos->row != ri)
+                throw KitError(ErrorNo::FileCannotOpen, "bad cell reference");
+            ci = pos->col;
+        }
+        if (ci < 0 || ci >= MaxColumns)
+            throw KitError(ErrorNo::FileCannotOpen, "bad column number");
+        nextCol = ci + 1;
+        Cell cell;
+        cell.style = c.attribute("s").as_int();
+        const std::string t = c.attribute("t").value();
+        const char* v = child(c, "v").text().get();
+        if (pugi::xml_node f = child(c, "f")) {
+            cell.hasFormula = true;
+            cell.answerKnown = false;
+            cell.formula = f.text().get();
+            for (pugi::xml_attribute a : f.attributes())
+                cell.formulaAttrs += std::string(" ") + a.name() + "=\"" + XmlEscape(a.value(), true) + "\"";
+        }
+        const bool hasValue = child(c, "v") || child(c, "is");
+        if (!hasValue) {
+            cell.kind = Cell::Kind::Empty;
+        } else if (t == "s") {
+            cell.kind = Cell::Kind::Shared;
+            cell.sst = std::atoi(v);
+            if (cell.sst < 0 || std::size_t(cell.sst) >= sst_.size()) {
+                cell.kind = Cell::Kind::Empty;
+                cell.sst = -1;
+            }
+        } else if (t == "str" || t == "d") {
+            cell.kind = Cell::Kind::Text;
+            cell.text = v;
+        } else if (t == "inlineStr") {
+            cell.kind = Cell::Kind::Inline;
+            pugi::xml_node is = child(c, "is");
+            cell.text = plainTextOf(is);
+            StringWriter w;
+            for (pugi::xml_node k : is.children())
+                k.print(w, "", pugi::format_raw);
+            cell.raw = w.s;
+        } else if (t == "b") {
+            cell.kind = Cell::Kind::Bool;
+            cell.number = std::atoi(v) ? 1 : 0;
+        } else if (t == "e") {
+            cell.kind = Cell::Kind::Error;
+            cell.text = v;
+        } else {
+            cell.kind = Cell::Kind::Number;
+            cell.number = std::strtod(v, nullptr);
+        }
+        // What the cell costs in memory, beyond the fixed part, if it is new.
+        const std::size_t heap = (cell.text.size() > 15 ? cell.text.size() : 0) + cell.raw.str().size()
+            + cell.formula.str().size() + cell.formulaAttrs.str().size();
+        auto [slot, newCell] = row.cells.try_emplace(ci);
+        if (newCell)
+            Charge(kCellCost + heap);
+        slot->second = std::move(cell);
+    }
+}
+
 void Workbook::LoadSheet(Sheet& sheet, const std::string& path, const std::string& xml)
 {
-    sheet.dom_ = ParseXml(xml);
+    // The rows are parsed a chunk at a time, not as one tree of the whole
+    // sheet (ten times the part's size in memory): the rest of the sheet is
+    // parsed with an empty placeholder in their place.
+    std::optional<XmlSpan> data = FindSpan(xml, "sheetData", false);
+    if (data) {
+        try {
+            sheet.dom_
+                = ParseXml(xml.substr(0, data->open) + "<" + data->prefix + "sheetData/>" + xml.substr(data->close));
+        } catch (const KitError&) {
+            data.reset(); // the whole part decides, and reports, what is wrong
+        }
+    }
+    if (!data)
+        sheet.dom_ = ParseXml(xml);
     pugi::xml_node ws = sheet.dom_->document_element();
     if (pugi::xml_node fmt = child(ws, "sheetFormatPr")) {
         sheet.defaultRowHeight = BoundedNumber(fmt.attribute("defaultRowHeight").as_double(15), 0.0, 409.0, 15.0);
@@ -468,87 +706,35 @@ void Workbook::LoadSheet(Sheet& sheet, const std::string& path, const std::strin
         }
         ws.remove_child(cols);
     }
-    if (pugi::xml_node data = child(ws, "sheetData")) {
-        int nextRow = 0;
-        for (pugi::xml_node r : data.children()) {
-            if (localName(r.name()) != "row")
-                continue;
-            const int ri = r.attribute("r") ? r.attribute("r").as_int() - 1 : nextRow;
-            if (ri < 0 || ri >= MaxRows)
-                throw KitError(ErrorNo::FileCannotOpen, "bad row number");
-            nextRow = ri + 1;
-            if (cellBudget_-- == 0)
-                throw KitError(ErrorNo::MemoryError, "too many rows and cells in the template");
-            Row& row = sheet.rows[ri];
-            if (r.attribute("ht"))
-                row.height = BoundedNumber(r.attribute("ht").as_double(), 0.0, 409.0, -1.0);
-            row.customHeight = r.attribute("customHeight").as_bool();
-            row.hidden = r.attribute("hidden").as_bool();
-            if (r.attribute("customFormat").as_bool())
-                row.style = r.attribute("s").as_int();
-            int nextCol = 0;
-            for (pugi::xml_node c : r.children()) {
-                if (localName(c.name()) != "c")
-                    continue;
-                int ci = nextCol;
-                if (pugi::xml_attribute ref = c.attribute("r")) {
-                    auto pos = ParseA1(ref.value());
-                    if (!pos || pos->row != ri)
-                        throw KitError(ErrorNo::FileCannotOpen, "bad cell reference");
-                    ci = pos->col;
-                }
-                if (ci < 0 || ci >= MaxColumns)
-                    throw KitError(ErrorNo::FileCannotOpen, "bad column number");
-                nextCol = ci + 1;
-                if (cellBudget_-- == 0)
-                    throw KitError(ErrorNo::MemoryError, "too many rows and cells in the template");
-                Cell cell;
-                cell.style = c.attribute("s").as_int();
-                const std::string t = c.attribute("t").value();
-                const char* v = child(c, "v").text().get();
-                if (pugi::xml_node f = child(c, "f")) {
-                    cell.hasFormula = true;
-                    cell.answerKnown = false;
-                    cell.formula = f.text().get();
-                    for (pugi::xml_attribute a : f.attributes())
-                        cell.formulaAttrs += std::string(" ") + a.name() + "=\"" + XmlEscape(a.value(), true) + "\"";
-                }
-                const bool hasValue = child(c, "v") || child(c, "is");
-                if (!hasValue) {
-                    cell.kind = Cell::Kind::Empty;
-                } else if (t == "s") {
-                    cell.kind = Cell::Kind::Shared;
-                    cell.sst = std::atoi(v);
-                    if (cell.sst < 0 || std::size_t(cell.sst) >= sst_.size()) {
-                        cell.kind = Cell::Kind::Empty;
-                        cell.sst = -1;
-                    }
-                } else if (t == "str" || t == "d") {
-                    cell.kind = Cell::Kind::Text;
-                    cell.text = v;
-                } else if (t == "inlineStr") {
-                    cell.kind = Cell::Kind::Inline;
-                    pugi::xml_node is = child(c, "is");
-                    cell.text = plainTextOf(is);
-                    StringWriter w;
-                    for (pugi::xml_node k : is.children())
-                        k.print(w, "", pugi::format_raw);
-                    cell.raw = w.s;
-                } else if (t == "b") {
-                    cell.kind = Cell::Kind::Bool;
-                    cell.number = std::atoi(v) ? 1 : 0;
-                } else if (t == "e") {
-                    cell.kind = Cell::Kind::Error;
-                    cell.text = v;
-                } else {
-                    cell.kind = Cell::Kind::Number;
-                    cell.number = std::strtod(v, nullptr);
-                }
-                row.cells[ci] = std::move(cell);
-            }
+    int nextRow = 0;
+    if (data) {
+        // Refused before any row is parsed when even the bare cells would
+        // not fit the memory a workbook may use.
+        std::size_t rows = 0, cells = 0;
+        const std::string rowTag = "<" + data->prefix + "row", cellTag = "<" + data->prefix + "c";
+        auto opens = [&](std::size_t at, const std::string& tag) {
+            return xml.compare(at, tag.size(), tag) == 0 && at + tag.size() < xml.size()
+                && std::strchr(" \t\r\n/>", xml[at + tag.size()]) != nullptr;
+        };
+        for (std::size_t at = xml.find('<', data->contentBegin); at < data->contentEnd; at = xml.find('<', at + 1)) {
+            if (opens(at, cellTag))
+                ++cells;
+            else if (opens(at, rowTag))
+                ++rows;
         }
-        ws.remove_child(data);
+        if (rows > budgetLeft_ / kRowCost || cells > (budgetLeft_ - rows * kRowCost) / kCellCost)
+            throw KitError(ErrorNo::MemoryError, "the template needs more memory than a workbook may use");
+        ForEachChunk(xml, *data, "row", [&](const pugi::xml_node& r) {
+            if (localName(r.name()) == "row")
+                LoadRow(sheet, r, nextRow);
+        });
+    } else if (pugi::xml_node d = child(ws, "sheetData")) {
+        for (pugi::xml_node r : d.children())
+            if (localName(r.name()) == "row")
+                LoadRow(sheet, r, nextRow);
     }
+    if (pugi::xml_node d = child(ws, "sheetData"))
+        ws.remove_child(d);
     if (pugi::xml_node merges = child(ws, "mergeCells")) {
         for (pugi::xml_node m : merges.children())
             if (auto r = ParseRangeA1(m.attribute("ref").value()))
@@ -1293,7 +1479,7 @@ void Workbook::Save(
     StringWriter tw;
     types.save(tw, "", pugi::format_raw | pugi::format_no_declaration);
     out.Set("[Content_Types].xml", "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n" + tw.s);
-    out.Write(fileName);
+    out.Write(fileName, compressionLevel_);
 }
 
 } // namespace Orvane::Forms::Controls::ReportKit

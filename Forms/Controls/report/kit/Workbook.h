@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -311,6 +312,10 @@ public:
     // a template: the template itself is then not written).
     std::unique_ptr<Sheet> CopySheet(const Sheet& source, bool reuseParts = false);
 
+    // The deflate level of saves (1 fastest .. 9 smallest).
+    int CompressionLevel() const { return compressionLevel_; }
+    void SetCompressionLevel(int level) { compressionLevel_ = std::clamp(level, 1, 9); }
+
     Styles& CellStyles() { return styles_; }
     const std::vector<DefinedName>& Names() const { return names_; }
     std::vector<DefinedName>& MutableNames() { return names_; }
@@ -327,11 +332,40 @@ public:
     // Makes sure the sheet has a drawing part.
     Drawing& EnsureDrawing(Sheet& sheet);
 
-    // Bounds for XML parts (entity-free, depth- and size-limited).
+    // Parses a package part: no document type, nesting at most kMaxXmlDepth
+    // elements deep, at most kMaxParsedNodes nodes in one tree. Throws
+    // KitError(FileCannotOpen, MemoryError).
     static std::unique_ptr<pugi::xml_document> ParseXml(const std::string& xml);
+    static constexpr int kMaxXmlDepth = 256;
+    static constexpr std::size_t kMaxParsedNodes = 2'000'000;
+    // The memory the cells, rows and shared strings of one template may take
+    // (about three million filled cells).
+    static constexpr std::size_t kMemoryBudget = std::size_t(512) << 20;
+
+    // Where an element's content lies in a part's text: the root element, or
+    // a child of it, whose content holds nothing that could hide markup
+    // (comments, character data sections, processing instructions).
+    struct XmlSpan {
+        std::size_t open = 0, contentBegin = 0, contentEnd = 0, close = 0;
+        std::string prefix; // the root's namespace prefix with its colon, or ""
+    };
+    static std::optional<XmlSpan> FindSpan(const std::string& xml, const std::string& localName, bool isRoot);
+    // Calls `each` with the top-level nodes of the span's content, parsed a
+    // chunk of children at a time (cut after an end tag of `child` once a
+    // chunk passes the chunk size: a megabyte unless set).
+    static void ForEachChunk(const std::string& xml, const XmlSpan& span, const std::string& child,
+        const std::function<void(const pugi::xml_node&)>& each);
+    static void SetParseChunkSize(std::size_t bytes) { chunkSize_ = std::max<std::size_t>(bytes, 1); }
+    // How many elements deep the tree under `root` nests (iteratively).
+    static int TreeDepth(const pugi::xml_node& root);
 
 private:
     void LoadSheet(Sheet& sheet, const std::string& path, const std::string& xml);
+    void LoadRow(Sheet& sheet, const pugi::xml_node& row, int& nextRow);
+    // Takes `bytes` off the memory budget; throws KitError(MemoryError).
+    void Charge(std::size_t bytes);
+    static constexpr std::size_t kRowCost = sizeof(std::pair<const int, Row>) + 32;
+    static constexpr std::size_t kCellCost = sizeof(std::pair<const int, Cell>) + 32;
     std::string WriteSheet(Sheet& sheet, const std::string& drawingRelId, bool firstSheet) const;
     std::string NewPartName(const std::string& folder, const std::string& stem, const std::string& extension);
     void SetOverride(const std::string& path, const std::string& contentType);
@@ -353,8 +387,10 @@ private:
     Styles styles_;
     std::vector<QColor> theme_;
     int partCounter_ = 0;
+    int compressionLevel_ = ZipPackage::kDefaultCompressionLevel;
     std::set<std::string> reserved_;
-    std::size_t cellBudget_ = 0; // rows and cells a template may still load
+    std::size_t budgetLeft_ = kMemoryBudget;
+    static inline std::size_t chunkSize_ = std::size_t(1) << 20;
 };
 
 // Relationship type suffixes.

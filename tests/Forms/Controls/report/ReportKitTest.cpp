@@ -7,12 +7,16 @@
 #include "Forms/Controls/report/kit/Report.h"
 #include "support/OrvaneTest.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <functional>
 
@@ -32,12 +36,7 @@ protected:
     // The template's parts, changed by `edit`, written as a new package.
     QString Variant(const QString& name, const std::function<void(Kit::ZipPackage&)>& edit) const
     {
-        Kit::ZipPackage pkg;
-        pkg.Read(PipingTemplate());
-        edit(pkg);
-        const QString p = Path(name);
-        pkg.Write(p);
-        return p;
+        return WriteVariant(Path(name), edit);
     }
     QTemporaryDir dir;
 };
@@ -92,6 +91,24 @@ TEST_F(ReportKitTest, BadTemplatesGiveAClearErrorAndNoReportContent)
                     p.Set("xl/sharedStrings.xml", x);
                 });
             } },
+        { "deep nesting hidden by processing instructions",
+            [&] {
+                return Variant(QStringLiteral("pi.xlsx"), [](Kit::ZipPackage& p) {
+                    std::string sst = p.Get("xl/sharedStrings.xml");
+                    std::string pad = "<?pad ";
+                    for (int i = 0; i < 200000; ++i)
+                        pad += "</";
+                    pad += "?>";
+                    std::string deep;
+                    for (int i = 0; i < 200000; ++i)
+                        deep += "<r>";
+                    for (int i = 0; i < 200000; ++i)
+                        deep += "</r>";
+                    sst.insert(sst.find("<si>"), pad);
+                    sst.insert(sst.find("<si>") + 4, deep);
+                    p.Set("xl/sharedStrings.xml", sst);
+                });
+            } },
         { "missing workbook part",
             [&] {
                 return Variant(
@@ -120,33 +137,189 @@ TEST_F(ReportKitTest, BadTemplatesGiveAClearErrorAndNoReportContent)
     }
 }
 
-TEST_F(ReportKitTest, PackageReadingIsBounded)
+// Sets the uncompressed size a zip file declares for an entry, in its local
+// header and in the central directory alike.
+void DeclareSize(QByteArray& zip, const std::string& entry, quint32 size)
+{
+    auto put = [&](qsizetype at) {
+        for (int i = 0; i < 4; ++i)
+            zip[at + i] = char((size >> (8 * i)) & 0xFF);
+    };
+    auto u16 = [&](qsizetype at) { return int(uchar(zip[at])) | int(uchar(zip[at + 1])) << 8; };
+    auto u32 = [&](qsizetype at) { return quint32(u16(at)) | quint32(u16(at + 2)) << 16; };
+    for (qsizetype c = zip.indexOf("PK\x01\x02"); c >= 0; c = zip.indexOf("PK\x01\x02", c + 4)) {
+        if (zip.mid(c + 46, u16(c + 28)).toStdString() != entry)
+            continue;
+        put(c + 24);
+        put(qsizetype(u32(c + 42)) + 22);
+        return;
+    }
+    ADD_FAILURE() << "no entry " << entry;
+}
+
+// Declared sizes are checked for every entry before any is inflated (the
+// first entry is damaged: inflating it first would report a corrupt file),
+// the real size may not pass the declared one, and the default caps are what
+// a template needs.
+TEST_F(ReportKitTest, PackageReadingIsBoundedBeforeAndWhileInflating)
 {
     const QString big = Variant(QStringLiteral("big.xlsx"), [](Kit::ZipPackage& p) {
         p.Set("xl/media/zeros.bin", std::string(std::size_t(3) << 20, '\0')); // compresses to a few KB
     });
+    Kit::ZipPackage names;
+    names.Read(big);
+    auto limits = [](std::size_t entries, std::size_t entry, std::size_t total) {
+        Kit::ZipPackage::Limits l;
+        l.maxEntries = entries;
+        l.maxEntrySize = entry;
+        l.maxTotalSize = total;
+        return l;
+    };
+    const Kit::ZipPackage::Limits defaults;
     struct Case {
+        const char* what;
         Kit::ZipPackage::Limits limits;
+        std::function<void(QByteArray&)> edit;
         int code;
     };
-    Kit::ZipPackage::Limits entry;
-    entry.maxEntrySize = std::size_t(1) << 20;
-    Kit::ZipPackage::Limits total;
-    total.maxTotalSize = std::size_t(2) << 20;
-    Kit::ZipPackage::Limits count;
-    count.maxEntries = 5;
-    for (const Case& c : { Case { entry, Kit::ErrorNo::MemoryError }, Case { total, Kit::ErrorNo::MemoryError },
-             Case { count, Kit::ErrorNo::FileCannotOpen } }) {
+    const std::size_t MiB = std::size_t(1) << 20;
+    const std::vector<Case> cases = {
+        { "entry over its cap", limits(100, MiB, 64 * MiB), nullptr, Kit::ErrorNo::MemoryError },
+        { "total over its cap", limits(100, 8 * MiB, 2 * MiB), nullptr, Kit::ErrorNo::MemoryError },
+        { "too many entries", limits(5, 8 * MiB, 64 * MiB), nullptr, Kit::ErrorNo::FileCannotOpen },
+        { "four entries of 100 MiB declared", defaults,
+            [&](QByteArray& zip) {
+                for (int i = 1; i <= 4; ++i)
+                    DeclareSize(zip, names.Names()[std::size_t(i)], quint32(100 * MiB));
+            },
+            Kit::ErrorNo::MemoryError },
+        { "entry bigger than declared", defaults,
+            [&](QByteArray& zip) { DeclareSize(zip, "xl/media/zeros.bin", quint32(MiB)); },
+            Kit::ErrorNo::FileCannotOpen },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray zip = ReadAll(big);
+        if (c.edit) {
+            c.edit(zip);
+            // Damage the first entry's data.
+            const int nameLength = int(uchar(zip[26])) | int(uchar(zip[27])) << 8;
+            const int extraLength = int(uchar(zip[28])) | int(uchar(zip[29])) << 8;
+            const qsizetype data = 30 + nameLength + extraLength;
+            for (int i = 0; i < 8; ++i)
+                zip[data + i] = char(~zip[data + i]);
+        }
+        const QString file = Path(QStringLiteral("edited.xlsx"));
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(zip);
+        f.close();
         Kit::ZipPackage pkg;
         try {
-            pkg.Read(big, c.limits);
+            pkg.Read(file, c.limits);
             ADD_FAILURE() << "read past the limit";
         } catch (const Kit::KitError& e) {
-            EXPECT_EQ(e.code(), c.code);
+            EXPECT_EQ(e.code(), c.code) << e.what();
         }
     }
     Kit::ZipPackage pkg;
     EXPECT_NO_THROW(pkg.Read(big));
+}
+
+// GIVEN an earlier report at the target, WHEN a save cannot complete (the disk
+// fills up, the target is read-only), THEN the earlier report is still there
+// byte for byte, the error is set, and nothing is left beside it.
+TEST_F(ReportKitTest, FailedSavesLeaveTheOldTargetByteForByte)
+{
+    struct Save {
+        const char* what;
+        const char* name;
+        std::function<bool(const QString&, int&)> run;
+    };
+    const std::vector<Save> saves = {
+        { "kit save", "old.xlsx",
+            [&](const QString& target, int& error) {
+                Kit::Report kit;
+                EXPECT_TRUE(kit.Open(PipingTemplate()));
+                const bool ok = kit.SaveXlsx(target);
+                error = kit.ErrorNo();
+                return ok;
+            } },
+        { "report save", "old.xlsx",
+            [&](const QString& target, int& error) {
+                auto report = ExcelReportCtrl::OpenFile(PipingTemplate());
+                FillPipingList(*report, 2);
+                const bool ok = report->Save(target);
+                error = report->LastErrorNo();
+                return ok;
+            } },
+        { "PDF export", "old.pdf",
+            [&](const QString& target, int& error) {
+                auto report = ExcelReportCtrl::OpenFile(PipingTemplate());
+                FillPipingList(*report, 2);
+                const bool ok = report->SavePDF(target);
+                error = report->LastErrorNo();
+                return ok;
+            } },
+    };
+    struct Obstacle {
+        const char* what;
+        std::function<void(const QString&)> set;
+        std::function<void(const QString&)> clear;
+    };
+    rlimit saved {};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const std::vector<Obstacle> obstacles = {
+        { "disk full",
+            [&](const QString&) {
+                std::signal(SIGXFSZ, SIG_IGN);
+                rlimit small = saved;
+                small.rlim_cur = 4096;
+                setrlimit(RLIMIT_FSIZE, &small);
+            },
+            [&](const QString&) {
+                setrlimit(RLIMIT_FSIZE, &saved);
+                std::signal(SIGXFSZ, SIG_DFL);
+            } },
+        { "read-only target",
+            [](const QString& target) { QFile::setPermissions(target, QFile::ReadOwner | QFile::ReadGroup); },
+            [](const QString& target) { QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner); } },
+    };
+    const QByteArray old(20000, 'o');
+    for (const Obstacle& o : obstacles)
+        for (const Save& s : saves) {
+            SCOPED_TRACE(std::string(o.what) + ", " + s.what);
+            QTemporaryDir folder;
+            const QString target = folder.filePath(QString::fromLatin1(s.name));
+            {
+                QFile f(target);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(old);
+            }
+            o.set(target);
+            int error = 0;
+            const bool ok = s.run(target, error);
+            o.clear(target);
+            EXPECT_FALSE(ok);
+            EXPECT_EQ(error, Kit::ErrorNo::SaveFailed);
+            EXPECT_EQ(ReadAll(target), old);
+            EXPECT_EQ(
+                QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList { QString::fromLatin1(s.name) });
+        }
+    // Without the obstacle the same saves replace the target.
+    for (const Save& s : saves) {
+        SCOPED_TRACE(s.what);
+        const QString target = Path(QString::fromLatin1(s.name));
+        QFile::remove(target);
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(old);
+        f.close();
+        int error = -1;
+        EXPECT_TRUE(s.run(target, error));
+        EXPECT_EQ(error, 0);
+        EXPECT_NE(ReadAll(target), old);
+    }
 }
 
 TEST_F(ReportKitTest, UnknownSheetsCellsAndNamesAreErrorsNotCrashes)
@@ -218,6 +391,46 @@ TEST_F(ReportKitTest, OpenBook2TakesAVariableKeywordAndALengthUnit)
     auto* kit = report.KitReport();
     EXPECT_NEAR(kit->CurrentPage()->RowHeightPt(6), 10.0 * 72.0 / 25.4, 1e-9);
     EXPECT_EQ(report.GetString(1, 1), std::optional<QString>(QStringLiteral("Plant B")));
+}
+
+// A repeated page is written that many times, as the pages that follow it;
+// the page numbers (and names) go on after the copies.
+TEST_F(ReportKitTest, RepeatedPagesAreWrittenThatManyTimes)
+{
+    Kit::Report report;
+    ASSERT_TRUE(report.Open(PipingTemplate()));
+    ASSERT_TRUE(report.PageStart(QStringLiteral("MaterialList"), QStringLiteral("1")));
+    report.SetStr(report.GetVarNamePos(QStringLiteral("project"), 0), QStringLiteral("Repeated"));
+    EXPECT_FALSE(report.PageRepeat(0));
+    EXPECT_EQ(report.ErrorNo(), Kit::ErrorNo::ParameterError);
+    ASSERT_TRUE(report.PageRepeat(3));
+    ASSERT_TRUE(report.PageNext(true));
+    report.SetStr(report.GetVarNamePos(QStringLiteral("project"), 0), QStringLiteral("Once"));
+    ASSERT_TRUE(report.PageRepeat(1));
+    ASSERT_TRUE(report.PageEnd());
+    std::vector<std::pair<std::string, QString>> pages;
+    for (Kit::Sheet* s : report.OutputSheets())
+        pages.emplace_back(s->name, CellText(report.Book(), *s, "B2"));
+    const std::vector<std::pair<std::string, QString>> expected = { { "MaterialList", "Repeated" },
+        { "MaterialList (2)", "Repeated" }, { "MaterialList (3)", "Repeated" }, { "MaterialList (4)", "Once" } };
+    EXPECT_EQ(pages, expected);
+    // The copies are pages of their own in the file, each with its own drawing.
+    const QString out = Path(QStringLiteral("repeated.xlsx"));
+    ASSERT_TRUE(report.SaveXlsx(out));
+    Kit::Workbook book;
+    book.Open(out);
+    ASSERT_EQ(book.Sheets().size(), 4u);
+    EXPECT_EQ(CellText(book, *book.Sheets()[2], "B2"), QStringLiteral("Repeated"));
+    EXPECT_NE(book.Sheets()[1]->drawing->path, book.Sheets()[2]->drawing->path);
+
+    // Repeats may not pass the end of the page range.
+    Kit::Report bounded;
+    ASSERT_TRUE(bounded.Open(PipingTemplate()));
+    ASSERT_TRUE(bounded.PageStart(QStringLiteral("MaterialList"), QStringLiteral("1-2")));
+    ASSERT_TRUE(bounded.PageRepeat(3));
+    EXPECT_FALSE(bounded.PageEnd());
+    EXPECT_EQ(bounded.ErrorNo(), Kit::ErrorNo::PageLimit);
+    EXPECT_EQ(bounded.PageCount(), 2);
 }
 
 TEST_F(ReportKitTest, FormulaReferencesMoveWithInsertedRows)
@@ -332,26 +545,51 @@ TEST_F(ReportKitTest, OutlandishTemplateNumbersAreBounded)
     }
 }
 
-// A few kilobytes of zipped empty cells would unpack into millions of cells
-// in memory: the template is refused instead.
-TEST_F(ReportKitTest, TemplateWithMillionsOfCellsIsRefused)
+// What a template may hold follows the memory a workbook costs: the writer's
+// own output of a million filled cells opens again, while a few kilobytes of
+// zipped empty cells that would unpack into millions of cells in memory are
+// refused before their rows are parsed.
+TEST_F(ReportKitTest, TemplateSizeFollowsTheMemoryAWorkbookCosts)
 {
-    const QString file = Variant(QStringLiteral("cells.xlsx"), [](Kit::ZipPackage& p) {
+    const QString million = Path(QStringLiteral("million.xlsx"));
+    {
+        Kit::Report writer;
+        ASSERT_TRUE(writer.Open(SampleHost::TemplatesFolder() + QStringLiteral("ExcelCheck.xlsx")));
+        ASSERT_TRUE(writer.PageStart(QStringLiteral("Sheet1"), QStringLiteral("1")));
+        writer.Book().SetCompressionLevel(1);
+        for (int i = 0; i < 1000000; ++i) {
+            const Kit::CellPos p { i % 10, i / 10 };
+            if (i % 2)
+                writer.SetValue(p, i * 0.25);
+            else
+                writer.SetStr(p, QStringLiteral("Item %1").arg(i));
+        }
+        writer.End();
+        ASSERT_TRUE(writer.SaveXlsx(million)) << writer.ErrorNo();
+    }
+    Kit::Report again;
+    ASSERT_TRUE(again.Open(million)) << again.ErrorNo();
+    Kit::Sheet& sheet = *again.Book().Sheets().front();
+    EXPECT_EQ(sheet.rows.size(), 100000u);
+    EXPECT_EQ(CellText(again.Book(), sheet, "I100000"), QStringLiteral("Item 999998"));
+    EXPECT_EQ(CellText(again.Book(), sheet, "J100000"), QStringLiteral("249999.75"));
+
+    const QString empty = Variant(QStringLiteral("cells.xlsx"), [](Kit::ZipPackage& p) {
         std::string row = "<row>";
         for (int c = 0; c < 16384; ++c)
             row += "<c/>";
         row += "</row>";
         std::string data = "<sheetData>";
-        for (int r = 0; r < 70; ++r) // 1.1 million cells
+        for (int r = 0; r < 300; ++r) // 4.9 million cells
             data += row;
         std::string xml = p.Get("xl/worksheets/sheet1.xml");
         const std::size_t from = xml.find("<sheetData>"), to = xml.find("</sheetData>");
         xml.replace(from, to - from, data);
         p.Set("xl/worksheets/sheet1.xml", xml);
     });
-    EXPECT_LT(QFileInfo(file).size(), 100000);
+    EXPECT_LT(QFileInfo(empty).size(), 100000);
     Kit::Report report;
-    EXPECT_FALSE(report.Open(file));
+    EXPECT_FALSE(report.Open(empty));
     EXPECT_EQ(report.ErrorNo(), Kit::ErrorNo::MemoryError);
     EXPECT_FALSE(report.IsOpen());
 }

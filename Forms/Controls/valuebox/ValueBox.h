@@ -22,6 +22,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 class QLineEdit;
@@ -40,8 +41,13 @@ enum class ValueType : std::int16_t { Text = 0, Double = 1, Integer = 2 };
 //  UpDownBox    a text box frame with two stacked step buttons, edited by typing
 enum class ValueBoxStyle : std::int16_t { TextBox = 0, ComboBox = 1, ListComboBox = 2, UpDownBox = 3 };
 
+namespace ValueBoxPaintDetail {
+struct Layers;
+} // namespace ValueBoxPaintDetail
+
 class ValueBoxTextBox;
 class TextItemWidthBatch;
+class ValueBoxLineValidator;
 
 // The library's single-line value entry and the base of every picker.
 //
@@ -462,6 +468,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     friend class ValueBoxTextBox;
@@ -475,11 +482,13 @@ private:
     void onEditorClick();
     void onMenuItemClicked(const QString& name);
     void onItemsCleared();
-    void setEditorText(const QString& text);
+    // False when a ValueChanged handler deleted the box.
+    bool setEditorText(const QString& text);
     // Puts value in the editor, then selects index, unless a ValueChanged
     // handler stored another value meanwhile.
     void storeValue(const QString& value, int index);
     void applyEditorMaxLength();
+    void applyEditorEchoMode();
     bool updateHotState(const QPoint& point);
     QString maskedText(int length) const;
     QString faceText(int index) const;
@@ -536,12 +545,30 @@ private:
     QChar passwordChar;
     HorizontalAlignment textAlign = HorizontalAlignment::Left;
     int maxLength = ValueMaxLength::Text;
-    bool settingEditorText = false;
+    // Lets values set by code keep their line breaks.
+    ValueBoxLineValidator* editorValidator = nullptr;
     bool backtabFromEditor = false;
+    // The editor losing the focus leaves edit mode to the box.
+    bool holdEditEnd = false;
     // Set while the list drop-down measures the rows: plain text rows are
     // then measured together instead of one layout each.
     TextItemWidthBatch* textWidthBatch = nullptr;
     Qt::FocusPolicy focusPolicyOutsideEditing = Qt::StrongFocus;
+    // Pictures of the frame and the face, so that an unchanged box repaints
+    // cheaply; dropped while the box is hidden.
+    std::unique_ptr<ValueBoxPaintDetail::Layers> paintLayers;
+    // The box's own title drawing ran in this paint (nothing else painted
+    // under the frame's edge).
+    bool titlePaintedByBox = false;
+    // The title's measured width, for the title and font it was measured with.
+    struct TitleMeasure {
+        QString title;
+        QFont font;
+        int width = 0;
+    };
+    mutable std::optional<TitleMeasure> titleMeasure;
+    Layout currentLayout() const;
+
     // First index of each item value, rebuilt when the items change.
     mutable QHash<QString, int> valueIndex;
     mutable std::optional<quint64> valueIndexRevision;

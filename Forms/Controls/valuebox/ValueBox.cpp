@@ -142,8 +142,6 @@ protected:
         // A context menu or other pop-up does not end editing.
         if (!owner_ || event->reason() == Qt::PopupFocusReason || owner_->holdEditEnd)
             return;
-        if (event->reason() == Qt::BacktabFocusReason && QApplication::focusWidget() == owner_)
-            owner_->backtabFromEditor = true;
         const Call call(*this);
         owner_->endEditMode();
     }
@@ -248,6 +246,8 @@ ValueBox::ValueBox(QWidget* parent) : QWidget(parent), paintLayers(std::make_uni
     textBox->setValidator(editorValidator);
     textBox->setFocusPolicy(Qt::ClickFocus);
     textBox->setContextMenuPolicy(Qt::NoContextMenu);
+    // Drops are the box's to take (AllowDrop); the editor takes none itself.
+    textBox->setAcceptDrops(false);
     textBox->setEnabled(false);
     textBox->hide();
     connect(textBox, &QLineEdit::textChanged, this, [this] { onEditorTextChanged(); });
@@ -320,6 +320,7 @@ void ValueBox::SetStyle(ValueBoxStyle value)
             // edit mode ends once that focus change is over (a handler of
             // the events at its end may delete the box).
             const QPointer<ValueBox> self(this);
+            setFocusProxy(nullptr);
             holdEditEnd = true;
             setFocus(Qt::OtherFocusReason);
             holdEditEnd = false;
@@ -889,10 +890,10 @@ void ValueBox::beginEditMode()
     applyEditorMaxLength();
     textBox->setEnabled(true);
     textBox->show();
-    // A click on the frame or the buttons must not take the focus from the
-    // editor (that would end edit mode on every step).
-    focusPolicyOutsideEditing = focusPolicy();
-    setFocusPolicy(static_cast<Qt::FocusPolicy>(focusPolicyOutsideEditing & ~Qt::ClickFocus));
+    // While editing, the editor stands in for the box: a click on the frame
+    // or the buttons leaves the focus with it (instead of ending edit mode
+    // on every step), and Shift+Tab from it goes on past the box.
+    setFocusProxy(textBox);
     textBox->setFocus(Qt::OtherFocusReason);
     textBox->selectAll();
 }
@@ -914,6 +915,7 @@ void ValueBox::endEditMode()
             return;
     }
     update();
+    setFocusProxy(nullptr);
     // When another window took the focus, leave the box as this window's
     // focus widget (before the editor is disabled, which would pass it on),
     // so that coming back resumes editing.
@@ -921,7 +923,6 @@ void ValueBox::endEditMode()
         setFocus(Qt::ActiveWindowFocusReason);
     textBox->setEnabled(false);
     textBox->hide();
-    setFocusPolicy(focusPolicyOutsideEditing);
     const QPointer<ValueBox> self(this);
     SetValue(textBox->text());
     if (!self)
@@ -985,7 +986,10 @@ void ValueBox::SetToolTipText(const QString& text)
     toolTipCreated = true;
     if (!toolTipText || *toolTipText != text) {
         toolTipText = text;
-        setToolTip(text);
+        // Without an overflow text the tip the host gave the box shows again.
+        settingToolTip = true;
+        setToolTip(text.isEmpty() ? hostToolTip : text);
+        settingToolTip = false;
         if (text.isEmpty() && QToolTip::isVisible())
             QToolTip::hideText();
     }
@@ -1587,14 +1591,6 @@ void ValueBox::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
     update();
-    if (backtabFromEditor) {
-        backtabFromEditor = false;
-        // Shift+Tab out of the editor lands on the box itself: go on past it.
-        if (event->reason() == Qt::BacktabFocusReason) {
-            focusNextPrevChild(false);
-            return;
-        }
-    }
     if (style != ValueBoxStyle::ListComboBox)
         beginEditMode();
 }
@@ -1608,7 +1604,7 @@ void ValueBox::focusOutEvent(QFocusEvent* event)
 void ValueBox::keyPressEvent(QKeyEvent* event)
 {
     // Keys that reach the box from its editor were offered already.
-    if (hasFocus() && ProcessCmdKey(event->key(), event->modifiers() & ~Qt::KeypadModifier)) {
+    if (QApplication::focusWidget() == this && ProcessCmdKey(event->key(), event->modifiers() & ~Qt::KeypadModifier)) {
         event->accept();
         return;
     }
@@ -1627,6 +1623,21 @@ void ValueBox::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     paintLayers->Clear(); // a hidden box keeps no pictures
+}
+
+bool ValueBox::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::ToolTipChange && !settingToolTip) {
+        // The host set a tip of its own: it shows whenever no overflow text does.
+        hostToolTip = toolTip();
+        if (toolTipText && !toolTipText->isEmpty()) {
+            settingToolTip = true;
+            setToolTip(*toolTipText);
+            settingToolTip = false;
+        }
+    }
+    return handled;
 }
 
 void ValueBox::changeEvent(QEvent* event)

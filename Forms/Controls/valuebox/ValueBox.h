@@ -65,10 +65,23 @@ class ValueBoxLineValidator;
 // deferral on, each up/down step made while editing still reports one
 // ValueChanged.
 //
-// Focus: edit mode lasts while the editor has the focus. Clicks on the frame
-// or the step buttons keep it there; another window taking the focus ends
-// edit mode, and coming back to this window starts it again. Shift+Tab from
-// the editor goes on past the box.
+// Focus: edit mode lasts while the editor has the focus; meanwhile the
+// editor is the box's focus proxy. Clicks on the frame or the step buttons
+// keep the focus there; another window taking the focus ends edit mode, and
+// coming back to this window starts it again. Shift+Tab from the editor goes
+// on past the box. The box's focus policy stays as the host set it.
+//
+// Qt's own setters keep their meaning: setToolTip gives the tip shown while
+// no overflow text is (ShowToolTipWhenOverflow); setAcceptDrops alone decides
+// whether text may be dropped (the editor takes no drop itself).
+//
+// Handlers may delete the box (delete or deleteLater) from any event but the
+// drawing and measuring ones (DrawItem, DrawTitle, MeasureItem), which run
+// while the box paints or measures its rows.
+//
+// Painting: an unchanged frame, button part and face text are drawn from
+// pictures kept on the box (dropped while it is hidden), which give the same
+// pixels as painting them anew.
 //
 // Input rules:
 // - A value set by code is kept whole, even when it is longer than MaxLength
@@ -456,6 +469,7 @@ protected:
     bool IsUpDownTimerActive() const;
     int UpDownTimerTickCounter() const { return upDownTimerTickCounter; }
 
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
@@ -532,6 +546,9 @@ private:
     QString helpTopic;
     bool toolTipCreated = false;
     std::optional<QString> toolTipText;
+    // The tip the host set with setToolTip, shown while no overflow text is.
+    QString hostToolTip;
+    bool settingToolTip = false;
     bool showToolTipWhenOverflow = false;
     bool hotBox = false;
     bool hotButton = false;
@@ -547,13 +564,11 @@ private:
     int maxLength = ValueMaxLength::Text;
     // Lets values set by code keep their line breaks.
     ValueBoxLineValidator* editorValidator = nullptr;
-    bool backtabFromEditor = false;
     // The editor losing the focus leaves edit mode to the box.
     bool holdEditEnd = false;
     // Set while the list drop-down measures the rows: plain text rows are
     // then measured together instead of one layout each.
     TextItemWidthBatch* textWidthBatch = nullptr;
-    Qt::FocusPolicy focusPolicyOutsideEditing = Qt::StrongFocus;
     // Pictures of the frame and the face, so that an unchanged box repaints
     // cheaply; dropped while the box is hidden.
     std::unique_ptr<ValueBoxPaintDetail::Layers> paintLayers;

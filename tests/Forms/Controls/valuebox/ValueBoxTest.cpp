@@ -1177,8 +1177,15 @@ TEST_F(ValueBoxTest, LayoutOfTitleFrameAndEditor)
 
 TEST_F(ValueBoxTest, DefaultsCategoriesAndScaling)
 {
+    // The default size follows the host scale, like every other length.
+    SampleHost::SetScale(2);
+    EXPECT_EQ(ValueBox().size(), QSize(240, 44));
+    EXPECT_EQ(ValueBox().sizeHint(), QSize(240, 44));
+    SampleHost::SetScale(1);
+
     ValueBox fresh;
     EXPECT_EQ(fresh.size(), QSize(120, 22));
+    EXPECT_EQ(fresh.contentsMargins(), QMargins());
     EXPECT_EQ(fresh.Style(), ValueBoxStyle::TextBox);
     EXPECT_EQ(fresh.TitleWidth(), -1);
     EXPECT_EQ(fresh.DropDownMaximumHeight(), 300);
@@ -1226,6 +1233,41 @@ TEST_F(ValueBoxTest, ToolTipShowsTheTextOnlyWhenItOverflows)
     box->SetValue("short");
     Fixture::RenderWidget(*box);
     EXPECT_TRUE(box->toolTip().isEmpty());
+
+    // A tip the host gives the box is not lost to the overflow text: it is
+    // back once the text fits, and the overflow text wins while it does not.
+    box->setToolTip("Pipe material");
+    box->SetValue(longText);
+    Fixture::RenderWidget(*box);
+    EXPECT_EQ(box->toolTip(), longText);
+    box->setToolTip("Duct material");
+    EXPECT_EQ(box->toolTip(), longText);
+    box->SetValue("short");
+    Fixture::RenderWidget(*box);
+    EXPECT_EQ(box->toolTip(), "Duct material");
+}
+
+// Qt's own setters of the box say what the box does.
+TEST_F(ValueBoxTest, InheritedFocusAndDropSettersStayInStep)
+{
+    // Edit mode leaves the focus policy as the host set it, also when the
+    // host changes it meanwhile.
+    Enter();
+    ASSERT_TRUE(box->IsEditing());
+    EXPECT_EQ(box->focusPolicy(), Qt::StrongFocus);
+    EXPECT_TRUE(box->hasFocus()) << "the editor stands in for the box";
+    box->setFocusPolicy(Qt::TabFocus);
+    Leave();
+    EXPECT_EQ(box->focusPolicy(), Qt::TabFocus);
+
+    // Whether text can be dropped is the box's choice alone: the editor
+    // never takes a drop itself.
+    for (const bool allowDrop : { false, true }) {
+        box->setAcceptDrops(allowDrop);
+        Enter();
+        EXPECT_FALSE(box->Editor()->acceptDrops()) << allowDrop;
+        Leave();
+    }
 }
 
 // --- Painting ---

@@ -133,7 +133,7 @@ void showOffScreen(QWidget& w)
     w.show();
 }
 
-void repaint(benchmark::State& state, const Factory& make, Kind kind, int dpr)
+void BM_Repaint(benchmark::State& state, const Factory& make, Kind kind, int dpr)
 {
     const std::unique_ptr<QWidget> box = make(kind, nullptr);
     showOffScreen(*box);
@@ -148,7 +148,7 @@ void repaint(benchmark::State& state, const Factory& make, Kind kind, int dpr)
 // 50 boxes in 10 rows of 5, laid out once, repainted as one panel; with
 // titles, each box says what it is ("Material 1", ...) - our box in its own
 // title column, the stock one in a QLabel beside it.
-void panel(benchmark::State& state, const Factory& make, Kind kind, bool titled = false)
+void BM_Panel50(benchmark::State& state, const Factory& make, Kind kind, bool titled)
 {
     QWidget panel;
     auto* grid = new QGridLayout(&panel);
@@ -186,100 +186,7 @@ void panel(benchmark::State& state, const Factory& make, Kind kind, bool titled 
     widgets.clear(); // before the panel's layout goes
 }
 
-const Factory ours = [](Kind kind, QWidget* parent) { return makeValueBox(kind, parent); };
-const Factory stock = [](Kind kind, QWidget* parent) { return makeStockBox(kind, parent); };
-
-} // namespace
-
-// --- One box ---
-
-static void BM_Repaint_ValueBox_List(benchmark::State& s)
-{
-    repaint(s, ours, Kind::List, 1);
-}
-static void BM_Repaint_QComboBox(benchmark::State& s)
-{
-    repaint(s, stock, Kind::List, 1);
-}
-static void BM_Repaint_ValueBox_List_Dpr2(benchmark::State& s)
-{
-    repaint(s, ours, Kind::List, 2);
-}
-static void BM_Repaint_QComboBox_Dpr2(benchmark::State& s)
-{
-    repaint(s, stock, Kind::List, 2);
-}
-static void BM_Repaint_ValueBox_Combo(benchmark::State& s)
-{
-    repaint(s, ours, Kind::Combo, 1);
-}
-static void BM_Repaint_QComboBox_Editable(benchmark::State& s)
-{
-    repaint(s, stock, Kind::Combo, 1);
-}
-static void BM_Repaint_ValueBox_Text(benchmark::State& s)
-{
-    repaint(s, ours, Kind::Text, 1);
-}
-static void BM_Repaint_QLineEdit(benchmark::State& s)
-{
-    repaint(s, stock, Kind::Text, 1);
-}
-static void BM_Repaint_ValueBox_UpDown(benchmark::State& s)
-{
-    repaint(s, ours, Kind::UpDown, 1);
-}
-static void BM_Repaint_QSpinBox(benchmark::State& s)
-{
-    repaint(s, stock, Kind::UpDown, 1);
-}
-BENCHMARK(BM_Repaint_ValueBox_List)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Repaint_QComboBox)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Repaint_ValueBox_List_Dpr2)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Repaint_QComboBox_Dpr2)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Repaint_ValueBox_Combo)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Repaint_QComboBox_Editable)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Repaint_ValueBox_Text)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Repaint_QLineEdit)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Repaint_ValueBox_UpDown)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Repaint_QSpinBox)->Unit(benchmark::kMicrosecond);
-
-// --- A panel of 50 ---
-
-static void BM_Panel50_ValueBox_List(benchmark::State& s)
-{
-    panel(s, ours, Kind::List);
-}
-static void BM_Panel50_QComboBox(benchmark::State& s)
-{
-    panel(s, stock, Kind::List);
-}
-static void BM_Panel50_ValueBox_Combo(benchmark::State& s)
-{
-    panel(s, ours, Kind::Combo);
-}
-static void BM_Panel50_QComboBox_Editable(benchmark::State& s)
-{
-    panel(s, stock, Kind::Combo);
-}
-static void BM_Panel50_ValueBox_List_Titled(benchmark::State& s)
-{
-    panel(s, ours, Kind::List, true);
-}
-static void BM_Panel50_QLabel_QComboBox(benchmark::State& s)
-{
-    panel(s, stock, Kind::List, true);
-}
-BENCHMARK(BM_Panel50_ValueBox_List)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Panel50_QComboBox)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Panel50_ValueBox_Combo)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Panel50_QComboBox_Editable)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Panel50_ValueBox_List_Titled)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Panel50_QLabel_QComboBox)->Unit(benchmark::kMicrosecond);
-
-// --- Select by value and repaint, 10,000 items ---
-
-void setAndRepaintValueBox(benchmark::State& state, ValueBoxStyle style)
+void BM_SetAndRepaint_ValueBox(benchmark::State& state, ValueBoxStyle style)
 {
     ValueBox box;
     box.resize(kBoxSize);
@@ -297,7 +204,7 @@ void setAndRepaintValueBox(benchmark::State& state, ValueBoxStyle style)
     state.SetItemsProcessed(state.iterations() * kItems);
 }
 
-void setAndRepaintComboBox(benchmark::State& state, bool editable)
+void BM_SetAndRepaint_QComboBox(benchmark::State& state, bool editable)
 {
     QComboBox combo;
     combo.resize(kBoxSize);
@@ -323,23 +230,31 @@ void setAndRepaintComboBox(benchmark::State& state, bool editable)
     state.SetItemsProcessed(state.iterations() * kItems);
 }
 
-static void BM_SetAndRepaint_ValueBox_List(benchmark::State& s)
-{
-    setAndRepaintValueBox(s, ValueBoxStyle::ListComboBox);
-}
-static void BM_SetAndRepaint_QComboBox(benchmark::State& s)
-{
-    setAndRepaintComboBox(s, false);
-}
-static void BM_SetAndRepaint_ValueBox_Combo(benchmark::State& s)
-{
-    setAndRepaintValueBox(s, ValueBoxStyle::ComboBox);
-}
-static void BM_SetAndRepaint_QComboBox_Editable(benchmark::State& s)
-{
-    setAndRepaintComboBox(s, true);
-}
-BENCHMARK(BM_SetAndRepaint_ValueBox_List)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SetAndRepaint_QComboBox)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SetAndRepaint_ValueBox_Combo)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SetAndRepaint_QComboBox_Editable)->Unit(benchmark::kMillisecond);
+const Factory ours = [](Kind kind, QWidget* parent) { return makeValueBox(kind, parent); };
+const Factory stock = [](Kind kind, QWidget* parent) { return makeStockBox(kind, parent); };
+
+} // namespace
+
+// Each pair: our box, then the stock widget.
+BENCHMARK_CAPTURE(BM_Repaint, ValueBox_List, ours, Kind::List, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Repaint, QComboBox, stock, Kind::List, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Repaint, ValueBox_List_Dpr2, ours, Kind::List, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Repaint, QComboBox_Dpr2, stock, Kind::List, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Repaint, ValueBox_Combo, ours, Kind::Combo, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Repaint, QComboBox_Editable, stock, Kind::Combo, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Repaint, ValueBox_Text, ours, Kind::Text, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Repaint, QLineEdit, stock, Kind::Text, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Repaint, ValueBox_UpDown, ours, Kind::UpDown, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Repaint, QSpinBox, stock, Kind::UpDown, 1)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_CAPTURE(BM_Panel50, ValueBox_List, ours, Kind::List, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Panel50, QComboBox, stock, Kind::List, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Panel50, ValueBox_Combo, ours, Kind::Combo, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Panel50, QComboBox_Editable, stock, Kind::Combo, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Panel50, ValueBox_List_Titled, ours, Kind::List, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Panel50, QLabel_QComboBox, stock, Kind::List, true)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_CAPTURE(BM_SetAndRepaint_ValueBox, List, ValueBoxStyle::ListComboBox)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SetAndRepaint_QComboBox, NotEditable, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SetAndRepaint_ValueBox, Combo, ValueBoxStyle::ComboBox)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SetAndRepaint_QComboBox, Editable, true)->Unit(benchmark::kMillisecond);

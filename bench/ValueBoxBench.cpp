@@ -235,6 +235,15 @@ const Factory stock = [](Kind kind, QWidget* parent) { return makeStockBox(kind,
 
 } // namespace
 
+// The stock side of each pair, printed with the run's context.
+static const bool anchorsNoted = [] {
+    benchmark::AddCustomContext("ValueBoxBench anchors",
+        "non-editable QComboBox (list), editable QComboBox (combo; without completer when selecting among 10,000), "
+        "QLineEdit (text), QSpinBox (up-down), QLabel + QComboBox (titled panel); Fusion, shown off screen, "
+        "rendered into ARGB32 premultiplied images");
+    return true;
+}();
+
 // Each pair: our box, then the stock widget.
 BENCHMARK_CAPTURE(BM_Repaint, ValueBox_List, ours, Kind::List, 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Repaint, QComboBox, stock, Kind::List, 1)->Unit(benchmark::kMicrosecond);

@@ -5,6 +5,7 @@
 #include "Forms/ControlPaint.h"
 #include "Forms/Controls/valuebox/ValueBox.h"
 #include "host/Application.h"
+#include "host/DpiHelper.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -93,6 +94,12 @@ public:
             b.SetValue(QStringLiteral("Chilled water"));
             b.setEnabled(false);
         });
+        Row(QStringLiteral("Long value, tip on overflow"), QStringLiteral("Route"), [](ValueBox& b) {
+            // Hover: the whole value while it does not fit, the host's tip once it does.
+            b.setToolTip(QStringLiteral("The route of the pipe"));
+            b.SetShowToolTipWhenOverflow(true);
+            b.SetValue(QStringLiteral("Basement - riser A - 3rd floor - plant room"));
+        });
         Row(QStringLiteral("Empty value, grey text"), QStringLiteral("Remark"), [](ValueBox& b) {
             b.SetEmptyValueDispleyText(QStringLiteral("(not set)"));
             b.SetEmptyValueDispleyGrayText(true);
@@ -165,7 +172,7 @@ private:
         for (int column = 1; column <= 2; ++column) {
             auto* b = new ValueBox;
             b->setObjectName(QStringLiteral("%1/%2").arg(name).arg(column));
-            b->setFixedSize(column == 1 ? 240 : 170, 22);
+            b->setFixedSize(Orvane::Application::DpiHelper::ToDevice(QSize(column == 1 ? 240 : 170, 22)));
             if (column == 1)
                 b->SetTitle(title);
             else

@@ -3,6 +3,7 @@
 #include "Forms/ControlPaint.h"
 #include "Forms/Controls/dropdown/TextItemWidthBatch.h"
 #include "Forms/Controls/dropdown/ValueBoxListDropDown.h"
+#include "Forms/Controls/valuebox/ValueBoxPaintDetail.h"
 #include "Forms/LanguageText.h"
 #include "host/DpiHelper.h"
 #include "host/MathFunctions.h"
@@ -22,6 +23,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QPointer>
 #include <QTimer>
 #include <QToolTip>
 #include <QValidator>
@@ -90,50 +92,68 @@ Qt::Alignment toQtAlignment(Orvane::Platform::HorizontalAlignment align)
     }
 }
 
+} // namespace
+
 // Keeps what the user types or pastes on one line. Values set by code pass
 // unchanged (the box says when).
-class SingleLineValidator final : public QValidator {
+class ValueBoxLineValidator final : public QValidator {
 public:
-    SingleLineValidator(const bool& passThrough, QObject* parent) : QValidator(parent), passThrough_(passThrough) { }
+    using QValidator::QValidator;
 
     State validate(QString& input, int&) const override
     {
-        if (!passThrough_ && (input.contains(u'\n') || input.contains(u'\r')))
+        if (!PassThrough && (input.contains(u'\n') || input.contains(u'\r')))
             input = replaceLineBreaks(input);
         return Acceptable;
     }
 
-private:
-    const bool& passThrough_;
+    bool PassThrough = false;
 };
-
-} // namespace
 
 // The embedded editor: reports losing the focus, clicks and command keys to
 // its box.
+//
+// A handler may delete the box while the editor is still inside one of its
+// own calls (typing, a focus change, a click). The editor counts those calls,
+// so that the box then hands it over to be deleted once the call is done.
 class ValueBoxTextBox final : public QLineEdit {
 public:
     explicit ValueBoxTextBox(ValueBox* owner) : QLineEdit(owner), owner_(owner) { }
 
     void Detach() { owner_ = nullptr; }
+    bool IsBusy() const { return busy_ > 0; }
+
+    // Marks a call into the box made from inside the editor.
+    class Call {
+    public:
+        explicit Call(ValueBoxTextBox& editor) : editor_(editor) { ++editor_.busy_; }
+        ~Call() { --editor_.busy_; }
+        Call(const Call&) = delete;
+        Call& operator=(const Call&) = delete;
+
+    private:
+        ValueBoxTextBox& editor_;
+    };
 
 protected:
     void focusOutEvent(QFocusEvent* event) override
     {
         QLineEdit::focusOutEvent(event);
         // A context menu or other pop-up does not end editing.
-        if (!owner_ || event->reason() == Qt::PopupFocusReason)
+        if (!owner_ || event->reason() == Qt::PopupFocusReason || owner_->holdEditEnd)
             return;
-        if (event->reason() == Qt::BacktabFocusReason && QApplication::focusWidget() == owner_)
-            owner_->backtabFromEditor = true;
+        const Call call(*this);
         owner_->endEditMode();
     }
 
     void keyPressEvent(QKeyEvent* event) override
     {
-        if (owner_ && owner_->ProcessCmdKey(event->key(), event->modifiers() & ~Qt::KeypadModifier)) {
-            event->accept();
-            return;
+        if (owner_) {
+            const Call call(*this);
+            if (owner_->ProcessCmdKey(event->key(), event->modifiers() & ~Qt::KeypadModifier)) {
+                event->accept();
+                return;
+            }
         }
         QLineEdit::keyPressEvent(event);
     }
@@ -141,18 +161,26 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override
     {
         QLineEdit::mouseReleaseEvent(event);
-        if (owner_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        if (owner_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+            const Call call(*this);
             owner_->onEditorClick();
+        }
     }
 
 private:
     ValueBox* owner_;
+    int busy_ = 0;
 };
 
 // --- Layout ---
 
-ValueBox::Layout ValueBox::CalcLayout(
-    const QRect& client, bool boxOnly, const QString& title, int titleWidth, const QFont& font)
+namespace {
+
+// The layout rule, with the title's measured width asked for only when the
+// rule needs it.
+template <class MeasureTitle>
+ValueBox::Layout layoutOf(
+    const QRect& client, bool boxOnly, const QString& title, int titleWidth, MeasureTitle measureTitle)
 {
     if (boxOnly)
         return { QRect(client.x(), client.y(), 0, client.height()), client };
@@ -162,7 +190,7 @@ ValueBox::Layout ValueBox::CalcLayout(
     int titleW = 0;
     if (titleWidth < 0 && !title.isEmpty()) {
         titleX = client.x() + DpiHelper::ToDevice(4);
-        titleW = ControlPaint::MeasureTextItem(title, font).width() + DpiHelper::ToDevice(1);
+        titleW = measureTitle() + DpiHelper::ToDevice(1);
     } else if (titleWidth > 0) {
         titleX = client.x() + DpiHelper::ToDevice(4);
         titleW = titleWidth - DpiHelper::ToDevice(4);
@@ -170,12 +198,32 @@ ValueBox::Layout ValueBox::CalcLayout(
         titleX = client.x() + d;
         titleW = 0;
     }
-    Layout layout;
+    ValueBox::Layout layout;
     layout.Title = QRect(titleX, client.y(), titleW, client.height());
     const int titleRight = titleX + titleW;
     layout.Frame
         = QRect(titleRight, client.y() + d, (Platform::Right(client) - d) - titleRight, client.height() - 2 * d);
     return layout;
+}
+
+} // namespace
+
+ValueBox::Layout ValueBox::CalcLayout(
+    const QRect& client, bool boxOnly, const QString& title, int titleWidth, const QFont& font)
+{
+    return layoutOf(
+        client, boxOnly, title, titleWidth, [&] { return ControlPaint::MeasureTextItem(title, font).width(); });
+}
+
+// The layout of this box; the title is measured once per title and font.
+ValueBox::Layout ValueBox::currentLayout() const
+{
+    return layoutOf(rect(), boxOnly, title, titleWidth, [this] {
+        const QFont f = font();
+        if (!titleMeasure || titleMeasure->title != title || titleMeasure->font != f)
+            titleMeasure = TitleMeasure { title, f, ControlPaint::MeasureTextItem(title, f).width() };
+        return titleMeasure->width;
+    });
 }
 
 QRect ValueBox::CalcEditorBounds(const QRect& frame, ValueBoxStyle style, int editorHeight)
@@ -189,14 +237,17 @@ QRect ValueBox::CalcEditorBounds(const QRect& frame, ValueBoxStyle style, int ed
 
 // --- Construction ---
 
-ValueBox::ValueBox(QWidget* parent) : QWidget(parent)
+ValueBox::ValueBox(QWidget* parent) : QWidget(parent), paintLayers(std::make_unique<ValueBoxPaintDetail::Layers>())
 {
     textBox = new ValueBoxTextBox(this);
     textBox->setFrame(false);
     textBox->setMaxLength(ValueMaxLength::Text);
-    textBox->setValidator(new SingleLineValidator(settingEditorText, textBox));
+    editorValidator = new ValueBoxLineValidator(textBox);
+    textBox->setValidator(editorValidator);
     textBox->setFocusPolicy(Qt::ClickFocus);
     textBox->setContextMenuPolicy(Qt::NoContextMenu);
+    // Drops are the box's to take (AllowDrop); the editor takes none itself.
+    textBox->setAcceptDrops(false);
     textBox->setEnabled(false);
     textBox->hide();
     connect(textBox, &QLineEdit::textChanged, this, [this] { onEditorTextChanged(); });
@@ -236,6 +287,13 @@ ValueBox::~ValueBox()
     // The editor may still report a focus change while the children go.
     textBox->Detach();
     upDownTimer->stop();
+    // Deleted by a handler called from inside the editor (typing, a focus
+    // change, a click): the call returns into the editor, so it goes later,
+    // once the call is done.
+    if (textBox->IsBusy()) {
+        textBox->setParent(nullptr);
+        textBox->deleteLater();
+    }
 }
 
 QSize ValueBox::sizeHint() const
@@ -255,11 +313,23 @@ void ValueBox::SetStyle(ValueBoxStyle value)
     if (style == value)
         return;
     style = value;
+    applyEditorEchoMode();
     if (IsEditing()) {
-        if (style == ValueBoxStyle::ListComboBox)
-            setFocus(Qt::OtherFocusReason); // a list box is never edited; ends edit mode
-        else
+        if (style == ValueBoxStyle::ListComboBox) {
+            // A list box is never edited: the box takes the focus back, and
+            // edit mode ends once that focus change is over (a handler of
+            // the events at its end may delete the box).
+            const QPointer<ValueBox> self(this);
+            setFocusProxy(nullptr);
+            holdEditEnd = true;
+            setFocus(Qt::OtherFocusReason);
+            holdEditEnd = false;
+            endEditMode();
+            if (!self)
+                return;
+        } else {
             placeEditor();
+        }
     }
     update();
 }
@@ -283,15 +353,23 @@ void ValueBox::SetReadOnly(bool value)
 void ValueBox::SetPasswordChar(QChar value)
 {
     passwordChar = value;
-    if (passwordChar.isNull()) {
-        textBox->setEchoMode(QLineEdit::Normal);
+    if (passwordChar.isNull())
         textBox->setStyleSheet(QString());
-    } else {
-        textBox->setEchoMode(QLineEdit::Password);
+    else
         textBox->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: %1; }")
                                    .arg(static_cast<int>(passwordChar.unicode())));
-    }
+    applyEditorEchoMode();
     update();
+}
+
+// A list box's editor is never shown: it holds the value without laying out
+// a display text on every change.
+void ValueBox::applyEditorEchoMode()
+{
+    QLineEdit::EchoMode mode = passwordChar.isNull() ? QLineEdit::Normal : QLineEdit::Password;
+    if (style == ValueBoxStyle::ListComboBox)
+        mode = QLineEdit::NoEcho;
+    textBox->setEchoMode(mode);
 }
 
 void ValueBox::SetTextAlign(HorizontalAlignment value)
@@ -342,7 +420,8 @@ void ValueBox::SetValue(const QString& value)
 void ValueBox::storeValue(const QString& value, int index)
 {
     if (textBox->text() != value) {
-        setEditorText(value); // raises ValueChanged through the editor
+        if (!setEditorText(value)) // raises ValueChanged through the editor
+            return;
         update();
         // A ValueChanged handler that stored another value has also set the
         // selection for it.
@@ -681,15 +760,22 @@ bool ValueBox::Focused() const
     return hasFocus() || textBox->hasFocus();
 }
 
-void ValueBox::setEditorText(const QString& text)
+bool ValueBox::setEditorText(const QString& text)
 {
     // A value set by code is kept whole: lift the typing limit to its length.
     if (text.size() > textBox->maxLength())
         textBox->setMaxLength(static_cast<int>(text.size()));
-    settingEditorText = true;
+    const QPointer<ValueBox> self(this);
+    ValueBoxLineValidator* validator = editorValidator;
+    validator->PassThrough = true;
     textBox->setText(text);
-    settingEditorText = false;
+    // The validator lives with the editor, which outlives a deleted box
+    // until the call is done.
+    validator->PassThrough = false;
+    if (!self)
+        return false;
     applyEditorMaxLength();
+    return true;
 }
 
 void ValueBox::applyEditorMaxLength()
@@ -705,9 +791,15 @@ QString ValueBox::SelectedText() const
 
 void ValueBox::SetSelectedText(const QString& value)
 {
+    const QPointer<ValueBox> self(this);
     textBox->insert(value);
-    if (!IsEditing())
+    if (!self)
+        return;
+    if (!IsEditing()) {
         SetValue(textBox->text());
+        if (!self)
+            return;
+    }
     update();
 }
 
@@ -742,9 +834,11 @@ void ValueBox::SetMaxLength(int value)
 
 void ValueBox::onEditorTextChanged()
 {
+    const ValueBoxTextBox::Call call(*textBox);
+    const QPointer<ValueBox> self(this);
     if (!IsEditing() || !disabledValueChangedEventsWhileEditing)
         OnValueChanged();
-    if (!IsEditing())
+    if (self && !IsEditing())
         update();
 }
 
@@ -760,13 +854,19 @@ void ValueBox::SelectAll()
 
 void ValueBox::Copy()
 {
+    // The editor copies only what it echoes; a password is never copied.
+    const QLineEdit::EchoMode mode = textBox->echoMode();
+    if (mode == QLineEdit::NoEcho && passwordChar.isNull())
+        textBox->setEchoMode(QLineEdit::Normal);
     textBox->copy();
+    textBox->setEchoMode(mode);
 }
 
 void ValueBox::Paste()
 {
+    const QPointer<ValueBox> self(this);
     textBox->paste();
-    if (!IsEditing())
+    if (self && !IsEditing())
         SetValue(textBox->text());
 }
 
@@ -790,10 +890,10 @@ void ValueBox::beginEditMode()
     applyEditorMaxLength();
     textBox->setEnabled(true);
     textBox->show();
-    // A click on the frame or the buttons must not take the focus from the
-    // editor (that would end edit mode on every step).
-    focusPolicyOutsideEditing = focusPolicy();
-    setFocusPolicy(static_cast<Qt::FocusPolicy>(focusPolicyOutsideEditing & ~Qt::ClickFocus));
+    // While editing, the editor stands in for the box: a click on the frame
+    // or the buttons leaves the focus with it (instead of ending edit mode
+    // on every step), and Shift+Tab from it goes on past the box.
+    setFocusProxy(textBox);
     textBox->setFocus(Qt::OtherFocusReason);
     textBox->selectAll();
 }
@@ -805,13 +905,17 @@ void ValueBox::endEditMode()
     if (style == ValueBoxStyle::UpDownBox) {
         // Rewrites a number in its standard form within the limits; a text
         // that is not a number stays as the user typed it.
+        const QPointer<ValueBox> self(this);
         const QString text = textBox->text();
         if (valueType == Controls::ValueType::Integer && convertsToInt32(text))
             SetValueInteger(ValueInteger());
         else if (valueType == Controls::ValueType::Double && convertsToDouble(text))
             SetValueDouble(ValueDouble());
+        if (!self)
+            return;
     }
     update();
+    setFocusProxy(nullptr);
     // When another window took the focus, leave the box as this window's
     // focus widget (before the editor is disabled, which would pass it on),
     // so that coming back resumes editing.
@@ -819,10 +923,15 @@ void ValueBox::endEditMode()
         setFocus(Qt::ActiveWindowFocusReason);
     textBox->setEnabled(false);
     textBox->hide();
-    setFocusPolicy(focusPolicyOutsideEditing);
+    const QPointer<ValueBox> self(this);
     SetValue(textBox->text());
-    if (disabledValueChangedEventsWhileEditing && textBox->text() != textBeforeEditing.value_or(QString()))
+    if (!self)
+        return;
+    if (disabledValueChangedEventsWhileEditing && textBox->text() != textBeforeEditing.value_or(QString())) {
         OnValueChanged();
+        if (!self)
+            return;
+    }
     OnValueEditEnd();
 }
 
@@ -877,7 +986,10 @@ void ValueBox::SetToolTipText(const QString& text)
     toolTipCreated = true;
     if (!toolTipText || *toolTipText != text) {
         toolTipText = text;
-        setToolTip(text);
+        // Without an overflow text the tip the host gave the box shows again.
+        settingToolTip = true;
+        setToolTip(text.isEmpty() ? hostToolTip : text);
+        settingToolTip = false;
         if (text.isEmpty() && QToolTip::isVisible())
             QToolTip::hideText();
     }
@@ -906,12 +1018,12 @@ void ValueBox::ScaleControl(const QSizeF& factor)
 
 QRect ValueBox::BoxBounds() const
 {
-    return CalcLayout(rect(), boxOnly, title, titleWidth, font()).Frame;
+    return currentLayout().Frame;
 }
 
 QRect ValueBox::TitleBounds() const
 {
-    return CalcLayout(rect(), boxOnly, title, titleWidth, font()).Title;
+    return currentLayout().Title;
 }
 
 // --- Extension points ---
@@ -942,8 +1054,10 @@ QColor ValueBox::GetColor(int index) const
 
 void ValueBox::OnValueChanged()
 {
+    const QPointer<ValueBox> self(this);
     emit ValueChanged();
-    emit TextChanged();
+    if (self)
+        emit TextChanged();
 }
 
 void ValueBox::OnSelectedIndexChanged()
@@ -959,8 +1073,9 @@ void ValueBox::OnValueEditEnd()
 void ValueBox::OnDropDown()
 {
     SetToolTipText(QString()); // hides an overflow tip
+    const QPointer<ValueBox> self(this);
     emit DropDown();
-    if (ownerDropDown)
+    if (!self || ownerDropDown)
         return; // the owner shows its own pop-up
     OpenDropDownList();
 }
@@ -977,8 +1092,9 @@ void ValueBox::OnDropDownSelected()
 
 void ValueBox::OnNextItem()
 {
+    const QPointer<ValueBox> self(this);
     emit NextItem();
-    if (ownerDropDown)
+    if (!self || ownerDropDown)
         return;
     const int count = items->Count();
     if (selectedIndex >= 0 && selectedIndex < count) {
@@ -991,13 +1107,15 @@ void ValueBox::OnNextItem()
         else if (count > 0)
             SetSelectedIndex(0);
     }
-    SelectAll();
+    if (self)
+        SelectAll();
 }
 
 void ValueBox::OnPrevItem()
 {
+    const QPointer<ValueBox> self(this);
     emit PrevItem();
-    if (ownerDropDown)
+    if (!self || ownerDropDown)
         return;
     const int count = items->Count();
     if (selectedIndex >= 0 && selectedIndex < count) {
@@ -1010,23 +1128,29 @@ void ValueBox::OnPrevItem()
         else if (count > 0)
             SetSelectedIndex(count - 1);
     }
-    SelectAll();
+    if (self)
+        SelectAll();
 }
 
 void ValueBox::OnUp()
 {
+    const QPointer<ValueBox> self(this);
     if (valueType == Controls::ValueType::Integer) {
         if (upDownMinimum < upDownMaximum && ValueInteger() == upDownMaximum) {
             SelectAll();
             return;
         }
         SetValueInteger(saturateToInt32(static_cast<qint64>(ValueInteger()) + upDownPitch));
+        if (!self)
+            return;
     } else if (valueType == Controls::ValueType::Double) {
         if (upDownMinimum < upDownMaximum && ValueDouble() == static_cast<double>(upDownMaximum)) {
             SelectAll();
             return;
         }
         SetValueDouble(ValueDouble() + static_cast<double>(upDownPitch));
+        if (!self)
+            return;
     } else {
         return;
     }
@@ -1039,18 +1163,23 @@ void ValueBox::OnUp()
 
 void ValueBox::OnDown()
 {
+    const QPointer<ValueBox> self(this);
     if (valueType == Controls::ValueType::Integer) {
         if (upDownMinimum != upDownMaximum && ValueInteger() == upDownMinimum) {
             SelectAll();
             return;
         }
         SetValueInteger(saturateToInt32(static_cast<qint64>(ValueInteger()) - upDownPitch));
+        if (!self)
+            return;
     } else if (valueType == Controls::ValueType::Double) {
         if (upDownMinimum != upDownMaximum && ValueDouble() == static_cast<double>(upDownMinimum)) {
             SelectAll();
             return;
         }
         SetValueDouble(ValueDouble() - static_cast<double>(upDownPitch));
+        if (!self)
+            return;
     } else {
         return;
     }
@@ -1112,6 +1241,8 @@ void ValueBox::OnDrawItem(DrawItemEventArgs& e)
     } else if (IsShowColor()) {
         ControlPaint::DrawColorItem(
             g, DrawColorType::Normal, GetColor(e.Index()), text, e.Font(), e.Bounds(), fore, e.BackColor());
+    } else if (isBox) {
+        paintLayers->FacePicture.Paint(g, text, e.Font(), e.Bounds(), fore, e.BackColor(), textAlign);
     } else {
         ControlPaint::DrawTextItem(g, text, e.Font(), e.Bounds(), fore, e.BackColor(), textAlign);
     }
@@ -1137,6 +1268,7 @@ void ValueBox::OnDrawTitle(DrawItemEventArgs& e)
     QRect bounds = e.Bounds();
     bounds.setWidth(bounds.width() + DpiHelper::ToDevice(1));
     ControlPaint::DrawTextItem(e.Graphics(), title, e.Font(), bounds, e.ForeColor());
+    titlePaintedByBox = true;
 }
 
 void ValueBox::OnCalculateOpening()
@@ -1222,7 +1354,10 @@ void ValueBox::DropDownListShown()
 
 void ValueBox::DropDownListSelected(int index)
 {
+    const QPointer<ValueBox> self(this);
     SetSelectedIndex(index);
+    if (!self)
+        return;
     if (IsEditing())
         SelectAll();
     OnDropDownSelected();
@@ -1236,8 +1371,10 @@ void ValueBox::DropDownListClosed()
 
 void ValueBox::CalculatorSelected(const QString& value)
 {
+    const QPointer<ValueBox> self(this);
     SetValue(value);
-    OnCalculateSelected();
+    if (self)
+        OnCalculateSelected();
 }
 
 void ValueBox::CalculatorClosed()
@@ -1249,14 +1386,19 @@ void ValueBox::CalculatorClosed()
 
 bool ValueBox::ContextMenuOpening()
 {
-    if (!Focused())
+    const QPointer<ValueBox> self(this);
+    if (!Focused()) {
         setFocus(Qt::OtherFocusReason); // starts edit mode in the editable styles
+        if (!self)
+            return false;
+    }
     if (style == ValueBoxStyle::ListComboBox)
         return false;
     const bool readOnly = ReadOnly();
     if (!readOnly && (valueType == Controls::ValueType::Integer || valueType == Controls::ValueType::Double)) {
         OnCalculateOpening();
-        OpenCalculator(textBox->text());
+        if (self)
+            OpenCalculator(textBox->text());
         return false;
     }
     const bool selection = textBox->hasSelectedText();
@@ -1277,6 +1419,7 @@ bool ValueBox::ContextMenuOpening()
 
 void ValueBox::onMenuItemClicked(const QString& name)
 {
+    const QPointer<ValueBox> self(this);
     if (name == u"cut")
         textBox->cut();
     else if (name == u"copy")
@@ -1285,7 +1428,7 @@ void ValueBox::onMenuItemClicked(const QString& name)
         textBox->paste();
     else if (name == u"delete")
         textBox->insert(QString()); // replaces the selection with nothing
-    if (!IsEditing())
+    if (self && !IsEditing())
         SetValue(textBox->text());
 }
 
@@ -1374,6 +1517,7 @@ void ValueBox::mouseReleaseEvent(QMouseEvent* event)
         return;
     const QPoint point = event->position().toPoint();
     updateHotState(point);
+    const QPointer<ValueBox> self(this);
     if (hotButton && pushButton) {
         if (style == ValueBoxStyle::UpDownBox) {
             if (hotUpButton == pushUpButton && upDownTimerTickCounter < kRepeatStart) {
@@ -1388,6 +1532,8 @@ void ValueBox::mouseReleaseEvent(QMouseEvent* event)
     } else if (hotBox && pushBox && IsEditing() && textBox->geometry().contains(point)) {
         emit Click();
     }
+    if (!self)
+        return;
     pushBox = pushButton = pushUpButton = false;
     stopUpDownTimer();
     update();
@@ -1445,14 +1591,6 @@ void ValueBox::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
     update();
-    if (backtabFromEditor) {
-        backtabFromEditor = false;
-        // Shift+Tab out of the editor lands on the box itself: go on past it.
-        if (event->reason() == Qt::BacktabFocusReason) {
-            focusNextPrevChild(false);
-            return;
-        }
-    }
     if (style != ValueBoxStyle::ListComboBox)
         beginEditMode();
 }
@@ -1466,7 +1604,7 @@ void ValueBox::focusOutEvent(QFocusEvent* event)
 void ValueBox::keyPressEvent(QKeyEvent* event)
 {
     // Keys that reach the box from its editor were offered already.
-    if (hasFocus() && ProcessCmdKey(event->key(), event->modifiers() & ~Qt::KeypadModifier)) {
+    if (QApplication::focusWidget() == this && ProcessCmdKey(event->key(), event->modifiers() & ~Qt::KeypadModifier)) {
         event->accept();
         return;
     }
@@ -1479,6 +1617,27 @@ void ValueBox::resizeEvent(QResizeEvent* event)
     if (IsEditing())
         placeEditor();
     update();
+}
+
+void ValueBox::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    paintLayers->Clear(); // a hidden box keeps no pictures
+}
+
+bool ValueBox::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::ToolTipChange && !settingToolTip) {
+        // The host set a tip of its own: it shows whenever no overflow text does.
+        hostToolTip = toolTip();
+        if (toolTipText && !toolTipText->isEmpty()) {
+            settingToolTip = true;
+            setToolTip(*toolTipText);
+            settingToolTip = false;
+        }
+    }
+    return handled;
 }
 
 void ValueBox::changeEvent(QEvent* event)
@@ -1505,43 +1664,44 @@ void ValueBox::paintEvent(QPaintEvent*)
     const bool focused = Focused();
 
     ControlPaint::FillRectangle(g, rect(), backColor);
-    const Layout layout = CalcLayout(rect(), boxOnly, title, titleWidth, font());
+    const Layout layout = currentLayout();
 
+    // Whatever else paints the title may reach under the frame's edge.
+    bool underFrameKnown = true;
     if (!title.isEmpty() && !boxOnly) {
         const QColor titleColor = !enabled && !titleAlwaysEnabled ? SystemColors::GrayText() : foreColor;
         DrawItemEventArgs e(g, font(), layout.Title, -1, DrawItemState::None, titleColor, backColor);
+        titlePaintedByBox = false;
         OnDrawTitle(e);
+        underFrameKnown = titlePaintedByBox;
     }
 
-    TextBoxState boxState = TextBoxState::Normal;
+    ValueBoxPaintDetail::Chrome chrome;
+    chrome.Frame = layout.Frame;
     if (!enabled)
-        boxState = TextBoxState::Disabled;
+        chrome.BoxState = TextBoxState::Disabled;
     else if (readOnly)
-        boxState = TextBoxState::Readonly;
+        chrome.BoxState = TextBoxState::Readonly;
     else if (focused)
-        boxState = TextBoxState::Selected;
+        chrome.BoxState = TextBoxState::Selected;
     else if (hotBox)
-        boxState = TextBoxState::Hot;
-    ControlPaint::DrawTextBox(g, layout.Frame, boxState);
+        chrome.BoxState = TextBoxState::Hot;
 
     QRect item = ControlPaint::GetTextBoxItemBounds(layout.Frame);
-    ControlPaint::FillRectangle(g, item, SystemColors::Control());
-
     if (style != ValueBoxStyle::TextBox) {
-        const QRect button = ControlPaint::GetComboBoxButtonBounds(layout.Frame);
-        ButtonState buttonState = ButtonState::Normal;
+        chrome.ButtonKind = style == ValueBoxStyle::UpDownBox ? ValueBoxPaintDetail::Chrome::Button::UpDown
+                                                              : ValueBoxPaintDetail::Chrome::Button::DropDown;
         if (!enabled || readOnly)
-            buttonState = ButtonState::Disabled;
+            chrome.ButtonPartState = ButtonState::Disabled;
         else if (hotButton && pushButton && hotUpButton == pushUpButton)
-            buttonState = ButtonState::Pressed;
+            chrome.ButtonPartState = ButtonState::Pressed;
         else if (hotButton && !pushButton)
-            buttonState = ButtonState::Hot;
-        if (style == ValueBoxStyle::UpDownBox)
-            ControlPaint::DrawUpDownBoxButton(g, button, buttonState, hotUpButton);
-        else
-            ControlPaint::DrawComboBoxButton(g, button, buttonState);
+            chrome.ButtonPartState = ButtonState::Hot;
+        chrome.HotUp = hotUpButton;
         item = ControlPaint::GetComboBoxItemBounds(layout.Frame);
     }
+    // The frame, its field and the button, as one picture while unchanged.
+    paintLayers->ChromePicture.Paint(g, chrome, backColor, underFrameKnown);
 
     if (item.width() > 0 && item.height() > 0) {
         g.save();

@@ -22,6 +22,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 class QLineEdit;
@@ -40,8 +41,13 @@ enum class ValueType : std::int16_t { Text = 0, Double = 1, Integer = 2 };
 //  UpDownBox    a text box frame with two stacked step buttons, edited by typing
 enum class ValueBoxStyle : std::int16_t { TextBox = 0, ComboBox = 1, ListComboBox = 2, UpDownBox = 3 };
 
+namespace ValueBoxPaintDetail {
+struct Layers;
+} // namespace ValueBoxPaintDetail
+
 class ValueBoxTextBox;
 class TextItemWidthBatch;
+class ValueBoxLineValidator;
 
 // The library's single-line value entry and the base of every picker.
 //
@@ -59,10 +65,23 @@ class TextItemWidthBatch;
 // deferral on, each up/down step made while editing still reports one
 // ValueChanged.
 //
-// Focus: edit mode lasts while the editor has the focus. Clicks on the frame
-// or the step buttons keep it there; another window taking the focus ends
-// edit mode, and coming back to this window starts it again. Shift+Tab from
-// the editor goes on past the box.
+// Focus: edit mode lasts while the editor has the focus; meanwhile the
+// editor is the box's focus proxy. Clicks on the frame or the step buttons
+// keep the focus there; another window taking the focus ends edit mode, and
+// coming back to this window starts it again. Shift+Tab from the editor goes
+// on past the box. The box's focus policy stays as the host set it.
+//
+// Qt's own setters keep their meaning: setToolTip gives the tip shown while
+// no overflow text is (ShowToolTipWhenOverflow); setAcceptDrops alone decides
+// whether text may be dropped (the editor takes no drop itself).
+//
+// Handlers may delete the box (delete or deleteLater) from any event but the
+// drawing and measuring ones (DrawItem, DrawTitle, MeasureItem), which run
+// while the box paints or measures its rows.
+//
+// Painting: an unchanged frame, button part and face text are drawn from
+// pictures kept on the box (dropped while it is hidden), which give the same
+// pixels as painting them anew.
 //
 // Input rules:
 // - A value set by code is kept whole, even when it is longer than MaxLength
@@ -450,6 +469,7 @@ protected:
     bool IsUpDownTimerActive() const;
     int UpDownTimerTickCounter() const { return upDownTimerTickCounter; }
 
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
@@ -462,6 +482,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     friend class ValueBoxTextBox;
@@ -475,11 +496,13 @@ private:
     void onEditorClick();
     void onMenuItemClicked(const QString& name);
     void onItemsCleared();
-    void setEditorText(const QString& text);
+    // False when a ValueChanged handler deleted the box.
+    bool setEditorText(const QString& text);
     // Puts value in the editor, then selects index, unless a ValueChanged
     // handler stored another value meanwhile.
     void storeValue(const QString& value, int index);
     void applyEditorMaxLength();
+    void applyEditorEchoMode();
     bool updateHotState(const QPoint& point);
     QString maskedText(int length) const;
     QString faceText(int index) const;
@@ -523,6 +546,9 @@ private:
     QString helpTopic;
     bool toolTipCreated = false;
     std::optional<QString> toolTipText;
+    // The tip the host set with setToolTip, shown while no overflow text is.
+    QString hostToolTip;
+    bool settingToolTip = false;
     bool showToolTipWhenOverflow = false;
     bool hotBox = false;
     bool hotButton = false;
@@ -536,12 +562,28 @@ private:
     QChar passwordChar;
     HorizontalAlignment textAlign = HorizontalAlignment::Left;
     int maxLength = ValueMaxLength::Text;
-    bool settingEditorText = false;
-    bool backtabFromEditor = false;
+    // Lets values set by code keep their line breaks.
+    ValueBoxLineValidator* editorValidator = nullptr;
+    // The editor losing the focus leaves edit mode to the box.
+    bool holdEditEnd = false;
     // Set while the list drop-down measures the rows: plain text rows are
     // then measured together instead of one layout each.
     TextItemWidthBatch* textWidthBatch = nullptr;
-    Qt::FocusPolicy focusPolicyOutsideEditing = Qt::StrongFocus;
+    // Pictures of the frame and the face, so that an unchanged box repaints
+    // cheaply; dropped while the box is hidden.
+    std::unique_ptr<ValueBoxPaintDetail::Layers> paintLayers;
+    // The box's own title drawing ran in this paint (nothing else painted
+    // under the frame's edge).
+    bool titlePaintedByBox = false;
+    // The title's measured width, for the title and font it was measured with.
+    struct TitleMeasure {
+        QString title;
+        QFont font;
+        int width = 0;
+    };
+    mutable std::optional<TitleMeasure> titleMeasure;
+    Layout currentLayout() const;
+
     // First index of each item value, rebuilt when the items change.
     mutable QHash<QString, int> valueIndex;
     mutable std::optional<quint64> valueIndexRevision;

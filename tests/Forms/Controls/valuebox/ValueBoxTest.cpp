@@ -1,10 +1,13 @@
 #include "support/OrvaneTest.h"
 
 #include "Forms/ControlPaint.h"
+#include "Forms/Controls/dropdown/DropDownFormListBox.h"
+#include "Forms/Controls/lists/ListBox.h"
 #include "Forms/Controls/valuebox/ValueBox.h"
 #include "OrvaneSampleHost.h"
 #include "host/DpiHelper.h"
 #include "host/ValueLists.h"
+#include "platform/DrawItemEventArgs.h"
 #include "platform/SystemColors.h"
 
 #include <QApplication>
@@ -13,9 +16,11 @@
 #include <QMenu>
 #include <QMetaClassInfo>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTest>
 #include <QWheelEvent>
 
+#include <functional>
 #include <memory>
 #include <ostream>
 
@@ -61,9 +66,15 @@ public:
     using ValueBox::ValueBox;
 
     QStringList opened;
+    bool realDropDown = false; // open the real list form too
 
 protected:
-    void OpenDropDownList() override { opened << QStringLiteral("list"); }
+    void OpenDropDownList() override
+    {
+        opened << QStringLiteral("list");
+        if (realDropDown)
+            ValueBox::OpenDropDownList();
+    }
     void OpenCalculator(const QString& value) override { opened << QStringLiteral("calculator:") + value; }
 };
 
@@ -1055,6 +1066,22 @@ TEST_F(ValueBoxTest, ContextMenuEnablingRules)
     EXPECT_EQ(box->Value(), "ret");
 }
 
+TEST_F(ValueBoxTest, CopyTakesTheSelectedValueInEveryStyleButNeverAPassword)
+{
+    for (const ValueBoxStyle style : { ValueBoxStyle::TextBox, ValueBoxStyle::ListComboBox }) {
+        for (const bool password : { false, true }) {
+            box->SetStyle(style);
+            box->SetPasswordChar(password ? QChar(u'*') : QChar());
+            box->SetValue("abc");
+            QGuiApplication::clipboard()->setText("before");
+            box->SelectAll();
+            box->Copy();
+            EXPECT_EQ(QGuiApplication::clipboard()->text(), password ? "before" : "abc")
+                << int(style) << " " << password;
+        }
+    }
+}
+
 TEST_F(ValueBoxTest, NumericBoxesOpenTheCalculatorInsteadOfTheMenu)
 {
     box->SetValueType(ValueType::Double);
@@ -1125,6 +1152,20 @@ TEST_F(ValueBoxTest, LayoutOfTitleFrameAndEditor)
     }
     SampleHost::SetScale(1);
 
+    // A box's own layout follows its title, font and scale.
+    box->SetTitle("Width");
+    auto expectedFrame = [&] { return ValueBox::CalcLayout(box->rect(), false, box->Title(), -1, box->font()).Frame; };
+    EXPECT_EQ(box->BoxBounds(), expectedFrame());
+    QFont larger = box->font();
+    larger.setPointSize(larger.pointSize() + 4);
+    box->setFont(larger);
+    EXPECT_EQ(box->BoxBounds(), expectedFrame());
+    box->SetTitle("Nominal width");
+    EXPECT_EQ(box->BoxBounds(), expectedFrame());
+    SampleHost::SetScale(2);
+    EXPECT_EQ(box->BoxBounds(), expectedFrame());
+    SampleHost::SetScale(1);
+
     // The editor sits in the item area, 2 pixels in, centred vertically.
     const QRect frame(10, 1, 150, 20);
     const QRect item = ControlPaint::GetComboBoxItemBounds(frame);
@@ -1136,8 +1177,15 @@ TEST_F(ValueBoxTest, LayoutOfTitleFrameAndEditor)
 
 TEST_F(ValueBoxTest, DefaultsCategoriesAndScaling)
 {
+    // The default size follows the host scale, like every other length.
+    SampleHost::SetScale(2);
+    EXPECT_EQ(ValueBox().size(), QSize(240, 44));
+    EXPECT_EQ(ValueBox().sizeHint(), QSize(240, 44));
+    SampleHost::SetScale(1);
+
     ValueBox fresh;
     EXPECT_EQ(fresh.size(), QSize(120, 22));
+    EXPECT_EQ(fresh.contentsMargins(), QMargins());
     EXPECT_EQ(fresh.Style(), ValueBoxStyle::TextBox);
     EXPECT_EQ(fresh.TitleWidth(), -1);
     EXPECT_EQ(fresh.DropDownMaximumHeight(), 300);
@@ -1185,6 +1233,41 @@ TEST_F(ValueBoxTest, ToolTipShowsTheTextOnlyWhenItOverflows)
     box->SetValue("short");
     Fixture::RenderWidget(*box);
     EXPECT_TRUE(box->toolTip().isEmpty());
+
+    // A tip the host gives the box is not lost to the overflow text: it is
+    // back once the text fits, and the overflow text wins while it does not.
+    box->setToolTip("Pipe material");
+    box->SetValue(longText);
+    Fixture::RenderWidget(*box);
+    EXPECT_EQ(box->toolTip(), longText);
+    box->setToolTip("Duct material");
+    EXPECT_EQ(box->toolTip(), longText);
+    box->SetValue("short");
+    Fixture::RenderWidget(*box);
+    EXPECT_EQ(box->toolTip(), "Duct material");
+}
+
+// Qt's own setters of the box say what the box does.
+TEST_F(ValueBoxTest, InheritedFocusAndDropSettersStayInStep)
+{
+    // Edit mode leaves the focus policy as the host set it, also when the
+    // host changes it meanwhile.
+    Enter();
+    ASSERT_TRUE(box->IsEditing());
+    EXPECT_EQ(box->focusPolicy(), Qt::StrongFocus);
+    EXPECT_TRUE(box->hasFocus()) << "the editor stands in for the box";
+    box->setFocusPolicy(Qt::TabFocus);
+    Leave();
+    EXPECT_EQ(box->focusPolicy(), Qt::TabFocus);
+
+    // Whether text can be dropped is the box's choice alone: the editor
+    // never takes a drop itself.
+    for (const bool allowDrop : { false, true }) {
+        box->setAcceptDrops(allowDrop);
+        Enter();
+        EXPECT_FALSE(box->Editor()->acceptDrops()) << allowDrop;
+        Leave();
+    }
 }
 
 // --- Painting ---
@@ -1230,19 +1313,18 @@ TEST_F(ValueBoxTest, PaintPassesTheStateAndColoursOfEachLook)
         DrawItemStates state;
         QColor fore, back, titleFore;
     } cases[] = {
-        { Look::Normal, ValueBoxStyle::ComboBox, DrawItemState::ComboBoxEdit, SC::WindowText(),
-            SC::Window(), foreColor },
+        { Look::Normal, ValueBoxStyle::ComboBox, DrawItemState::ComboBoxEdit, SC::WindowText(), SC::Window(),
+            foreColor },
         { Look::Disabled, ValueBoxStyle::ComboBox, DrawItemState::ComboBoxEdit | DrawItemState::Disabled,
             SC::GrayText(), SC::Control(), SC::GrayText() },
         { Look::DisabledTitleAlwaysEnabled, ValueBoxStyle::ComboBox,
-            DrawItemState::ComboBoxEdit | DrawItemState::Disabled, SC::GrayText(),
-            SC::Control(), foreColor },
-        { Look::ReadOnly, ValueBoxStyle::ComboBox, DrawItemState::ComboBoxEdit, SC::ControlText(),
-            SC::Control(), foreColor },
+            DrawItemState::ComboBoxEdit | DrawItemState::Disabled, SC::GrayText(), SC::Control(), foreColor },
+        { Look::ReadOnly, ValueBoxStyle::ComboBox, DrawItemState::ComboBoxEdit, SC::ControlText(), SC::Control(),
+            foreColor },
         { Look::FocusedList, ValueBoxStyle::ListComboBox, DrawItemState::ComboBoxEdit | DrawItemState::Focus,
             SC::HighlightText(), SC::Highlight(), foreColor },
-        { Look::Editing, ValueBoxStyle::TextBox, DrawItemState::ComboBoxEdit, SC::WindowText(),
-            SC::Window(), foreColor },
+        { Look::Editing, ValueBoxStyle::TextBox, DrawItemState::ComboBoxEdit, SC::WindowText(), SC::Window(),
+            foreColor },
     };
     for (const Case& c : cases) {
         const int look = static_cast<int>(c.look);
@@ -1288,6 +1370,439 @@ TEST_F(ValueBoxTest, PaintPassesTheStateAndColoursOfEachLook)
     title = {};
     Fixture::RenderWidget(*box);
     EXPECT_EQ(title.calls, 0);
+}
+
+// --- Painting through pictures ---
+
+// The box's paint step by step, straight through the painting core, for the
+// states a look should show. The box paints an unchanged frame and face from
+// pictures; they must give exactly these pixels.
+struct Look {
+    using OwnerTitle = std::function<void(QPainter&, const QRect&)>;
+    Look(Forms::TextBoxState box = Forms::TextBoxState::Normal, Forms::ButtonState button = Forms::ButtonState::Normal,
+        bool hotUp = false, bool focus = false, OwnerTitle ownerTitle = {})
+        : box(box), button(button), hotUp(hotUp), focus(focus), ownerTitle(std::move(ownerTitle))
+    {
+    }
+    Forms::TextBoxState box;
+    Forms::ButtonState button;
+    bool hotUp;
+    bool focus; // the face shows the highlight and the focus rectangle
+    // Paints what an owner-drawn title paints (nothing when empty).
+    OwnerTitle ownerTitle;
+};
+
+QImage PaintedByPrimitives(ValueBox& b, const Look& look, int ratio, QImage::Format format, QPoint offset)
+{
+    using SC = Platform::SystemColors;
+    QImage image((b.size() + QSize(offset.x(), offset.y())) * ratio, format);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::black);
+    QPainter g(&image);
+    g.translate(offset);
+    const QColor back = b.palette().color(QPalette::Active, b.backgroundRole());
+    ControlPaint::FillRectangle(g, b.rect(), back);
+    if (look.ownerTitle) {
+        look.ownerTitle(g, b.TitleBounds());
+    } else if (!b.Title().isEmpty() && !b.BoxOnly()) {
+        QRect title = b.TitleBounds();
+        title.setWidth(title.width() + Application::DpiHelper::ToDevice(1));
+        ControlPaint::DrawTextItem(g, b.Title(), b.font(), title,
+            b.isEnabled() ? b.palette().color(QPalette::Active, b.foregroundRole()) : SC::GrayText());
+    }
+    const QRect frame = b.BoxBounds();
+    ControlPaint::DrawTextBox(g, frame, look.box);
+    QRect item = ControlPaint::GetTextBoxItemBounds(frame);
+    ControlPaint::FillRectangle(g, item, SC::Control());
+    if (b.Style() != ValueBoxStyle::TextBox) {
+        const QRect button = ControlPaint::GetComboBoxButtonBounds(frame);
+        if (b.Style() == ValueBoxStyle::UpDownBox)
+            ControlPaint::DrawUpDownBoxButton(g, button, look.button, look.hotUp);
+        else
+            ControlPaint::DrawComboBoxButton(g, button, look.button);
+        item = ControlPaint::GetComboBoxItemBounds(frame);
+    }
+    g.setClipRect(item);
+    QColor fore = SC::WindowText(), face = SC::Window();
+    if (!b.isEnabled()) {
+        fore = SC::GrayText();
+        face = SC::Control();
+    } else if (b.ReadOnly()) {
+        fore = SC::ControlText();
+        face = SC::Control();
+    } else if (look.focus) {
+        fore = SC::HighlightText();
+        face = SC::Highlight();
+    }
+    ControlPaint::DrawTextItem(g, b.GetDisplayText(b.SelectedIndex()), b.font(), item, fore, face, b.TextAlign());
+    Platform::DrawItemEventArgs e(g, b.font(), item, b.SelectedIndex(),
+        look.focus ? Platform::DrawItemStates(Platform::DrawItemState::Focus) : Platform::DrawItemState::None, fore,
+        face);
+    e.DrawFocusRectangle();
+    return image;
+}
+
+QImage PaintedByTheBox(ValueBox& b, int ratio, QImage::Format format, QPoint offset)
+{
+    QImage image((b.size() + QSize(offset.x(), offset.y())) * ratio, format);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::black);
+    b.render(&image, offset);
+    return image;
+}
+
+// How many pixels two images differ in (all when their sizes differ).
+int DifferingPixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return a.width() * a.height();
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    int n = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col)
+            n += x.pixel(col, row) != y.pixel(col, row);
+    return n;
+}
+
+TEST_F(ValueBoxTest, RepaintsFromPicturesLookExactlyLikePaintingAnew)
+{
+    using TS = Forms::TextBoxState;
+    using BS = Forms::ButtonState;
+    AddItems({ "SGP", "SUS", "VP" });
+    box->SetSelectedIndex(1);
+    box->SetTitle("Material");
+    box->SetTitleWidth(70);
+    auto move = [this](QPoint p) { Mouse(QEvent::MouseMove, p); };
+    auto away = [this] {
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(box, &leave);
+    };
+    auto text = [this] { return QPoint(box->BoxBounds().x() + 8, box->BoxBounds().center().y()); };
+    const QColor ownerInk(200, 30, 30);
+    // An owner title that paints past its column into the frame's edge.
+    auto ownerTitle
+        = [ownerInk](QPainter& g, const QRect& t) { g.fillRect(QRect(t.x(), 0, t.width() + 3, t.height()), ownerInk); };
+    QObject::connect(
+        box, &ValueBox::DrawTitle, box, [&](Platform::DrawItemEventArgs& e) { ownerTitle(e.Graphics(), e.Bounds()); });
+
+    struct Step {
+        const char* name;
+        ValueBoxStyle style;
+        std::function<void()> set;
+        Look look;
+    };
+    const Step steps[] = {
+        { "text box", ValueBoxStyle::TextBox, [] {}, {} },
+        { "text box, hot", ValueBoxStyle::TextBox, [&] { move(text()); }, { TS::Hot } },
+        { "combo box", ValueBoxStyle::ComboBox, away, {} },
+        { "combo box, hot frame", ValueBoxStyle::ComboBox, [&] { move(text()); }, { TS::Hot } },
+        { "combo box, hot button", ValueBoxStyle::ComboBox, [&] { move(ButtonCenter()); }, { TS::Hot, BS::Hot } },
+        { "combo box, pressed button", ValueBoxStyle::ComboBox,
+            [&] { Mouse(QEvent::MouseButtonPress, ButtonCenter()); }, { TS::Hot, BS::Pressed } },
+        { "combo box, another value", ValueBoxStyle::ComboBox,
+            [&] {
+                away();
+                box->SetValue("VP");
+            },
+            {} },
+        { "combo box, larger font", ValueBoxStyle::ComboBox,
+            [&] {
+                QFont f = box->font(); // the frame stays where it is
+                f.setPointSize(f.pointSize() + 3);
+                box->setFont(f);
+            },
+            {} },
+        { "combo box, wider", ValueBoxStyle::ComboBox, [&] { box->resize(box->width() + 30, box->height()); }, {} },
+        { "combo box, read-only", ValueBoxStyle::ComboBox,
+            [&] {
+                box->resize(box->width() - 30, box->height());
+                box->setFont(QFont());
+                box->SetReadOnly(true);
+            },
+            { TS::Readonly, BS::Disabled } },
+        { "combo box, disabled", ValueBoxStyle::ComboBox,
+            [&] {
+                box->SetReadOnly(false);
+                box->setEnabled(false);
+            },
+            { TS::Disabled, BS::Disabled } },
+        { "up-down, hot upper button", ValueBoxStyle::UpDownBox,
+            [&] {
+                box->setEnabled(true);
+                move(ButtonCenter(true));
+            },
+            { TS::Hot, BS::Hot, true } },
+        { "up-down, hot lower button", ValueBoxStyle::UpDownBox, [&] { move(ButtonCenter(false)); },
+            { TS::Hot, BS::Hot } },
+        { "up-down, pressed lower button", ValueBoxStyle::UpDownBox,
+            [&] { Mouse(QEvent::MouseButtonPress, ButtonCenter(false)); }, { TS::Hot, BS::Pressed } },
+        { "list box", ValueBoxStyle::ListComboBox, away, {} },
+        { "list box, focused", ValueBoxStyle::ListComboBox, [&] { Enter(); },
+            { TS::Selected, BS::Normal, false, true } },
+        { "list box, other colours", ValueBoxStyle::ListComboBox,
+            [&] {
+                Leave();
+                QPalette p = QApplication::palette();
+                p.setColor(QPalette::Base, QColor(255, 250, 220));
+                p.setColor(QPalette::Button, QColor(200, 220, 240));
+                QApplication::setPalette(p);
+            },
+            {} },
+        { "combo box, owner-drawn title", ValueBoxStyle::ComboBox,
+            [&] {
+                QApplication::setPalette(QPalette());
+                box->SetOwnerDrawTitle(true);
+            },
+            { TS::Normal, BS::Normal, false, false, ownerTitle } },
+        { "combo box, title again", ValueBoxStyle::ComboBox, [&] { box->SetOwnerDrawTitle(false); }, {} },
+    };
+    const QPalette original = QApplication::palette();
+    for (const double scale : { 1.0, 2.0 }) {
+        SampleHost::SetScale(scale);
+        for (const int ratio : { 1, 2 }) {
+            for (const auto& [format, offset] : { std::pair { QImage::Format_ARGB32_Premultiplied, QPoint() },
+                     std::pair { QImage::Format_RGB32, QPoint(3, 5) } }) {
+                for (const Step& step : steps) {
+                    SCOPED_TRACE(::testing::Message()
+                        << step.name << ", scale " << scale << ", ratio " << ratio << ", offset " << offset.x());
+                    box->SetStyle(step.style);
+                    step.set();
+                    Fixture::ProcessEvents();
+                    // Twice: once drawing the picture, once from it.
+                    for (int pass = 0; pass < 2; ++pass) {
+                        const QImage painted = PaintedByTheBox(*box, ratio, format, offset);
+                        const QImage expected = PaintedByPrimitives(*box, step.look, ratio, format, offset);
+                        ASSERT_EQ(DifferingPixels(painted, expected), 0) << "pass " << pass;
+                    }
+                }
+                box->SetStyle(ValueBoxStyle::TextBox);
+                QEvent leave(QEvent::Leave);
+                QApplication::sendEvent(box, &leave);
+            }
+        }
+    }
+    QApplication::setPalette(original);
+
+    // The host scale alone changes the button part of a frame of the same size.
+    SampleHost::SetScale(1);
+    box->SetBoxOnly(true);
+    box->SetStyle(ValueBoxStyle::ComboBox);
+    for (const double scale : { 1.0, 1.0, 2.0, 2.0 }) {
+        SampleHost::SetScale(scale);
+        EXPECT_EQ(DifferingPixels(PaintedByTheBox(*box, 1, QImage::Format_ARGB32_Premultiplied, QPoint()),
+                      PaintedByPrimitives(*box, {}, 1, QImage::Format_ARGB32_Premultiplied, QPoint())),
+            0)
+            << "scale " << scale;
+    }
+    SampleHost::SetScale(1);
+}
+
+// --- Handlers that delete the box ---
+
+// The box's events without arguments (the drawing and measuring events are
+// raised while the box paints or measures and must leave it alone).
+struct BoxEvent {
+    const char* name;
+    void (ValueBox::*signal)();
+};
+const BoxEvent kBoxEvents[] = {
+    { "ValueChanged", &ValueBox::ValueChanged },
+    { "TextChanged", &ValueBox::TextChanged },
+    { "SelectedIndexChanged", &ValueBox::SelectedIndexChanged },
+    { "ValueEditEnd", &ValueBox::ValueEditEnd },
+    { "DropDown", &ValueBox::DropDown },
+    { "DropDownClosed", &ValueBox::DropDownClosed },
+    { "DropDownSelected", &ValueBox::DropDownSelected },
+    { "NextItem", &ValueBox::NextItem },
+    { "PrevItem", &ValueBox::PrevItem },
+    { "CalculateOpening", &ValueBox::CalculateOpening },
+    { "CalculateClosed", &ValueBox::CalculateClosed },
+    { "CalculateSelected", &ValueBox::CalculateSelected },
+    { "Click", &ValueBox::Click },
+};
+
+// Each trigger is run once to see which events it raises, then once for each
+// of those events with a handler on it that deletes the box. The box, its
+// editor, its timer and its drop-down must not be touched afterwards (the
+// sanitizer build reports any use after free) and no later event may follow.
+TEST_F(ValueBoxTest, AHandlerMayDeleteTheBoxInEveryEvent)
+{
+    using Box = QPointer<TestBox>;
+    struct Case {
+        const char* name;
+        std::function<void()> setup; // on `box`, before the handlers are connected
+        std::function<void(const Box&)> trigger;
+        QStringList events;
+    };
+    const QStringList valueEvents { "ValueChanged", "TextChanged", "SelectedIndexChanged" };
+    auto items = [this](ValueBoxStyle style) {
+        box->SetStyle(style);
+        AddItems({ "a", "b", "c" });
+        box->SetSelectedIndex(1);
+    };
+    auto upDown = [this] {
+        box->SetStyle(ValueBoxStyle::UpDownBox);
+        box->SetValueType(ValueType::Integer);
+        box->SetValue("1");
+    };
+    auto openList = [this](const Box& b) -> Forms::Controls::DropDownFormListBox* {
+        const QPoint p = b->BoxBounds().center();
+        Mouse(QEvent::MouseMove, p);
+        Mouse(QEvent::MouseButtonPress, p);
+        Mouse(QEvent::MouseButtonRelease, p);
+        return b ? b->findChild<Forms::Controls::DropDownFormListBox*>() : nullptr;
+    };
+    const Case cases[] = {
+        { "SetValue", [&] { items(ValueBoxStyle::ComboBox); }, [](const Box& b) { b->SetValue("c"); }, valueEvents },
+        { "SetSelectedIndex", [&] { items(ValueBoxStyle::ComboBox); }, [](const Box& b) { b->SetSelectedIndex(2); },
+            valueEvents },
+        { "wheel", [&] { items(ValueBoxStyle::ComboBox); },
+            [this](const Box& b) { Wheel(b->BoxBounds().center(), -120); }, QStringList { "NextItem" } + valueEvents },
+        { "Down key in the editor",
+            [&] {
+                items(ValueBoxStyle::ComboBox);
+                Enter();
+            },
+            [](const Box& b) { QTest::keyClick(b->Editor(), Qt::Key_Down); },
+            QStringList { "NextItem" } + valueEvents },
+        { "Left key on a list box",
+            [&] {
+                items(ValueBoxStyle::ListComboBox);
+                Enter();
+            },
+            [](const Box& b) { QTest::keyClick(b, Qt::Key_Left); }, QStringList { "PrevItem" } + valueEvents },
+        { "typing", [this] { Enter(); }, [](const Box& b) { QTest::keyClick(b->Editor(), Qt::Key_X); },
+            { "ValueChanged", "TextChanged" } },
+        { "leaving edit mode with the deferred change",
+            [this] {
+                box->SetDisabledValueChangedEventsWhileEditing(true);
+                Enter();
+                QTest::keyClicks(box->Editor(), "x");
+            },
+            [this](const Box&) { Leave(); }, { "ValueChanged", "TextChanged", "ValueEditEnd" } },
+        { "leaving an up-down box rewrites the number",
+            [&] {
+                upDown();
+                Enter();
+                box->Editor()->setText("007");
+            },
+            [this](const Box&) { Leave(); }, { "ValueChanged", "TextChanged", "ValueEditEnd" } },
+        { "step button clicked", upDown,
+            [this](const Box& b) {
+                Mouse(QEvent::MouseMove, ButtonCenter());
+                Mouse(QEvent::MouseButtonPress, ButtonCenter());
+                if (b)
+                    Mouse(QEvent::MouseButtonRelease, ButtonCenter());
+            },
+            { "ValueChanged", "TextChanged" } },
+        { "step button held", upDown,
+            [this](const Box& b) {
+                Mouse(QEvent::MouseMove, ButtonCenter());
+                Mouse(QEvent::MouseButtonPress, ButtonCenter());
+                for (int tick = 0; b && tick < 50; ++tick)
+                    b->UpDownTimerTick();
+                if (b)
+                    Mouse(QEvent::MouseButtonRelease, ButtonCenter());
+            },
+            { "ValueChanged", "TextChanged" } },
+        { "Up key while the change is deferred",
+            [&] {
+                upDown();
+                box->SetDisabledValueChangedEventsWhileEditing(true);
+                Enter();
+            },
+            [](const Box& b) { QTest::keyClick(b->Editor(), Qt::Key_Up); }, { "ValueChanged", "TextChanged" } },
+        { "drop-down choice",
+            [&] {
+                items(ValueBoxStyle::ListComboBox);
+                box->realDropDown = true;
+            },
+            [&](const Box& b) {
+                auto* form = openList(b);
+                if (!form)
+                    return;
+                form->SetSelectedIndex(2);
+                QTest::keyClick(form->List(), Qt::Key_Return);
+            },
+            QStringList { "DropDown", "DropDownClosed" } + valueEvents + QStringList { "DropDownSelected" } },
+        { "drop-down dismissed",
+            [&] {
+                items(ValueBoxStyle::ListComboBox);
+                box->realDropDown = true;
+            },
+            [&](const Box& b) {
+                if (auto* form = openList(b))
+                    QTest::keyClick(form->List(), Qt::Key_Escape);
+            },
+            { "DropDown", "DropDownClosed" } },
+        { "click in the editor", [this] { Enter(); },
+            [](const Box& b) { QTest::mouseClick(b->Editor(), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3)); },
+            { "Click" } },
+        { "calculator",
+            [this] {
+                box->SetValueType(ValueType::Double);
+                box->SetValue("1.5");
+            },
+            [](const Box& b) {
+                QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), b->mapToGlobal(QPoint(5, 5)));
+                QApplication::sendEvent(b, &click);
+                if (b)
+                    b->CalculatorClosed();
+                if (b)
+                    b->CalculatorSelected("3");
+            },
+            { "CalculateOpening", "CalculateClosed", "ValueChanged", "TextChanged", "CalculateSelected" } },
+        { "menu Delete",
+            [this] {
+                box->SetValue("secret");
+                Enter();
+                box->Editor()->setSelection(0, 3);
+            },
+            [](const Box& b) {
+                ASSERT_TRUE(b->ContextMenuOpening());
+                b->ContextMenuStrip()->actions().at(3)->trigger();
+            },
+            { "ValueChanged", "TextChanged" } },
+        { "SelectedText outside edit mode", [this] { box->SetValue("abc"); },
+            [](const Box& b) { b->SetSelectedText("z"); }, { "ValueChanged", "TextChanged" } },
+        { "Paste outside edit mode", [] { QGuiApplication::clipboard()->setText("clip"); },
+            [](const Box& b) { b->Paste(); }, { "ValueChanged", "TextChanged" } },
+        { "style change ends edit mode", [this] { Enter(); },
+            [](const Box& b) { b->SetStyle(ValueBoxStyle::ListComboBox); }, { "ValueEditEnd" } },
+    };
+
+    for (const Case& c : cases) {
+        for (qsizetype victim = -1; victim < c.events.size(); ++victim) {
+            SCOPED_TRACE(std::string(c.name) + (victim < 0 ? "" : ", deleted in " + c.events[victim].toStdString()));
+            box = new TestBox(window.get());
+            box->setGeometry(10, 10, 200, 22);
+            box->show();
+            window->activateWindow(); // a drop-down took the activation
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+            Leave();
+            c.setup();
+            const Box b(box);
+            QStringList log;
+            for (const BoxEvent& e : kBoxEvents) {
+                const QString name = QString::fromLatin1(e.name);
+                QObject::connect(box, e.signal, window.get(), [&log, name] { log << name; });
+                if (victim >= 0 && name == c.events[victim])
+                    QObject::connect(box, e.signal, window.get(), [b] { delete b.data(); });
+            }
+            c.trigger(b);
+            Fixture::ProcessEvents(); // children handed over for later deletion go now
+            if (victim < 0) {
+                EXPECT_EQ(log, c.events);
+                ASSERT_FALSE(b.isNull());
+                delete b.data();
+            } else {
+                EXPECT_TRUE(b.isNull());
+                EXPECT_EQ(log, c.events.mid(0, victim + 1)) << "nothing after the deleting handler";
+            }
+        }
+    }
+    box = nullptr;
 }
 
 } // namespace

@@ -83,6 +83,12 @@ ImageStore& LargeImages() { return store(InstalledProviders().largeImages); }
 ImageStore& OtherImages() { return store(InstalledProviders().otherImages); }
 bool HasImageStores() { return InstalledProviders().smallImages != nullptr; }
 
+QPixmap Images::GetSmallIcon(const QString& key)
+{
+    const QPixmap* image = SmallImages().Item(key);
+    return image ? *image : QPixmap();
+}
+
 QPixmap CreateSmallImageForDesigner(const QString& key) { return designerImage(16, key); }
 QPixmap CreateLargeImageForDesigner(const QString& key) { return designerImage(32, key); }
 

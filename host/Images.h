@@ -50,6 +50,14 @@ ImageStore& OtherImages();
 // Whether the host installed image stores at all.
 bool HasImageStores();
 
+// The facade's icon access by key: the very objects the stores hand out, so
+// two calls for one key give the same image (same cacheKey()).
+class Images {
+public:
+    // The small store's icon for the key, or a null pixmap when it has none.
+    static QPixmap GetSmallIcon(const QString& key);
+};
+
 // Design-mode stand-ins: a neutral placeholder image of the store's size for a
 // key, drawn on demand (never null).
 QPixmap CreateSmallImageForDesigner(const QString& key);

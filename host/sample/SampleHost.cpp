@@ -2,6 +2,7 @@
 
 #include "host/DpiHelper.h"
 #include "host/Providers.h"
+#include "host/sample/SampleCommands.h"
 #include "host/sample/SampleFormManager.h"
 #include "host/sample/SampleIcons.h"
 #include "host/sample/SampleSettings.h"
@@ -56,7 +57,11 @@ public:
         else
             status.Reset();
     }
-    bool OnCommandDropDown(const QString&, const QRect&, QWidget*, QWidget*) override { return false; }
+    bool OnCommandDropDown(const QString& command, const QRect& screenBounds, QWidget* owner,
+                           QWidget* commandForm) override
+    {
+        return Detail::OpenCommandDropDown(command, screenBounds, owner, commandForm);
+    }
     QWidget* Widget() const override { return state().mainWindow; }
 };
 
@@ -147,7 +152,10 @@ void Install(const QString& settingsFile)
     p.environment = std::make_shared<SampleEnvironment>();
     p.valueLists = std::make_shared<Tools::ValueLists>(Detail::MakeValueLists());
     p.rgbColorNames = std::make_shared<Tools::RGBColorNames>(Detail::MakeRGBColorNames());
-    p.commandInfos = std::make_shared<Tools::CommandInfos>(Detail::MakeCommandInfos());
+    auto commandInfos = std::make_shared<Tools::CommandInfos>(Detail::MakeCommandInfos());
+    Detail::AddSampleCommands(*commandInfos);
+    p.commandInfos = commandInfos;
+    p.shortcutKeys = std::make_shared<Detail::SampleShortcutKeys>();
     Application::InstallProviders(p);
 }
 

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/TextRenderer.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+class QPainter;
+
+namespace Orvane::Forms::Controls {
+
+// The painting pieces the owner-drawn buttons share (the flat button, the
+// split button and the buttons derived from them), so that their icons and
+// captions look and lay out the same.
+class ButtonFace {
+public:
+    ButtonFace() = delete;
+
+    // The buttons' text alignments, with the values of their nested enumerations.
+    enum class Alignment : std::int32_t { Auto = 0, Near = 1, Center = 2, Far = 3 };
+
+    // The host's icon for `key` from the large or the small store; the
+    // designer stand-in when the host installed no stores; a null pixmap for
+    // an empty or unknown key.
+    static QPixmap ImageForKey(const QString& key, bool large);
+    // The size an image is drawn at, in widget coordinates.
+    static QSize NaturalSize(const QPixmap& image);
+    // The image at its natural size with its top-left corner at (x, y),
+    // greyed on `backColor` when disabled.
+    static void DrawImage(
+        QPainter& painter, const QPixmap& image, int x, int y, bool disabled, const QColor& backColor);
+
+    // How a caption sits in its rectangle: the layout flags and the side it
+    // keeps to.
+    struct TextFormat {
+        Platform::TextFormatFlags flags = Platform::TextFormatFlags::Default;
+        bool centred = false;
+        bool right = false;
+    };
+    // Word wrap and end ellipsis with the alignment's flags. Horizontal Auto
+    // is centred under an image (verticalLayout), else left; vertical Auto
+    // is centred.
+    static TextFormat CaptionFormat(Alignment horizontal, Alignment vertical, bool verticalLayout);
+
+    // Draws captions, remembering the one-line size of the last one so a
+    // repaint of the same text measures nothing.
+    class Caption {
+    public:
+        // The rectangle is first widened by d to the right, by another d when
+        // centred, and moved left by d when centred or right-aligned: a text
+        // may run d into the margin on the side it is aligned away from, so
+        // short captions are not cut by the renderer's padding.
+        void Draw(QPainter& painter, const QString& text, const QFont& font, const QRect& bounds, const QColor& color,
+            const TextFormat& format, int d);
+
+    private:
+        QSize SingleLineSize(const QString& text, const QFont& font, Platform::TextFormatFlags flags);
+
+        struct Cache {
+            QString text;
+            QFont font;
+            int prefix = 0;
+            QSize size;
+        };
+        std::optional<Cache> cache_;
+    };
+};
+
+} // namespace Orvane::Forms::Controls

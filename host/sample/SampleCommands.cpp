@@ -38,6 +38,25 @@ void AddSampleCommands(Tools::CommandInfos& infos)
             { QString::fromUtf8(c.name), QString::fromLatin1(c.help), QString::fromLatin1(c.image) });
 }
 
+CommandIconStore::CommandIconStore(
+    std::shared_ptr<Application::ImageStore> icons, std::shared_ptr<Tools::CommandInfos> commands)
+    : icons_(std::move(icons)), commands_(std::move(commands))
+{
+}
+
+const QPixmap* CommandIconStore::Item(const QString& key) const
+{
+    if (const QPixmap* icon = icons_->Item(key))
+        return icon;
+    const Tools::CommandInfo* info = commands_ ? commands_->Item(key) : nullptr;
+    return info && !info->ImageKey.isEmpty() && info->ImageKey != key ? icons_->Item(info->ImageKey) : nullptr;
+}
+
+const QPixmap* CommandIconStore::LayoutIcon(quint32 rgbColor) const
+{
+    return icons_->LayoutIcon(rgbColor);
+}
+
 QString SampleShortcutKeys::GetDisplayString(const QString& command) const
 {
     static const QHash<QString, QString> keys = {

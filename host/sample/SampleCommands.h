@@ -1,10 +1,13 @@
 #pragma once
 
 #include "host/Commands.h"
+#include "host/Images.h"
 #include "host/Providers.h"
 
 #include <QRect>
 #include <QString>
+
+#include <memory>
 
 class QWidget;
 
@@ -13,6 +16,21 @@ namespace Orvane::SampleHost::Detail {
 // The drawing, view and tool commands of the sample host, on top of the
 // file and edit commands of the sample tables.
 void AddSampleCommands(Tools::CommandInfos& infos);
+
+// An icon store that also answers for command names, with the icon the
+// command is registered with (hosts key their command icons by command).
+// Every key still gives the same object each time.
+class CommandIconStore final : public Application::ImageStore {
+public:
+    CommandIconStore(std::shared_ptr<Application::ImageStore> icons, std::shared_ptr<Tools::CommandInfos> commands);
+
+    const QPixmap* Item(const QString& key) const override;
+    const QPixmap* LayoutIcon(quint32 rgbColor) const override;
+
+private:
+    std::shared_ptr<Application::ImageStore> icons_;
+    std::shared_ptr<Tools::CommandInfos> commands_;
+};
 
 // Shortcut texts of the sample commands.
 class SampleShortcutKeys final : public Application::IShortcutKeys {

@@ -140,8 +140,10 @@ public:
 void Install(const QString& settingsFile)
 {
     Application::Providers p;
-    p.smallImages = std::make_shared<Detail::SampleIconStore>(16);
-    p.largeImages = std::make_shared<Detail::SampleIconStore>(32);
+    auto commandInfos = std::make_shared<Tools::CommandInfos>(Detail::MakeCommandInfos());
+    Detail::AddSampleCommands(*commandInfos);
+    p.smallImages = std::make_shared<Detail::CommandIconStore>(std::make_shared<Detail::SampleIconStore>(16), commandInfos);
+    p.largeImages = std::make_shared<Detail::CommandIconStore>(std::make_shared<Detail::SampleIconStore>(32), commandInfos);
     p.otherImages = std::make_shared<Detail::SampleIconStore>(24);
     p.parameters = std::make_shared<Detail::IniSettings>(settingsFile);
     p.formManager = std::make_shared<Detail::SampleFormManager>();
@@ -152,8 +154,6 @@ void Install(const QString& settingsFile)
     p.environment = std::make_shared<SampleEnvironment>();
     p.valueLists = std::make_shared<Tools::ValueLists>(Detail::MakeValueLists());
     p.rgbColorNames = std::make_shared<Tools::RGBColorNames>(Detail::MakeRGBColorNames());
-    auto commandInfos = std::make_shared<Tools::CommandInfos>(Detail::MakeCommandInfos());
-    Detail::AddSampleCommands(*commandInfos);
     p.commandInfos = commandInfos;
     p.shortcutKeys = std::make_shared<Detail::SampleShortcutKeys>();
     Application::InstallProviders(p);

@@ -5,8 +5,10 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <climits>
+#include <cmath>
 
 namespace Orvane::Forms::Controls {
 
@@ -73,10 +75,79 @@ ButtonFace::TextFormat ButtonFace::CaptionFormat(Alignment horizontal, Alignment
     return format;
 }
 
+// The caption shaped once on an unbounded line, as the text renderer lays
+// out a single line.
+struct ButtonFace::Caption::Line {
+    QString text;
+    QFont font;
+    QTextLayout layout;
+    QSize size; // what a measurement of the text reports: its fit box
+    qreal height = 0; // the line's ascent and descent
+    qreal naturalWidth = 0;
+    qreal advance = 0;
+};
+
+ButtonFace::Caption::Caption() = default;
+ButtonFace::Caption::~Caption() = default;
+
+const ButtonFace::Caption::Line* ButtonFace::Caption::SingleLine(
+    const QString& text, const QFont& font, TextFormatFlags flags, const QPainter& painter)
+{
+    if (painter.layoutDirection() != Qt::LeftToRight || text.startsWith(QLatin1Char(' ')))
+        return nullptr;
+    const bool prefixes = !Platform::HasFlag(flags, TextFormatFlags::NoPrefix);
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'&':
+            if (prefixes)
+                return nullptr;
+            break;
+        case u'\r':
+        case u'\n':
+        case u'\t':
+        case 0x9c: // a text with length variants
+        case QChar::LineSeparator:
+        case QChar::ParagraphSeparator:
+            return nullptr;
+        default:
+            break;
+        }
+    }
+    if (line_ && line_->text == text && line_->font == font)
+        return line_.get();
+
+    auto line = std::make_unique<Line>();
+    line->text = text;
+    line->font = font;
+    line->layout.setText(text);
+    line->layout.setFont(font);
+    line->layout.setCacheEnabled(true);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    option.setAlignment(Qt::AlignLeft);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    line->layout.setTextOption(option);
+    line->layout.beginLayout();
+    QTextLine l = line->layout.createLine();
+    if (l.isValid()) {
+        l.setLineWidth(1 << 24);
+        l.setPosition(QPointF(0, 0));
+        line->height = l.ascent() + l.descent();
+        line->naturalWidth = l.naturalTextWidth();
+        line->advance = l.horizontalAdvance();
+    }
+    line->layout.endLayout();
+    const QFontMetrics metrics(font);
+    line->size = QSize(static_cast<int>(std::ceil(line->naturalWidth)),
+        std::max(static_cast<int>(std::ceil(line->height)), metrics.height()));
+    line_ = std::move(line);
+    return line_.get();
+}
+
 void ButtonFace::Caption::Draw(QPainter& painter, const QString& text, const QFont& font, const QRect& bounds,
     const QColor& color, const TextFormat& format, int d)
 {
-    if (text.isEmpty())
+    if (text.isEmpty() || !color.isValid())
         return;
     QRect r = bounds;
     r.setWidth(r.width() + d);
@@ -87,36 +158,53 @@ void ButtonFace::Caption::Draw(QPainter& painter, const QString& text, const QFo
     if (r.width() <= 0 || r.height() <= 0)
         return;
 
-    // A caption that fits on one line is drawn without the wrapping and
-    // ellipsis passes: the result is the same, and the text is laid out once
-    // per paint instead of twice.
-    TextFormatFlags flags = format.flags;
-    if (Platform::HasFlag(flags, TextFormatFlags::WordBreak)
-        && !Platform::HasFlag(flags, TextFormatFlags::SingleLine)) {
-        const QSize size = SingleLineSize(text, font, flags);
-        const int pad = Platform::TextRenderer::HorizontalPadding(font, flags);
-        if (size.width() <= r.width() - 2 * pad && size.height() <= r.height())
-            flags = flags & ~(TextFormatFlags::WordBreak | TextFormatFlags::EndEllipsis);
+    const TextFormatFlags flags = format.flags;
+    const bool wraps = Platform::HasFlag(flags, TextFormatFlags::WordBreak)
+        && !Platform::HasFlag(flags, TextFormatFlags::SingleLine);
+    const Line* line = wraps ? SingleLine(text, font, flags, painter) : nullptr;
+    if (!line) {
+        Platform::TextRenderer::DrawText(painter, text, font, r, color, flags);
+        return;
     }
-    Platform::TextRenderer::DrawText(painter, text, font, r, color, flags);
-}
+    const int pad = Platform::TextRenderer::HorizontalPadding(font, flags);
+    const QRect inner = r.adjusted(pad, 0, -pad, 0);
+    if (inner.width() <= 0)
+        return;
+    if (line->size.width() > inner.width() || line->size.height() > r.height()) {
+        // Too long for one line: wrapped and ended with an ellipsis.
+        Platform::TextRenderer::DrawText(painter, text, font, r, color, flags);
+        return;
+    }
 
-QSize ButtonFace::Caption::SingleLineSize(const QString& text, const QFont& font, TextFormatFlags flags)
-{
-    const int prefix = Platform::HasFlag(flags, TextFormatFlags::NoPrefix) ? 0
-        : Platform::HasFlag(flags, TextFormatFlags::HidePrefix)            ? int(Qt::TextHideMnemonic)
-                                                                           : int(Qt::TextShowMnemonic);
-    if (!cache_ || cache_->text != text || cache_->prefix != prefix || cache_->font != font) {
-        QSize size(INT_MAX, INT_MAX); // a caption with a line break never "fits on one line"
-        if (!text.contains(QLatin1Char('\n')) && !text.contains(QChar::LineSeparator)
-            && !text.contains(QChar::ParagraphSeparator)) {
-            const QFontMetrics metrics(font);
-            size = metrics.boundingRect(QRect(0, 0, 1 << 24, 1 << 24), Qt::TextSingleLine | prefix, text).size();
-            size.setHeight(std::max(size.height(), metrics.height()));
-        }
-        cache_ = Cache { text, font, prefix, size };
-    }
-    return cache_->size;
+    // It fits: the one line, placed as the text renderer places a single
+    // line without wrapping or ellipsis.
+    const bool right = Platform::HasFlag(flags, TextFormatFlags::Right);
+    const bool centre = Platform::HasFlag(flags, TextFormatFlags::HorizontalCenter);
+    qreal y = 0;
+    if (Platform::HasFlag(flags, TextFormatFlags::VerticalCenter))
+        y = (inner.height() - line->height) / 2;
+    else if (Platform::HasFlag(flags, TextFormatFlags::Bottom))
+        y = inner.height() - line->height;
+    qreal boxX = 0;
+    if (centre)
+        boxX = (inner.width() - line->naturalWidth) / 2;
+    else if (right)
+        boxX = inner.width() - line->naturalWidth;
+    qreal x = 0;
+    if (centre)
+        x = (inner.width() - line->advance) / 2;
+    else if (right)
+        x = inner.width() - line->advance;
+
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(color);
+    painter.setBrush(Qt::NoBrush);
+    const QRectF box(inner.x() + boxX, inner.y() + y, line->naturalWidth, line->height);
+    if (!Platform::HasFlag(flags, TextFormatFlags::NoClipping) && !QRectF(inner).contains(box))
+        painter.setClipRect(inner, Qt::IntersectClip);
+    line->layout.lineAt(0).draw(&painter, QPointF(inner.x() + x, inner.y() + y));
+    painter.restore();
 }
 
 } // namespace Orvane::Forms::Controls

@@ -10,7 +10,7 @@
 #include <QString>
 
 #include <cstdint>
-#include <optional>
+#include <memory>
 
 class QPainter;
 
@@ -49,10 +49,16 @@ public:
     // is centred.
     static TextFormat CaptionFormat(Alignment horizontal, Alignment vertical, bool verticalLayout);
 
-    // Draws captions, remembering the one-line size of the last one so a
-    // repaint of the same text measures nothing.
+    // Draws captions, remembering the last one laid out on a single line:
+    // a caption that fits on one line is shaped once and then drawn from
+    // that layout at every repaint.
     class Caption {
     public:
+        Caption();
+        ~Caption();
+        Caption(const Caption&) = delete;
+        Caption& operator=(const Caption&) = delete;
+
         // The rectangle is first widened by d to the right, by another d when
         // centred, and moved left by d when centred or right-aligned: a text
         // may run d into the margin on the side it is aligned away from, so
@@ -61,15 +67,13 @@ public:
             const TextFormat& format, int d);
 
     private:
-        QSize SingleLineSize(const QString& text, const QFont& font, Platform::TextFormatFlags flags);
-
-        struct Cache {
-            QString text;
-            QFont font;
-            int prefix = 0;
-            QSize size;
-        };
-        std::optional<Cache> cache_;
+        struct Line;
+        // The caption laid out on one line, or null when it needs the text
+        // renderer's own handling (mnemonics, line breaks, tabs, leading
+        // spaces, right-to-left painting).
+        const Line* SingleLine(
+            const QString& text, const QFont& font, Platform::TextFormatFlags flags, const QPainter& painter);
+        std::unique_ptr<Line> line_;
     };
 };
 

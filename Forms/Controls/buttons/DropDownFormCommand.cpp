@@ -74,7 +74,6 @@ CommandButton* DropDownFormCommand::AddButton(bool preview, const CommandItem& i
     button->PreviewMode = preview;
     button->SetCommand(item);
     button->SetShowImage(true);
-    button->setProperty("Tag", QVariant::fromValue(item));
     if (!item.ToolTipInfoID.isEmpty())
         Application::ToolTip::Set(button, item.ToolTipInfoID, 1);
     return button;
@@ -221,7 +220,8 @@ QList<CommandButton*> DropDownFormCommand::CommandButtons() const
 
 CommandItem DropDownFormCommand::ItemOf(const CommandButton* button)
 {
-    return button ? button->property("Tag").value<CommandItem>() : CommandItem();
+    const auto* own = dynamic_cast<const DropDownFormCommandButton*>(button);
+    return own ? own->Item() : CommandItem();
 }
 
 void DropDownFormCommand::OnShown()

@@ -16,6 +16,8 @@ ContextMenuStrip::ContextMenuStrip(QWidget* parent)
       imageScalingSize(Application::DpiHelper::ToDevice(QSize(16, 16)))
 {
     setStyle(renderer.get());
+    // The host's UI font, as its forms have, so entries scale with the host.
+    Application::DpiHelper::SetupDefaultFont(this);
 }
 
 ContextMenuStrip::~ContextMenuStrip()

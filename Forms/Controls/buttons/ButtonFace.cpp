@@ -93,7 +93,9 @@ ButtonFace::Caption::~Caption() = default;
 const ButtonFace::Caption::Line* ButtonFace::Caption::SingleLine(
     const QString& text, const QFont& font, TextFormatFlags flags, const QPainter& painter)
 {
-    if (painter.layoutDirection() != Qt::LeftToRight || text.startsWith(QLatin1Char(' ')))
+    // A painter on an image lays out by the text's own direction; left to
+    // right is what both give for a text that starts left to right.
+    if (painter.layoutDirection() == Qt::RightToLeft || text.isRightToLeft() || text.startsWith(QLatin1Char(' ')))
         return nullptr;
     const bool prefixes = !Platform::HasFlag(flags, TextFormatFlags::NoPrefix);
     for (const QChar c : text) {

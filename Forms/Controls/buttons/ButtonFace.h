@@ -70,7 +70,7 @@ public:
         struct Line;
         // The caption laid out on one line, or null when it needs the text
         // renderer's own handling (mnemonics, line breaks, tabs, leading
-        // spaces, right-to-left painting).
+        // spaces, right-to-left text or painting).
         const Line* SingleLine(
             const QString& text, const QFont& font, Platform::TextFormatFlags flags, const QPainter& painter);
         std::unique_ptr<Line> line_;

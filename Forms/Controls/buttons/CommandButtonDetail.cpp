@@ -70,6 +70,7 @@ QWidget* OpenList(QWidget* button, const QList<CommandItem>& items, const ListRe
 {
     if (request.style == 0) {
         ContextMenuStrip* menu = CommandButton::CreateContextMenu(button, items, request.menuClick);
+        menu->SetOpener(button);
         // Built afresh at each opening; a closed one is done with.
         QObject::connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
         if (request.menuAbove)

@@ -1,6 +1,7 @@
 #include "Forms/Controls/buttons/SplitFlatButton.h"
 
 #include "Forms/ControlPaint.h"
+#include "Forms/Controls/buttons/CommandButtonDetail.h"
 #include "Forms/Controls/menus/ContextMenuStrip.h"
 #include "Forms/Controls/menus/ToolStripMenuItem.h"
 #include "Forms/Controls/menus/ToolStripSeparator.h"
@@ -274,15 +275,11 @@ QMenu* SplitFlatButton::CurrentDropDownMenu() const
 
 void SplitFlatButton::ReleaseMenu()
 {
-    if (!dropDownMenu)
-        return;
     // The menu may be running the click that got here (a handler that
     // deletes the button): it goes from the event loop, not now.
-    ContextMenuStrip* menu = dropDownMenu;
+    QPointer<QWidget> menu(dropDownMenu.data());
     dropDownMenu.clear();
-    menu->hide();
-    menu->setParent(nullptr);
-    menu->deleteLater();
+    CommandButtonDetail::ReleasePopup(menu, this);
 }
 
 // ---------------------------------------------------------------- properties
@@ -469,6 +466,7 @@ void SplitFlatButton::OnDropDownButtonClick()
 
     ReleaseMenu();
     auto* menu = new ContextMenuStrip(this);
+    menu->SetOpener(this);
     for (const DropDownItem& item : std::as_const(dropDownItems)) {
         if (item.Text == kSeparator) {
             menu->addAction(new ToolStripSeparator(menu));

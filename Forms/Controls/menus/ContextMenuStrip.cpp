@@ -48,6 +48,9 @@ void ContextMenuStrip::mouseMoveEvent(QMouseEvent* event)
 void ContextMenuStrip::mousePressEvent(QMouseEvent* event)
 {
     pressedInside = rect().contains(event->position().toPoint());
+    if (!pressedInside && opener && opener->isVisible()
+        && QRect(opener->mapToGlobal(QPoint(0, 0)), opener->size()).contains(event->globalPosition().toPoint()))
+        setAttribute(Qt::WA_NoMouseReplay);
     // A press with no move before it still knows which part it is on.
     TrackSplitEntry(event->position().toPoint());
     QMenu::mousePressEvent(event);

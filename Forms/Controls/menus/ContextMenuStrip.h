@@ -30,6 +30,11 @@ public:
     // The size menu icons are drawn at.
     QSize ImageScalingSize() const { return imageScalingSize; }
 
+    // The control that opened the menu: a press on it closes the menu and
+    // goes no further, so the opener does not open the menu again at once.
+    QWidget* Opener() const { return opener; }
+    void SetOpener(QWidget* control) { opener = control; }
+
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -46,6 +51,7 @@ private:
     std::unique_ptr<ContextMenuStripRenderer> renderer;
     QSize imageScalingSize;
     QPointer<ToolStripSplitMenuItem> trackedSplit;
+    QPointer<QWidget> opener;
     bool pressedInside = false;
 };
 

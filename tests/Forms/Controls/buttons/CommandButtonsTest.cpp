@@ -707,3 +707,4 @@ TEST_F(CommandButtonsTest, HandlersMayDeleteTheButtonOrCloseTheList)
 }
 
 } // namespace
+

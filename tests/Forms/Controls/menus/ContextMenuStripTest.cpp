@@ -231,6 +231,27 @@ TEST_F(MenusTest, EnterRunsTheMainPartOrOpensTheSubMenu)
     EXPECT_TRUE(Eventually([this] { return split->DropDown()->isVisible(); }));
 }
 
+TEST_F(MenusTest, PressOnTheOpenerClosesTheMenuWithoutReachingIt)
+{
+    QWidget window;
+    window.setGeometry(100, 40, 300, 50);
+    auto* opener = new QWidget(&window);
+    opener->setGeometry(10, 10, 80, 24);
+    window.show();
+    for (const bool onOpener : { true, false }) {
+        SCOPED_TRACE(onOpener);
+        ShowMenu();
+        menu->SetOpener(opener);
+        const QPoint global = opener->mapToGlobal(onOpener ? QPoint(40, 12) : QPoint(200, 12));
+        Fixture::SendMouse(
+            menu.get(), QEvent::MouseButtonPress, menu->mapFromGlobal(global), Qt::LeftButton, Qt::LeftButton);
+        EXPECT_FALSE(menu->isVisible());
+        // Not replayed to the opener, which would open the menu again.
+        EXPECT_EQ(menu->testAttribute(Qt::WA_NoMouseReplay), onOpener);
+        menu.reset();
+    }
+}
+
 // ---------------------------------------------------------------- renderer
 
 TEST_F(MenusTest, HighlightedSplitEntryFillsOnlyThePartUnderThePointer)

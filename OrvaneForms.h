@@ -32,6 +32,7 @@
 
 // Controls
 #include "Forms/Controls/buttons/ButtonFace.h"
+#include "Forms/Controls/buttons/CommandBinding.h"
 #include "Forms/Controls/buttons/CommandButton.h"
 #include "Forms/Controls/buttons/CommandItem.h"
 #include "Forms/Controls/buttons/CommandListButton.h"

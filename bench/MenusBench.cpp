@@ -20,6 +20,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -128,7 +129,8 @@ BENCHMARK(BM_QMenuPopup200)->Unit(benchmark::kMillisecond)->ComputeStatistics("m
 
 // For comparison, the menu style: a library menu of the same commands built
 // at each opening (as the list buttons do), and a QMenu built the same way.
-static void BM_CommandMenu200(benchmark::State& state)
+static void BuildAndPopup(
+    benchmark::State& state, const std::function<QMenu*(QWidget*, const QList<CommandItem>&)>& build)
 {
     auto window = std::make_unique<QWidget>();
     window->setGeometry(0, 0, 400, 60);
@@ -136,7 +138,7 @@ static void BM_CommandMenu200(benchmark::State& state)
     const QList<CommandItem> items = Commands();
     Settle();
     for (auto _ : state) {
-        ContextMenuStrip* menu = CommandButton::CreateContextMenu(window.get(), items, nullptr);
+        QMenu* menu = build(window.get(), items);
         menu->popup(Opener(*window).bottomLeft());
         benchmark::DoNotOptimize(menu->grab());
         state.PauseTiming();
@@ -145,24 +147,21 @@ static void BM_CommandMenu200(benchmark::State& state)
         state.ResumeTiming();
     }
 }
+
+static void BM_CommandMenu200(benchmark::State& state)
+{
+    BuildAndPopup(state, [](QWidget* owner, const QList<CommandItem>& items) {
+        return CommandButton::CreateContextMenu(owner, items, nullptr);
+    });
+}
 BENCHMARK(BM_CommandMenu200)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 
 static void BM_QMenuBuildPopup200(benchmark::State& state)
 {
-    auto window = std::make_unique<QWidget>();
-    window->setGeometry(0, 0, 400, 60);
-    window->show();
-    const QList<CommandItem> items = Commands();
-    Settle();
-    for (auto _ : state) {
-        auto* menu = new QMenu(window.get());
+    BuildAndPopup(state, [](QWidget* owner, const QList<CommandItem>& items) {
+        auto* menu = new QMenu(owner);
         FillMenu(*menu, items);
-        menu->popup(Opener(*window).bottomLeft());
-        benchmark::DoNotOptimize(menu->grab());
-        state.PauseTiming();
-        delete menu;
-        Settle();
-        state.ResumeTiming();
-    }
+        return menu;
+    });
 }
 BENCHMARK(BM_QMenuBuildPopup200)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);

@@ -17,38 +17,16 @@ CommandButton::CommandButton(QWidget* parent) : FlatButton(parent)
 {
 }
 
-void CommandButton::SetCommand(const QString& value)
-{
-    if (command == value)
-        return;
-    command = value;
-    update();
-}
-
-QString CommandButton::FullCommand() const
-{
-    return CommandItem::FullCommandName(command, argument);
-}
-
-void CommandButton::SetCommand(const CommandItem& item)
-{
-    SetCommand(item.Command);
-    argument = item.Argument;
-    commandOnCurrentForm = item.CommandOnCurrentForm;
-    SetButtonText(item.Text);
-    SetButtonImageKey(item.ImageKey);
-}
-
 void CommandButton::AddShortcutKeyText()
 {
-    const QString keys = Application::ShortcutKeys::GetDisplayString(command);
+    const QString keys = Application::ShortcutKeys::GetDisplayString(Command());
     if (!keys.isEmpty())
         SetButtonText(ButtonText() + QStringLiteral(" (") + keys + QLatin1Char(')'));
 }
 
 void CommandButton::UpdateState()
 {
-    const Tools::CommandStatus status = Detail::QueryStatus(FullCommand(), commandOnCurrentForm ? window() : nullptr);
+    const Tools::CommandStatus status = Detail::QueryStatus(FullCommand(), CommandForm());
     if (isEnabled() != status.Enabled)
         setEnabled(status.Enabled);
     if (Checked() != status.Checked)
@@ -57,22 +35,22 @@ void CommandButton::UpdateState()
 
 bool CommandButton::ContainsCommand(const QString& value) const
 {
-    return command == value;
+    return Command() == value;
 }
 
 QString CommandButton::GetHelpTopic() const
 {
-    return Detail::HelpTopicOf(HelpTopic(), command);
+    return Detail::HelpTopicOf(HelpTopic(), Command());
 }
 
 QString CommandButton::GetButtonText() const
 {
-    return Detail::TextOf(ButtonText(), command);
+    return Detail::TextOf(ButtonText(), Command());
 }
 
 QPixmap CommandButton::GetButtonImage() const
 {
-    return Detail::ImageOf(pixmap(), ButtonImageKey(), command, LargeImage());
+    return Detail::ImageOf(pixmap(), ButtonImageKey(), Command(), LargeImage());
 }
 
 void CommandButton::OnButtonClick()
@@ -83,7 +61,7 @@ void CommandButton::OnButtonClick()
     FlatButton::OnButtonClick();
     if (!self || PreviewMode)
         return;
-    Detail::Run(FullCommand(), commandOnCurrentForm ? window() : nullptr);
+    Detail::Run(FullCommand(), CommandForm());
 }
 
 ContextMenuStrip* CommandButton::CreateContextMenu(

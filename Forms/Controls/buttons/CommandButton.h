@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Forms/Controls/buttons/CommandBinding.h"
 #include "Forms/Controls/buttons/CommandItem.h"
 #include "Forms/Controls/buttons/FlatButton.h"
 
@@ -18,7 +19,7 @@ class ToolStripMenuItem;
 // CommandOnCurrentForm), and the caption, icon and help topic default to the
 // command's registered ones. Enabled and checked follow the host only when
 // UpdateState is called.
-class CommandButton : public FlatButton, public IContainsCommand {
+class CommandButton : public FlatButton, public IContainsCommand, public CommandBinding<CommandButton> {
     Q_OBJECT
     Q_PROPERTY(QString Command READ Command WRITE SetCommand)
     Q_CLASSINFO("Command", "CommandButton")
@@ -34,23 +35,10 @@ public:
     // Clicks still raise ButtonClick, but run no command.
     bool PreviewMode = false;
 
-    QString Command() const { return command; }
-    // Repaints (the caption and icon may follow the command).
-    void SetCommand(const QString& value);
-    QString Argument() const { return argument; }
-    void SetArgument(const QString& value) { argument = value; }
-    bool CommandOnCurrentForm() const { return commandOnCurrentForm; }
-    void SetCommandOnCurrentForm(bool value) { commandOnCurrentForm = value; }
     // A click on a checked button does nothing at all.
     bool IgnoreWhenChecked() const { return ignoreWhenChecked; }
     void SetIgnoreWhenChecked(bool value) { ignoreWhenChecked = value; }
 
-    // The command sent to the host: Command, or Command|Argument.
-    QString FullCommand() const;
-
-    // Takes the item's command, argument and form flag, and its Text and
-    // ImageKey as ButtonText and ButtonImageKey.
-    void SetCommand(const CommandItem& item);
     // Appends " (" + shortcut + ")" to ButtonText when the host has a
     // shortcut text for the command.
     void AddShortcutKeyText();
@@ -83,9 +71,6 @@ protected:
     void OnButtonClick() override;
 
 private:
-    QString command;
-    QString argument;
-    bool commandOnCurrentForm = false;
     bool ignoreWhenChecked = false;
 };
 

@@ -19,31 +19,9 @@ CommandSplitButton::~CommandSplitButton()
     Detail::ReleasePopup(currentList, this);
 }
 
-void CommandSplitButton::SetCommand(const QString& value)
-{
-    if (command == value)
-        return;
-    command = value;
-    update();
-}
-
-QString CommandSplitButton::FullCommand() const
-{
-    return CommandItem::FullCommandName(command, argument);
-}
-
-void CommandSplitButton::SetCommand(const CommandItem& item)
-{
-    SetCommand(item.Command);
-    argument = item.Argument;
-    commandOnCurrentForm = item.CommandOnCurrentForm;
-    SetButtonText(item.Text);
-    SetButtonImageKey(item.ImageKey);
-}
-
 void CommandSplitButton::UpdateState()
 {
-    const Tools::CommandStatus status = Detail::QueryStatus(FullCommand(), commandOnCurrentForm ? window() : nullptr);
+    const Tools::CommandStatus status = Detail::QueryStatus(FullCommand(), CommandForm());
     if (ButtonEnabled() != status.Enabled)
         SetButtonEnabled(status.Enabled);
     if (Checked() != status.Checked)
@@ -57,22 +35,22 @@ void CommandSplitButton::UpdateState()
 
 bool CommandSplitButton::ContainsCommand(const QString& value) const
 {
-    return command == value || ContainsItemCommand(value);
+    return Command() == value || ContainsItemCommand(value);
 }
 
 QString CommandSplitButton::GetHelpTopic() const
 {
-    return Detail::HelpTopicOf(HelpTopic(), command);
+    return Detail::HelpTopicOf(HelpTopic(), Command());
 }
 
 QString CommandSplitButton::GetButtonText() const
 {
-    return Detail::TextOf(ButtonText(), command);
+    return Detail::TextOf(ButtonText(), Command());
 }
 
 QPixmap CommandSplitButton::GetButtonImage() const
 {
-    return Detail::ImageOf(pixmap(), ButtonImageKey(), command, LargeImage());
+    return Detail::ImageOf(pixmap(), ButtonImageKey(), Command(), LargeImage());
 }
 
 void CommandSplitButton::OnButtonClick()
@@ -81,7 +59,7 @@ void CommandSplitButton::OnButtonClick()
     SplitFlatButton::OnButtonClick();
     if (!self || PreviewMode)
         return;
-    Detail::Run(FullCommand(), commandOnCurrentForm ? window() : nullptr);
+    Detail::Run(FullCommand(), CommandForm());
 }
 
 void CommandSplitButton::OnDropDownButtonClick()
@@ -96,7 +74,7 @@ void CommandSplitButton::OnDropDownButtonClick()
         // The host's own drop-down of the plain command (no argument).
         const QRect screen(mapToGlobal(QPoint(0, 0)), size());
         QWidget* form = window();
-        Application::MainForm::OnCommandDropDown(command, screen, form, commandOnCurrentForm ? form : nullptr);
+        Application::MainForm::OnCommandDropDown(Command(), screen, form, CommandForm());
         return;
     }
     Detail::ReleasePopup(currentList, this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Forms/Controls/buttons/CommandBinding.h"
 #include "Forms/Controls/buttons/CommandItem.h"
 #include "Forms/Controls/buttons/SplitFlatButton.h"
 
@@ -16,7 +17,10 @@ class ToolStripMenuItem;
 // menu-like column; with style None, or without items, the host's own
 // drop-down for the command). With ChangeCommand a chosen item becomes the
 // button part's command, text and icon.
-class CommandSplitButton : public SplitFlatButton, public IContainsCommand, public CommandItemCollection {
+class CommandSplitButton : public SplitFlatButton,
+                           public IContainsCommand,
+                           public CommandItemCollection,
+                           public CommandBinding<CommandSplitButton> {
     Q_OBJECT
     Q_PROPERTY(QString Command READ Command WRITE SetCommand)
     Q_CLASSINFO("Command", "CommandSplitButton")
@@ -47,12 +51,6 @@ public:
     // Clicks and choices raise their events, but run no command.
     bool PreviewMode = false;
 
-    QString Command() const { return command; }
-    void SetCommand(const QString& value);
-    QString Argument() const { return argument; }
-    void SetArgument(const QString& value) { argument = value; }
-    bool CommandOnCurrentForm() const { return commandOnCurrentForm; }
-    void SetCommandOnCurrentForm(bool value) { commandOnCurrentForm = value; }
     DropDownStyleFlags DropDownStyle() const { return dropDownStyle; }
     void SetDropDownStyle(DropDownStyleFlags value) { dropDownStyle = value; }
     bool ChangeCommand() const { return changeCommand; }
@@ -61,10 +59,6 @@ public:
     bool DropUp() const { return dropUp; }
     void SetDropUp(bool value) { dropUp = value; }
 
-    QString FullCommand() const;
-    // Takes the item's command, argument and form flag, and its Text and
-    // ImageKey as ButtonText and ButtonImageKey.
-    void SetCommand(const CommandItem& item);
     // The button part follows the host's state of the command (ButtonEnabled,
     // Checked). While it is disabled the control stays usable exactly when
     // some listed command is enabled (unless the style is None).
@@ -93,9 +87,6 @@ protected:
 private:
     void OnFormButtonClick(const DropDownFormCmdButtonClickEventArgs& e);
 
-    QString command;
-    QString argument;
-    bool commandOnCurrentForm = false;
     DropDownStyleFlags dropDownStyle = DropDownStyleFlags::Menu;
     bool changeCommand = false;
     bool dropUp = false;

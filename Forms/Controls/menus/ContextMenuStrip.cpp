@@ -6,7 +6,6 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPointer>
 
 namespace Orvane::Forms::Controls {
 
@@ -56,36 +55,44 @@ void ContextMenuStrip::mousePressEvent(QMouseEvent* event)
     QMenu::mousePressEvent(event);
 }
 
+namespace {
+
+// After a click on (or Enter at) a split entry: when its main part ran, the
+// event is done; otherwise only a sub-menu may open (the menu's own
+// handling), and an entry without one takes the event and does nothing.
+bool splitChoiceDone(const ToolStripSplitMenuItem& split, bool mainPartRan)
+{
+    return mainPartRan || !split.menu();
+}
+
+} // namespace
+
 void ContextMenuStrip::mouseReleaseEvent(QMouseEvent* event)
 {
+    // Only a click that began in this menu chooses (not the release of the
+    // press that opened it).
     const bool pressed = pressedInside;
     pressedInside = false;
     if (event->button() == Qt::LeftButton) {
-        if (ToolStripSplitMenuItem* split = TrackSplitEntry(event->position().toPoint())) {
-            // Only a click that began in this menu chooses (not the release
-            // of the press that opened it).
-            QPointer<ContextMenuStrip> self(this);
-            if (pressed && split->OnItemClick()) {
-                event->accept();
-                return;
-            }
-            if (!self)
-                return;
-            // The arrow part, or a disabled main part: only a sub-menu opens.
-            if (!split->menu()) {
-                event->accept();
-                return;
-            }
+        ToolStripSplitMenuItem* split = TrackSplitEntry(event->position().toPoint());
+        if (split && splitChoiceDone(*split, pressed && split->OnItemClick())) {
+            event->accept();
+            return;
         }
     }
     QMenu::mouseReleaseEvent(event);
 }
 
-void ContextMenuStrip::leaveEvent(QEvent* event)
+void ContextMenuStrip::ForgetSplitEntry()
 {
     if (trackedSplit)
         trackedSplit->OnMouseLeave();
     trackedSplit.clear();
+}
+
+void ContextMenuStrip::leaveEvent(QEvent* event)
+{
+    ForgetSplitEntry();
     QMenu::leaveEvent(event);
 }
 
@@ -93,15 +100,10 @@ void ContextMenuStrip::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
-        if (auto* split = qobject_cast<ToolStripSplitMenuItem*>(activeAction())) {
-            if (split->PerformClick()) {
-                event->accept();
-                return;
-            }
-            if (!split->menu()) {
-                event->accept();
-                return;
-            }
+        auto* split = qobject_cast<ToolStripSplitMenuItem*>(activeAction());
+        if (split && splitChoiceDone(*split, split->PerformClick())) {
+            event->accept();
+            return;
         }
     }
     QMenu::keyPressEvent(event);
@@ -109,9 +111,7 @@ void ContextMenuStrip::keyPressEvent(QKeyEvent* event)
 
 void ContextMenuStrip::hideEvent(QHideEvent* event)
 {
-    if (trackedSplit)
-        trackedSplit->OnMouseLeave();
-    trackedSplit.clear();
+    ForgetSplitEntry();
     pressedInside = false;
     QMenu::hideEvent(event);
 }

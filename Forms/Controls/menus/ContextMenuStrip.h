@@ -47,6 +47,7 @@ private:
     // Passes the pointer to the split entry under it (and a leave to the
     // one it left); returns that entry.
     ToolStripSplitMenuItem* TrackSplitEntry(const QPoint& pos);
+    void ForgetSplitEntry();
 
     std::unique_ptr<ContextMenuStripRenderer> renderer;
     QSize imageScalingSize;

@@ -27,6 +27,7 @@ namespace {
 using namespace Orvane;
 using namespace Orvane::Forms::Controls;
 namespace Fixture = Orvane::Test;
+using Orvane::Test::OrvaneTest;
 
 QPixmap SmallIcon(const char* key)
 {
@@ -468,6 +469,47 @@ TEST_F(CommandButtonsTest, SplitButtonWithoutListAsksTheHostForItsDropDown)
     EXPECT_TRUE(host->commands.empty());
 }
 
+TEST_F(CommandButtonsTest, SplitButtonDropsUp)
+{
+    auto* b = Make<CommandSplitButton>();
+    b->move(10, 200);
+    b->SetDropUp(true);
+    b->SetDropDownStyle(CommandSplitButton::DropDownStyleFlags::MenuButton);
+    b->Add(QStringLiteral("Edit.Cut"));
+    Fixture::Click(b, DropPoint(b));
+    QWidget* form = b->CurrentList();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(Platform::Bottom(form->geometry()), b->mapToGlobal(QPoint(0, 0)).y());
+    // At least as wide as the button.
+    EXPECT_GE(form->width(), b->width());
+
+    b->SetDropDownStyle(CommandSplitButton::DropDownStyleFlags::Menu);
+    Fixture::Click(b, DropPoint(b));
+    ContextMenuStrip* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->pos(), b->mapToGlobal(QPoint(0, -menu->height())));
+}
+
+// The sample host's own drop-down for a command, through a split button.
+TEST_F(OrvaneTest, SampleHostOpensItsFittingDropDown)
+{
+    QWidget window;
+    window.setGeometry(100, 100, 300, 100);
+    auto* b = new CommandSplitButton(&window);
+    b->SetCommand(QStringLiteral("Draw.Fitting"));
+    b->SetDropDownStyle(CommandSplitButton::DropDownStyleFlags::None);
+    window.show();
+    Fixture::ProcessEvents();
+    EXPECT_EQ(b->GetButtonText(), QStringLiteral("継手"));
+    Fixture::Click(b, b->GetDropDownButtonRectangle().center());
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 3);
+    Fixture::Click(menu, menu->actionGeometry(menu->actions().at(1)).center());
+    Fixture::ProcessEvents();
+    EXPECT_EQ(SampleHost::CommandLog(), QStringList { "Draw.Fitting|Tee" });
+}
+
 // ---------------------------------------------------------------- drop-down form
 
 QList<CommandItem> Items(const QStringList& commands)
@@ -525,12 +567,15 @@ TEST_F(CommandButtonsTest, GridCellsAndSeparatorsByStyle)
         ASSERT_NE(separator, nullptr);
         EXPECT_EQ(separator->geometry(), QRect(o + QPoint(c.cell.width() + 1, 2), QSize(1, c.cell.height() - 4)));
     }
-    // With text, a button width of its own.
+    // With text, a button width of its own; the host's tooltip when asked for.
     DropDownFormCommand form(window.get());
-    QList<CommandItem> items = Items({ "Draw.Pipe" });
+    QList<CommandItem> items = Items({ "Draw.Pipe", "Draw.Duct" });
     items[0].ButtonWidth = 90;
+    items[1].ToolTipInfoID = QStringLiteral("Draws a duct run");
     form.SetCommands(false, items, true, false);
     EXPECT_EQ(form.CommandButtons().value(0)->size(), QSize(90, 66));
+    EXPECT_TRUE(form.CommandButtons().value(0)->toolTip().isEmpty());
+    EXPECT_TRUE(form.CommandButtons().value(1)->toolTip().contains(QStringLiteral("Draws a duct run")));
 }
 
 TEST_F(CommandButtonsTest, MenuStyleColumnsAreAtLeastTheMinimumWidth)
@@ -707,4 +752,3 @@ TEST_F(CommandButtonsTest, HandlersMayDeleteTheButtonOrCloseTheList)
 }
 
 } // namespace
-

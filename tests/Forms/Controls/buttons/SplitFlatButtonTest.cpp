@@ -15,6 +15,7 @@
 #include <QMetaProperty>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTest>
 #include <QWidget>
 
 #include <memory>
@@ -239,9 +240,8 @@ TEST_F(SplitFlatButtonTest, HotPartIsFramedHotAndTheOtherPlain)
     const QPoint buttonOffset(2, 3);
     const QPoint dropOffset(4, 3);
     auto reference = [](const QRect& r, const QPoint& at, Platform::PushButtonState state) {
-        const QImage image = Fixture::Paint(r.size(), [&](QPainter& p) {
-            Forms::ControlPaint::DrawButton(p, QRect(QPoint(0, 0), r.size()), state);
-        });
+        const QImage image = Fixture::Paint(
+            r.size(), [&](QPainter& p) { Forms::ControlPaint::DrawButton(p, QRect(QPoint(0, 0), r.size()), state); });
         return Fixture::PixelAt(image, at.x(), at.y());
     };
     const QColor buttonHot = reference(b.buttonFrame, buttonOffset, Platform::PushButtonState::Hot);
@@ -472,6 +472,19 @@ TEST_F(SplitFlatButtonTest, MnemonicOfTheLabelTextPressesTheButtonPart)
     b->SetText(QStringLiteral("Route"));
     b->SetButtonText(QStringLiteral("&Route"));
     EXPECT_FALSE(b->ProcessMnemonic(QLatin1Char('r')));
+}
+
+TEST_F(SplitFlatButtonTest, AltAndTheMnemonicLetterPressesTheButtonPart)
+{
+    button->SetText(QStringLiteral("&Route"));
+    QSignalSpy clicks(button, &SplitFlatButton::ButtonClick);
+    QApplication::setActiveWindow(window.get());
+    Fixture::ProcessEvents();
+    QTest::keyClick(window.get(), Qt::Key_R, Qt::AltModifier);
+    EXPECT_EQ(clicks.count(), 1);
+    button->SetUseMnemonic(false);
+    QTest::keyClick(window.get(), Qt::Key_R, Qt::AltModifier);
+    EXPECT_EQ(clicks.count(), 1);
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "Forms/Controls/buttons/ButtonFace.h"
 
-#include "host/Images.h"
 #include "platform/PlatformPaint.h"
 
 #include <QFontMetrics>
@@ -13,21 +12,6 @@
 namespace Orvane::Forms::Controls {
 
 using Platform::TextFormatFlags;
-
-QPixmap ButtonFace::ImageForKey(const QString& key, bool large)
-{
-    if (key.isEmpty())
-        return QPixmap();
-    if (!Application::HasImageStores())
-        return large ? Application::CreateLargeImageForDesigner(key) : Application::CreateSmallImageForDesigner(key);
-    const QPixmap* image = large ? Application::LargeImages().Item(key) : Application::SmallImages().Item(key);
-    return image ? *image : QPixmap();
-}
-
-QSize ButtonFace::NaturalSize(const QPixmap& image)
-{
-    return image.deviceIndependentSize().toSize();
-}
 
 void ButtonFace::DrawImage(
     QPainter& painter, const QPixmap& image, int x, int y, bool disabled, const QColor& backColor)

@@ -26,12 +26,6 @@ public:
     // The buttons' text alignments, with the values of their nested enumerations.
     enum class Alignment : std::int32_t { Auto = 0, Near = 1, Center = 2, Far = 3 };
 
-    // The host's icon for `key` from the large or the small store; the
-    // designer stand-in when the host installed no stores; a null pixmap for
-    // an empty or unknown key.
-    static QPixmap ImageForKey(const QString& key, bool large);
-    // The size an image is drawn at, in widget coordinates.
-    static QSize NaturalSize(const QPixmap& image);
     // The image at its natural size with its top-left corner at (x, y),
     // greyed on `backColor` when disabled.
     static void DrawImage(

@@ -1,6 +1,6 @@
 #include "Forms/Controls/buttons/CommandButtonDetail.h"
 
-#include "Forms/Controls/buttons/ButtonFace.h"
+#include "Forms/ControlPaintDetail.h"
 #include "Forms/Controls/buttons/CommandButton.h"
 #include "Forms/Controls/buttons/DropDownFormCommand.h"
 #include "Forms/Controls/menus/ContextMenuStrip.h"
@@ -46,7 +46,8 @@ QPixmap ImageOf(const QPixmap& own, const QString& imageKey, const QString& comm
 {
     if (!own.isNull())
         return own;
-    return ButtonFace::ImageForKey(imageKey.isEmpty() ? command : imageKey, large);
+    const QString key = imageKey.isEmpty() ? command : imageKey;
+    return key.isEmpty() ? QPixmap() : ControlPaintDetail::StoreImage(key, large);
 }
 
 bool AnyItemEnabled(const QList<CommandItem>& items, QWidget* holdingForm)

@@ -1,6 +1,7 @@
 #include "Forms/Controls/buttons/SplitFlatButton.h"
 
 #include "Forms/ControlPaint.h"
+#include "Forms/ControlPaintDetail.h"
 #include "Forms/Controls/buttons/CommandButtonDetail.h"
 #include "Forms/Controls/menus/ContextMenuStrip.h"
 #include "Forms/Controls/menus/ToolStripMenuItem.h"
@@ -165,7 +166,7 @@ SplitFlatButton::LayoutOptions SplitFlatButton::CurrentLayoutOptions() const
     // nominal 16 or 32.
     const QPixmap own = pixmap();
     if (!own.isNull())
-        o.imageSize = ButtonFace::NaturalSize(own);
+        o.imageSize = ControlPaintDetail::LogicalSize(own);
     return o;
 }
 
@@ -247,7 +248,9 @@ QPixmap SplitFlatButton::GetButtonImage() const
     const QPixmap own = pixmap();
     if (!own.isNull())
         return own;
-    return ButtonFace::ImageForKey(buttonImageKey, largeImage);
+    if (buttonImageKey.isEmpty())
+        return QPixmap();
+    return ControlPaintDetail::StoreImage(buttonImageKey, largeImage);
 }
 
 // ---------------------------------------------------------------- items

@@ -55,6 +55,8 @@ public:
         SampleHost::SetCommandState(QStringLiteral("View.Snap"), true, false);
         SampleHost::SetCommandState(QStringLiteral("Draw.Valve"), false, false);
 
+        // The page follows the host scale like a dialog: its font and sizes.
+        DpiHelper::SetupDefaultFont(this);
         auto* outer = new QVBoxLayout(this);
         auto* intro = new QLabel(QStringLiteral(
             "Command buttons run the sample host's commands (the event line shows them); Grid and Snap toggle. "
@@ -101,10 +103,10 @@ public:
         large->SetVertical(true);
         large->SetSplitVertical(true);
         large->SetTextInDropDown(true);
-        large->SetVerticalSplitSize(DpiHelper::ToDevice(28));
+        large->SetVerticalSplitSize(DpiHelper::ToDevice(36));
         large->SetButtonImageKey(QStringLiteral("Duct"));
         large->SetButtonText(QStringLiteral("ダクト"));
-        large->setFixedSize(DpiHelper::ToDevice(QSize(64, 68)));
+        large->setFixedSize(DpiHelper::ToDevice(QSize(64, 78)));
         large->AddDropDownItem(
             QStringLiteral("Round duct"), QStringLiteral("Duct"), [this] { Log("Split item: Round duct"); });
         large->AddDropDownItem(QStringLiteral("Square duct"), QString(), [this] { Log("Split item: Square duct"); });

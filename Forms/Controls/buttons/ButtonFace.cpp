@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTextLayout>
+#include <QWidget>
 
 #include <climits>
 #include <cmath>
@@ -12,6 +13,13 @@
 namespace Orvane::Forms::Controls {
 
 using Platform::TextFormatFlags;
+
+void ButtonFace::SetPaletteColor(QWidget& widget, QPalette::ColorRole role, const QColor& color)
+{
+    QPalette p = widget.palette();
+    p.setColor(role, color);
+    widget.setPalette(p);
+}
 
 void ButtonFace::DrawImage(
     QPainter& painter, const QPixmap& image, int x, int y, bool disabled, const QColor& backColor)

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QPixmap>
 #include <QRect>
 #include <QSize>
@@ -13,6 +14,7 @@
 #include <memory>
 
 class QPainter;
+class QWidget;
 
 namespace Orvane::Forms::Controls {
 
@@ -25,6 +27,10 @@ public:
 
     // The buttons' text alignments, with the values of their nested enumerations.
     enum class Alignment : std::int32_t { Auto = 0, Near = 1, Center = 2, Far = 3 };
+
+    // Sets one colour role of the widget's own palette (a button's BackColor
+    // or ForeColor).
+    static void SetPaletteColor(QWidget& widget, QPalette::ColorRole role, const QColor& color);
 
     // The image at its natural size with its top-left corner at (x, y),
     // greyed on `backColor` when disabled.

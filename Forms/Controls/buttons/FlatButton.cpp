@@ -371,9 +371,7 @@ QColor FlatButton::BackColor() const
 
 void FlatButton::SetBackColor(const QColor& value)
 {
-    QPalette p = palette();
-    p.setColor(backgroundRole(), value);
-    setPalette(p);
+    ButtonFace::SetPaletteColor(*this, backgroundRole(), value);
 }
 
 QColor FlatButton::ForeColor() const
@@ -383,9 +381,7 @@ QColor FlatButton::ForeColor() const
 
 void FlatButton::SetForeColor(const QColor& value)
 {
-    QPalette p = palette();
-    p.setColor(foregroundRole(), value);
-    setPalette(p);
+    ButtonFace::SetPaletteColor(*this, foregroundRole(), value);
 }
 
 void FlatButton::SetCausesValidation(bool value)

@@ -287,7 +287,7 @@ void SplitFlatButton::ReleaseMenu()
 
 // ---------------------------------------------------------------- properties
 
-void SplitFlatButton::SetAndRepaint(bool& field, bool value)
+template <typename T> void SplitFlatButton::SetAndRepaint(T& field, const T& value)
 {
     if (field == value)
         return;
@@ -313,24 +313,15 @@ void SplitFlatButton::SetShowText(bool value)
 }
 void SplitFlatButton::SetButtonText(const QString& value)
 {
-    if (buttonText == value)
-        return;
-    buttonText = value;
-    update();
+    SetAndRepaint(buttonText, value);
 }
 void SplitFlatButton::SetTextHorizontalAlignment(TextAlignment value)
 {
-    if (textHorizontalAlignment == value)
-        return;
-    textHorizontalAlignment = value;
-    update();
+    SetAndRepaint(textHorizontalAlignment, value);
 }
 void SplitFlatButton::SetTextVerticalAlignment(TextAlignment value)
 {
-    if (textVerticalAlignment == value)
-        return;
-    textVerticalAlignment = value;
-    update();
+    SetAndRepaint(textVerticalAlignment, value);
 }
 void SplitFlatButton::SetOverlapText(bool value)
 {
@@ -342,10 +333,7 @@ void SplitFlatButton::SetShowImage(bool value)
 }
 void SplitFlatButton::SetButtonImageKey(const QString& value)
 {
-    if (buttonImageKey == value)
-        return;
-    buttonImageKey = value;
-    update();
+    SetAndRepaint(buttonImageKey, value);
 }
 void SplitFlatButton::SetLargeImage(bool value)
 {
@@ -406,9 +394,7 @@ QColor SplitFlatButton::BackColor() const
 }
 void SplitFlatButton::SetBackColor(const QColor& value)
 {
-    QPalette p = palette();
-    p.setColor(backgroundRole(), value);
-    setPalette(p);
+    ButtonFace::SetPaletteColor(*this, backgroundRole(), value);
 }
 QColor SplitFlatButton::ForeColor() const
 {
@@ -416,9 +402,7 @@ QColor SplitFlatButton::ForeColor() const
 }
 void SplitFlatButton::SetForeColor(const QColor& value)
 {
-    QPalette p = palette();
-    p.setColor(foregroundRole(), value);
-    setPalette(p);
+    ButtonFace::SetPaletteColor(*this, foregroundRole(), value);
 }
 
 void SplitFlatButton::SetUseMnemonic(bool value)

@@ -265,7 +265,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void SetAndRepaint(bool& field, bool value);
+    template <typename T> void SetAndRepaint(T& field, const T& value);
     void DrawFrame(QPainter& painter, const QRect& bounds, ButtonState state) const;
     void UpdateMnemonic();
     void ReleaseMenu();

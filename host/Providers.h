@@ -69,6 +69,13 @@ public:
     virtual void Set(QWidget* control, const QString& caption, const QString& text) = 0;
 };
 
+class IShortcutKeys {
+public:
+    virtual ~IShortcutKeys() = default;
+    // The display text of the command's shortcut ("Ctrl+O"), or "" for none.
+    virtual QString GetDisplayString(const QString& command) const = 0;
+};
+
 // Colours, folders and switches of the host's environment.
 class IEnvironment {
 public:
@@ -96,6 +103,7 @@ struct Providers {
     std::shared_ptr<IModalDialog> modalDialog;
     std::shared_ptr<IProgressBar> progressBar;
     std::shared_ptr<IToolTip> toolTip;
+    std::shared_ptr<IShortcutKeys> shortcutKeys;
     std::shared_ptr<IEnvironment> environment;
     std::shared_ptr<Tools::ValueLists> valueLists;
     std::shared_ptr<Tools::RGBColorNames> rgbColorNames;

@@ -2,6 +2,7 @@
 
 #include "host/DpiHelper.h"
 #include "host/Providers.h"
+#include "host/sample/SampleCommands.h"
 #include "host/sample/SampleFormManager.h"
 #include "host/sample/SampleIcons.h"
 #include "host/sample/SampleSettings.h"
@@ -57,7 +58,11 @@ public:
         else
             status.Reset();
     }
-    bool OnCommandDropDown(const QString&, const QRect&, QWidget*, QWidget*) override { return false; }
+    bool OnCommandDropDown(const QString& command, const QRect& screenBounds, QWidget* owner,
+                           QWidget* commandForm) override
+    {
+        return Detail::OpenCommandDropDown(command, screenBounds, owner, commandForm);
+    }
     QWidget* Widget() const override { return state().mainWindow; }
 };
 
@@ -136,8 +141,10 @@ public:
 void Install(const QString& settingsFile)
 {
     Application::Providers p;
-    p.smallImages = std::make_shared<Detail::SampleIconStore>(16);
-    p.largeImages = std::make_shared<Detail::SampleIconStore>(32);
+    auto commandInfos = std::make_shared<Tools::CommandInfos>(Detail::MakeCommandInfos());
+    Detail::AddSampleCommands(*commandInfos);
+    p.smallImages = std::make_shared<Detail::CommandIconStore>(std::make_shared<Detail::SampleIconStore>(16), commandInfos);
+    p.largeImages = std::make_shared<Detail::CommandIconStore>(std::make_shared<Detail::SampleIconStore>(32), commandInfos);
     p.otherImages = std::make_shared<Detail::SampleIconStore>(24);
     p.parameters = std::make_shared<Detail::IniSettings>(settingsFile);
     p.formManager = std::make_shared<Detail::SampleFormManager>();
@@ -148,8 +155,9 @@ void Install(const QString& settingsFile)
     p.environment = std::make_shared<SampleEnvironment>();
     p.valueLists = std::make_shared<Tools::ValueLists>(Detail::MakeValueLists());
     p.rgbColorNames = std::make_shared<Tools::RGBColorNames>(Detail::MakeRGBColorNames());
-    p.commandInfos = std::make_shared<Tools::CommandInfos>(Detail::MakeCommandInfos());
     p.languageValueLists = Detail::MakeLanguageValueLists();
+    p.commandInfos = commandInfos;
+    p.shortcutKeys = std::make_shared<Detail::SampleShortcutKeys>();
     Application::InstallProviders(p);
 }
 

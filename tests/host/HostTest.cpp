@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <cmath>
+
 using namespace Orvane;
 using Orvane::Test::OrvaneTest;
 using Math::StringConvert;
@@ -172,6 +174,65 @@ TEST(Calculate, EvaluatesOrFlagsEveryInput)
         if (!c.error) {
             EXPECT_DOUBLE_EQ(v, c.value) << c.text.toStdString();
         }
+    }
+}
+
+// Commas, superscripts and constants: read as the user means them, or an
+// error - never a different number.
+TEST(Calculate, ThousandsSeparatorsSuperscriptsAndConstants)
+{
+    const struct {
+        QString text;
+        bool error;
+        double value;
+    } cases[] = {
+        {"1,000.5", false, 1000.5},
+        {"12,345,678.9", false, 12345678.9},
+        {"-1,234 + 1", false, -1233},
+        {"(1,000)*2", false, 2000},
+        {"１，０００．５", false, 1000.5}, // full-width
+        {"1,5", true, 0},
+        {"1,0000", true, 0},
+        {"1, 000", true, 0},
+        {"1,000,00", true, 0},
+        {"0.5,000", true, 0},
+        {"1e3,000", true, 0},
+        {",5", true, 0},
+        {"1,", true, 0},
+        {"max(1,2)", false, 2},
+        {"max(100, 200)", false, 200},
+        {"max((1,000), 2)", false, 1000},
+        {"max(100,200)", true, 0}, // one number or two: refused
+        {"2²", false, 4},
+        {"10³", false, 1000},
+        {"10⁻³", false, 0.001},
+        {"(1+2)²", false, 9},
+        {"2²³", false, 8388608},
+        {"²", true, 0},
+        {"2⁻", true, 0},
+        {"H₂", true, 0},  // subscripts are no digits
+        {"2①", true, 0},  // nor are circled digits
+        {"pi", false, M_PI},
+        {"2*pi", false, 2 * M_PI},
+        {"e", false, M_E},
+        {"e^2", false, M_E * M_E},
+        {"_pi", false, M_PI},
+        {"1e3", false, 1000}, // still a number, not 1 times e
+        {"2e", true, 0},
+    };
+    for (const auto& c : cases) {
+        bool error = !c.error;
+        const double v = StringConvert::Calculate(c.text, error);
+        EXPECT_EQ(error, c.error) << c.text.toStdString() << " gave " << v;
+        if (!c.error) {
+            EXPECT_DOUBLE_EQ(v, c.value) << c.text.toStdString();
+        }
+    }
+    // A number the converter reads is the same number to the calculator.
+    for (const QString text : {"1,000.5", "12,345,678.9", "１，２３４", "-7.25"}) {
+        bool error = true;
+        EXPECT_DOUBLE_EQ(StringConvert::Calculate(text, error), StringConvert::ToDouble(text, -1)) << text.toStdString();
+        EXPECT_FALSE(error);
     }
 }
 

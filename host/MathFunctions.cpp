@@ -17,15 +17,38 @@ namespace {
 constexpr int kMaxExpressionLength = 4096;
 constexpr int kMaxNesting = 64;
 
-// Full-width digits, signs and operators (typed with a Japanese input method)
-// become their ASCII forms; "×" and "÷" become * and /.
+// The ASCII form of a full-width character (typed with a Japanese input
+// method), the ideographic space and "×" "÷" "−"; 0 for any other character
+// outside ASCII. Other compatibility forms (superscript, subscript, circled
+// digits) have none: read as digits they would glue onto the number before.
+char16_t asciiForm(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return u;
+    if (u >= 0xFF01 && u <= 0xFF5E)
+        return static_cast<char16_t>(u - 0xFEE0);
+    switch (u) {
+    case 0x3000:
+        return u' ';
+    case 0x00D7:
+        return u'*';
+    case 0x00F7:
+        return u'/';
+    case 0x2212:
+        return u'-';
+    default:
+        return 0;
+    }
+}
+
 QString normalized(const QString& text)
 {
-    QString s = text.normalized(QString::NormalizationForm_KC).trimmed();
-    s.replace(QChar(0x00D7), u'*');
-    s.replace(QChar(0x00F7), u'/');
-    s.replace(QChar(0x2212), u'-');
-    return s;
+    QString s = text;
+    for (QChar& c : s)
+        if (const char16_t a = asciiForm(c))
+            c = QChar(a);
+    return s.trimmed();
 }
 
 bool parseDouble(const QString& text, double& out)
@@ -84,58 +107,41 @@ double Calc::RoundDown(double value, int decimals)
 
 namespace {
 
-bool isIdentifierChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
+bool isIdentifierChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_';
+}
 
 // Superscript digits and signs, as an input method or a copied text gives them.
 char superscriptToAscii(QChar c)
 {
-    switch (c.unicode()) {
-    case 0x2070: return '0';
-    case 0x00B9: return '1';
-    case 0x00B2: return '2';
-    case 0x00B3: return '3';
-    case 0x2074: return '4';
-    case 0x2075: return '5';
-    case 0x2076: return '6';
-    case 0x2077: return '7';
-    case 0x2078: return '8';
-    case 0x2079: return '9';
-    case 0x207A: return '+';
-    case 0x207B: return '-';
-    default: return 0;
-    }
+    static constexpr struct {
+        char16_t superscript;
+        char ascii;
+    } kForms[] = { { 0x2070, '0' }, { 0x00B9, '1' }, { 0x00B2, '2' }, { 0x00B3, '3' }, { 0x2074, '4' }, { 0x2075, '5' },
+        { 0x2076, '6' }, { 0x2077, '7' }, { 0x2078, '8' }, { 0x2079, '9' }, { 0x207A, '+' }, { 0x207B, '-' } };
+    for (const auto& f : kForms)
+        if (f.superscript == c.unicode())
+            return f.ascii;
+    return 0;
 }
 
-// The expression in ASCII: full-width forms and the ideographic space become
-// their ASCII forms, "×" "÷" "−" the operators, and a run of superscripts a
-// power ("2²" is 2^(2)). Any other character is refused - compatibility
-// forms such as circled or subscript digits would otherwise turn into digits
-// glued to the number before them.
+// The expression in ASCII (see asciiForm), a run of superscripts as a power
+// ("2²" is 2^(2)); false for any other character.
 bool toAsciiExpression(const QString& text, QString& out)
 {
     out.clear();
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        const char16_t u = c.unicode();
         if (superscriptToAscii(c)) {
             out += QStringLiteral("^(");
             for (; i < text.size() && superscriptToAscii(text.at(i)); ++i)
                 out += QLatin1Char(superscriptToAscii(text.at(i)));
             out += u')';
             --i;
-        } else if (u < 0x80) {
-            out += c;
-        } else if (u >= 0xFF01 && u <= 0xFF5E) {
-            out += QChar(static_cast<char16_t>(u - 0xFEE0));
-        } else if (u == 0x3000) {
-            out += u' ';
-        } else if (u == 0x00D7) {
-            out += u'*';
-        } else if (u == 0x00F7) {
-            out += u'/';
-        } else if (u == 0x2212) {
-            out += u'-';
+        } else if (const char16_t a = asciiForm(c)) {
+            out += QChar(a);
         } else {
             return false;
         }

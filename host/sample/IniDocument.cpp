@@ -61,6 +61,8 @@ QString escapeKey(QStringView key)
 
 QString unescapeKey(QStringView key)
 {
+    if (!key.contains(u'%') && !key.contains(u'\\'))
+        return key.toString();
     QString out;
     out.reserve(key.size());
     for (qsizetype i = 0; i < key.size(); ++i) {
@@ -362,6 +364,7 @@ IniDocument IniDocument::Parse(const QString& input)
     bool eolSeen = false;
     qsizetype pos = 0;
     const qsizetype n = text.size();
+    doc.index_.reserve(text.count(u'\n') + 1);
 
     // One physical line from pos: its content end and its line ending.
     auto nextLine = [&](qsizetype from, qsizetype& contentEnd, qsizetype& next, Eol& eol) {
@@ -436,13 +439,11 @@ IniDocument IniDocument::Parse(const QString& input)
         block.lines.push_back(std::move(line));
         block.insertAt = static_cast<int>(block.lines.size());
         const Loc loc { b, static_cast<int>(block.lines.size()) - 1 };
-        auto it = doc.index_.find(key);
-        if (it != doc.index_.end()) {
-            doc.shadowed_.insert(key, it.value());
-            it.value() = loc;
-        } else {
-            doc.index_.insert(key, loc);
-        }
+        const qsizetype before = doc.index_.size();
+        Loc& slot = doc.index_[key];
+        if (doc.index_.size() == before)
+            doc.shadowed_.insert(key, slot); // a duplicate: the last one counts
+        slot = loc;
         if (block.section.isEmpty() && !doc.sectionBlock_.contains(QString()))
             doc.sectionBlock_.insert(QString(), b);
         pos = next;

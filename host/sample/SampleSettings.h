@@ -16,8 +16,9 @@ namespace Orvane::SampleHost::Detail {
 // Settings in an INI file, held in memory. Reads and writes cost a hash
 // lookup whatever the file size; changes go back to the file in batches -
 // from the event loop a moment after the first change, on Flush, when the
-// application quits and when the store is destroyed - through a temporary
-// file renamed over the old one, so a failed write leaves the old file whole.
+// application quits and when the store is destroyed (with no application
+// object, at once) - through a temporary file renamed over the old one, so a
+// failed write leaves the old file whole.
 // Changes another program made to the file meanwhile are merged, not lost.
 //
 // Only regular files are read or written (through a symbolic link too): a

@@ -106,6 +106,17 @@ QString sectionName(QStringView raw)
     return unescapeKey(raw);
 }
 
+// The letter a value's backslash escape writes for a character, or 0.
+char16_t escapeLetter(QChar c)
+{
+    static constexpr char16_t kLetters[][2]
+        = { { u'\\', u'\\' }, { u'"', u'"' }, { u'\n', u'n' }, { u'\r', u'r' }, { u'\t', u't' } };
+    for (const auto& l : kLetters)
+        if (l[0] == c.unicode())
+            return l[1];
+    return 0;
+}
+
 QString escapeValue(const QString& value)
 {
     QString out;
@@ -126,31 +137,17 @@ QString escapeValue(const QString& value)
         const bool pairedHigh = c.isHighSurrogate() && i + 1 < value.size() && value.at(i + 1).isLowSurrogate();
         const bool pairedLow = c.isLowSurrogate() && i > 0 && value.at(i - 1).isHighSurrogate();
         const bool loneSurrogate = c.isSurrogate() && !pairedHigh && !pairedLow;
-        switch (u) {
-        case u'\\':
-            out += QStringLiteral("\\\\");
-            break;
-        case u'"':
-            out += QStringLiteral("\\\"");
-            break;
-        case u'\n':
-            out += QStringLiteral("\\n");
-            break;
-        case u'\r':
-            out += QStringLiteral("\\r");
-            break;
-        case u'\t':
-            out += QStringLiteral("\\t");
-            break;
-        default:
+        if (const char16_t letter = escapeLetter(c)) {
+            out += u'\\';
+            out += QChar(letter);
+        } else if (u < 0x20 || loneSurrogate || (afterHexEscape && hexDigit)) {
             // A hex escape swallows the hex digits that follow it, so a digit
             // right after one is escaped too.
-            if (u < 0x20 || loneSurrogate || (afterHexEscape && hexDigit)) {
-                out += QStringLiteral("\\x");
-                appendHex(out, u, 1);
-                afterHexEscape = true;
-                continue;
-            }
+            out += QStringLiteral("\\x");
+            appendHex(out, u, 1);
+            afterHexEscape = true;
+            continue;
+        } else {
             out += c;
         }
         afterHexEscape = false;
@@ -158,6 +155,18 @@ QString escapeValue(const QString& value)
     if (quote)
         out += u'"';
     return out;
+}
+
+// The one-letter escapes of a value and the characters they stand for.
+char16_t simpleEscape(QChar c)
+{
+    static constexpr char16_t kEscapes[][2]
+        = { { u'a', u'\a' }, { u'b', u'\b' }, { u'f', u'\f' }, { u'n', u'\n' }, { u'r', u'\r' }, { u't', u'\t' },
+              { u'v', u'\v' }, { u'\'', u'\'' }, { u'"', u'"' }, { u'?', u'?' }, { u'\\', u'\\' } };
+    for (const auto& e : kEscapes)
+        if (e[0] == c.unicode())
+            return e[1];
+    return 0;
 }
 
 QString unescapeValue(QStringView v)
@@ -176,6 +185,11 @@ QString unescapeValue(QStringView v)
                 break;
             const QChar d = v.at(i + 1);
             i += 2;
+            if (const char16_t e = simpleEscape(d)) {
+                out += QChar(e);
+                keep = out.size();
+                continue;
+            }
             switch (d.unicode()) {
             case u'\n': // continued on the next line
                 continue;
@@ -183,33 +197,6 @@ QString unescapeValue(QStringView v)
                 if (i < v.size() && v.at(i) == u'\n')
                     ++i;
                 continue;
-            case u'a':
-                out += QChar(u'\a');
-                break;
-            case u'b':
-                out += QChar(u'\b');
-                break;
-            case u'f':
-                out += QChar(u'\f');
-                break;
-            case u'n':
-                out += QChar(u'\n');
-                break;
-            case u'r':
-                out += QChar(u'\r');
-                break;
-            case u't':
-                out += QChar(u'\t');
-                break;
-            case u'v':
-                out += QChar(u'\v');
-                break;
-            case u'\'':
-            case u'"':
-            case u'?':
-            case u'\\':
-                out += d;
-                break;
             case u'x': {
                 unsigned value = 0;
                 while (i < v.size() && hexValue(v.at(i)) >= 0) {

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <cmath>
+#include <vector>
 
 using namespace Orvane;
 using Orvane::Test::OrvaneTest;
@@ -145,47 +146,50 @@ TEST_F(OrvaneTest, FormManagerForgetsDestroyedForms)
     Application::FormManager::CloseAll(); // must not touch the dead form
 }
 
-TEST(Calculate, EvaluatesOrFlagsEveryInput)
+struct Calculation {
+    QString text;
+    bool error;
+    double value;
+};
+
+// Each text evaluates to its value, or sets the error flag.
+void ExpectCalculations(const std::vector<Calculation>& cases)
 {
-    const struct {
-        QString text;
-        bool error;
-        double value;
-    } cases[] = {
-        {"1+2*3", false, 7},
-        {"(1200 + 350) / 2", false, 775},
-        {"２＋３", false, 5},          // full-width input
-        {"10×3÷4", false, 7.5},
-        {"", true, 0},
-        {"   ", true, 0},
-        {"1+", true, 0},
-        {"abc", true, 0},
-        {"1/0", true, 0},
-        {"10^400", true, 0},           // overflow
-        {"a=5", true, 0},              // no assignments
-        {"1?2:3", true, 0},
-        {QString(100000, u'1'), true, 0},
-        {QString(5000, u'(') + "1" + QString(5000, u')'), true, 0},
-    };
     for (const auto& c : cases) {
         bool error = !c.error;
         const double v = StringConvert::Calculate(c.text, error);
-        EXPECT_EQ(error, c.error) << c.text.left(40).toStdString();
+        EXPECT_EQ(error, c.error) << c.text.left(40).toStdString() << " gave " << v;
         if (!c.error) {
             EXPECT_DOUBLE_EQ(v, c.value) << c.text.toStdString();
         }
     }
 }
 
+TEST(Calculate, EvaluatesOrFlagsEveryInput)
+{
+    ExpectCalculations({
+        { "1+2*3", false, 7 },
+        { "(1200 + 350) / 2", false, 775 },
+        { "２＋３", false, 5 }, // full-width input
+        { "10×3÷4", false, 7.5 },
+        { "", true, 0 },
+        { "   ", true, 0 },
+        { "1+", true, 0 },
+        { "abc", true, 0 },
+        { "1/0", true, 0 },
+        { "10^400", true, 0 }, // overflow
+        { "a=5", true, 0 }, // no assignments
+        { "1?2:3", true, 0 },
+        { QString(100000, u'1'), true, 0 },
+        { QString(5000, u'(') + "1" + QString(5000, u')'), true, 0 },
+    });
+}
+
 // Commas, superscripts and constants: read as the user means them, or an
 // error - never a different number.
 TEST(Calculate, ThousandsSeparatorsSuperscriptsAndConstants)
 {
-    const struct {
-        QString text;
-        bool error;
-        double value;
-    } cases[] = {
+    ExpectCalculations({
         { "1,000.5", false, 1000.5 },
         { "12,345,678.9", false, 12345678.9 },
         { "-1,234 + 1", false, -1233 },
@@ -219,15 +223,7 @@ TEST(Calculate, ThousandsSeparatorsSuperscriptsAndConstants)
         { "_pi", false, M_PI },
         { "1e3", false, 1000 }, // still a number, not 1 times e
         { "2e", true, 0 },
-    };
-    for (const auto& c : cases) {
-        bool error = !c.error;
-        const double v = StringConvert::Calculate(c.text, error);
-        EXPECT_EQ(error, c.error) << c.text.toStdString() << " gave " << v;
-        if (!c.error) {
-            EXPECT_DOUBLE_EQ(v, c.value) << c.text.toStdString();
-        }
-    }
+    });
     // A number the converter reads is the same number to the calculator.
     for (const QString text : { "1,000.5", "12,345,678.9", "１，２３４", "-7.25" }) {
         bool error = true;

@@ -335,7 +335,9 @@ TEST_F(SettingsFileTest, PathsThatAreNotRegularFilesAreNeverWritten)
         }
         SampleHost::Uninstall();
         SampleHost::ClearDebugLog();
-        SampleHost::Install(path); // must return, FIFO or not
+        alarm(60); // a FIFO opened for reading waits for a writer: end the run instead of hanging
+        SampleHost::Install(path);
+        alarm(0);
         Parameters().SetInt32("Value", 5);
         EXPECT_EQ(Parameters().GetInt32("Value", 0), 5); // kept in memory
         Parameters().Flush();

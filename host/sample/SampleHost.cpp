@@ -30,6 +30,7 @@ struct State {
     Tools::HatchStyles hatchStyles = Detail::MakeHatchStyles();
     QStringList commandLog;
     QStringList errorLog;
+    QStringList debugLog;
     QHash<QString, Tools::CommandStatus> commandStates;
     QSet<QString> debugSwitches;
     QPointer<QWidget> mainWindow;
@@ -39,6 +40,17 @@ State& state()
 {
     static State s;
     return s;
+}
+
+// The host's debug log: kept for the gallery and tests, and printed.
+void debugMessage(const QString& category, const QString& text)
+{
+    constexpr qsizetype kKeep = 1000;
+    QStringList& log = state().debugLog;
+    log.append(QStringLiteral("[%1] %2").arg(category, text));
+    if (log.size() > kKeep)
+        log.remove(0, log.size() - kKeep);
+    qDebug("[%s] %s", qUtf8Printable(category), qUtf8Printable(text));
 }
 
 bool interactive()
@@ -130,10 +142,7 @@ public:
     QString Temp() const override { return QDir::tempPath() + QStringLiteral("/orvane-%1/").arg(QCoreApplication::applicationPid()); }
     bool IsDebugMode() const override { return !state().debugSwitches.isEmpty(); }
     bool IsDebugSwitchOn(const QString& name) const override { return state().debugSwitches.contains(name); }
-    void DebugMessage(const QString& category, const QString& text) override
-    {
-        qDebug("[%s] %s", qUtf8Printable(category), qUtf8Printable(text));
-    }
+    void DebugMessage(const QString& category, const QString& text) override { debugMessage(category, text); }
 };
 
 } // namespace
@@ -146,7 +155,8 @@ void Install(const QString& settingsFile)
     p.smallImages = std::make_shared<Detail::CommandIconStore>(std::make_shared<Detail::SampleIconStore>(16), commandInfos);
     p.largeImages = std::make_shared<Detail::CommandIconStore>(std::make_shared<Detail::SampleIconStore>(32), commandInfos);
     p.otherImages = std::make_shared<Detail::SampleIconStore>(24);
-    p.parameters = std::make_shared<Detail::IniSettings>(settingsFile);
+    p.parameters = std::make_shared<Detail::IniSettings>(
+        settingsFile, [](const QString& text) { debugMessage(QStringLiteral("Settings"), text); });
     p.formManager = std::make_shared<Detail::SampleFormManager>();
     p.mainForm = std::make_shared<SampleMainForm>();
     p.messageBox = std::make_shared<SampleMessageBox>();
@@ -161,7 +171,13 @@ void Install(const QString& settingsFile)
     Application::InstallProviders(p);
 }
 
-void Uninstall() { Application::InstallProviders(Application::Providers()); }
+void Uninstall()
+{
+    // Written while the host can still report a failure.
+    if (const auto& settings = Application::InstalledProviders().parameters)
+        settings->Flush();
+    Application::InstallProviders(Application::Providers());
+}
 
 void SetScale(double factor) { Application::DpiHelper::SetScale(factor); }
 void SetWorkingArea(const QRect& area) { Platform::SetWorkingAreaOverride(area); }
@@ -183,6 +199,14 @@ void SetCommandState(const QString& command, bool enabled, bool checked)
 }
 QStringList ErrorLog() { return state().errorLog; }
 void ClearErrorLog() { state().errorLog.clear(); }
+QStringList DebugLog()
+{
+    return state().debugLog;
+}
+void ClearDebugLog()
+{
+    state().debugLog.clear();
+}
 void SetDebugSwitch(const QString& name, bool on)
 {
     if (on)

@@ -16,6 +16,7 @@ class PatternsEx;
 class HatchStyles;
 class SpotPartsTree;
 class ElectricBoardManagementInfo;
+class FloorHeightSetting;
 struct LayerInfo;
 } // namespace Orvane::Tools
 
@@ -64,6 +65,9 @@ std::shared_ptr<Orvane::Tools::SpotPartsTree> SpotPartsCatalogue();
 std::shared_ptr<Orvane::Tools::ElectricBoardManagementInfo> BoardManagementInfo();
 // The folder with the sample report templates.
 QString TemplatesFolder();
+// The sample building's floors (B1F to RF, current floor 1F), a new table on
+// every call.
+std::shared_ptr<Orvane::Tools::FloorHeightSetting> FloorHeights();
 
 } // namespace Orvane::SampleHost
 

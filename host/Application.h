@@ -8,6 +8,7 @@
 #include "host/Cursors.h"
 #include "host/DpiHelper.h"
 #include "host/ElectricBoardManagementInfo.h"
+#include "host/FloorHeightSetting.h"
 #include "host/HatchStyles.h"
 #include "host/Images.h"
 #include "host/Interfaces.h"

@@ -5,7 +5,6 @@
 #include "host/Colors.h"
 #include "host/Commands.h"
 #include "host/ConstructDivisionSetting.h"
-#include "host/Cursors.h"
 #include "host/DpiHelper.h"
 #include "host/ElectricBoardManagementInfo.h"
 #include "host/FloorHeightSetting.h"

@@ -18,8 +18,8 @@ const QHash<QString, Glyph>& glyphs()
 {
     static const QHash<QString, Glyph> table = [] {
         QHash<QString, Glyph> g;
-        const QColor ink(0x30, 0x3A, 0x46), blue(0x2B, 0x6C, 0xC4), yellow(0xE8, 0xB4, 0x2C), red(0xD0, 0x3B, 0x32),
-            green(0x2E, 0x9D, 0x4B), paper(0xFA, 0xFA, 0xFA);
+        const QColor ink(0x30, 0x3A, 0x46), blue(0x2B, 0x6C, 0xC4), yellow(0xE8, 0xB4, 0x2C),
+            red(0xD0, 0x3B, 0x32), green(0x2E, 0x9D, 0x4B), paper(0xFA, 0xFA, 0xFA);
         auto pen = [](QPainter& p, const QColor& c, qreal w = 1.2) {
             p.setPen(QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         };
@@ -177,8 +177,8 @@ const QHash<QString, Glyph>& glyphs()
         g.insert(QStringLiteral("Layer"), [=](QPainter& p) {
             pen(p, ink, 1.0);
             for (int i = 2; i >= 0; --i) {
-                QPolygonF diamond({ QPointF(8, 2.5 + i * 3), QPointF(14.5, 5.5 + i * 3), QPointF(8, 8.5 + i * 3),
-                    QPointF(1.5, 5.5 + i * 3) });
+                QPolygonF diamond({QPointF(8, 2.5 + i * 3), QPointF(14.5, 5.5 + i * 3), QPointF(8, 8.5 + i * 3),
+                                   QPointF(1.5, 5.5 + i * 3)});
                 p.setBrush(i == 0 ? blue : (i == 1 ? green : yellow));
                 p.drawPolygon(diamond);
             }
@@ -223,13 +223,13 @@ const QHash<QString, Glyph>& glyphs()
             p.setBrush(green);
             p.drawEllipse(QRectF(1, 1, 14, 14));
             pen(p, Qt::white, 1.8);
-            p.drawPolyline(QPolygonF({ QPointF(4.5, 8.5), QPointF(7, 11), QPointF(11.5, 5) }));
+            p.drawPolyline(QPolygonF({QPointF(4.5, 8.5), QPointF(7, 11), QPointF(11.5, 5)}));
         });
         // Nothing drawn: new menu items carry it to keep their image column.
         g.insert(QStringLiteral("None"), [](QPainter&) {});
         g.insert(QStringLiteral("MenuCheck"), [=](QPainter& p) {
             pen(p, ink, 1.8);
-            p.drawPolyline(QPolygonF({ QPointF(3.5, 8.5), QPointF(6.5, 11.5), QPointF(12.5, 4.5) }));
+            p.drawPolyline(QPolygonF({QPointF(3.5, 8.5), QPointF(6.5, 11.5), QPointF(12.5, 4.5)}));
         });
         g.insert(QStringLiteral("DisplayOff"), [=](QPainter& p) {
             pen(p, ink, 1.1);
@@ -250,8 +250,7 @@ const QHash<QString, Glyph>& glyphs()
             p.setBrush(QColor(0xD9, 0xEC, 0xFA));
             p.drawRect(QRectF(1.5, 2.5, 13, 11));
             p.setBrush(green);
-            p.drawPolygon(
-                QPolygonF({ QPointF(2, 13), QPointF(6.5, 7), QPointF(10, 11), QPointF(12, 9), QPointF(14, 13) }));
+            p.drawPolygon(QPolygonF({QPointF(2, 13), QPointF(6.5, 7), QPointF(10, 11), QPointF(12, 9), QPointF(14, 13)}));
             p.setBrush(yellow);
             p.drawEllipse(QRectF(10, 4, 3, 3));
         });
@@ -285,8 +284,8 @@ const QHash<QString, Glyph>& glyphs()
             p.drawLine(QPointF(14, 3), QPointF(14, 13));
             p.drawLine(QPointF(2, 8), QPointF(14, 8));
             p.setBrush(ink);
-            p.drawPolygon(QPolygonF({ QPointF(2, 8), QPointF(5, 6.5), QPointF(5, 9.5) }));
-            p.drawPolygon(QPolygonF({ QPointF(14, 8), QPointF(11, 6.5), QPointF(11, 9.5) }));
+            p.drawPolygon(QPolygonF({QPointF(2, 8), QPointF(5, 6.5), QPointF(5, 9.5)}));
+            p.drawPolygon(QPolygonF({QPointF(14, 8), QPointF(11, 6.5), QPointF(11, 9.5)}));
         });
         g.insert(QStringLiteral("Add"), [=](QPainter& p) {
             pen(p, green, 2.0);
@@ -301,12 +300,12 @@ const QHash<QString, Glyph>& glyphs()
         g.insert(QStringLiteral("Up"), [=](QPainter& p) {
             p.setPen(Qt::NoPen);
             p.setBrush(ink);
-            p.drawPolygon(QPolygonF({ QPointF(8, 3), QPointF(14, 11), QPointF(2, 11) }));
+            p.drawPolygon(QPolygonF({QPointF(8, 3), QPointF(14, 11), QPointF(2, 11)}));
         });
         g.insert(QStringLiteral("Down"), [=](QPainter& p) {
             p.setPen(Qt::NoPen);
             p.setBrush(ink);
-            p.drawPolygon(QPolygonF({ QPointF(8, 13), QPointF(14, 5), QPointF(2, 5) }));
+            p.drawPolygon(QPolygonF({QPointF(8, 13), QPointF(14, 5), QPointF(2, 5)}));
         });
         g.insert(QStringLiteral("Settings"), [=](QPainter& p) {
             pen(p, ink, 1.2);
@@ -316,8 +315,7 @@ const QHash<QString, Glyph>& glyphs()
                 QTransform t;
                 t.translate(8, 8);
                 t.rotate(i * 45);
-                gear.addPolygon(
-                    t.map(QPolygonF({ QPointF(-1.5, -7), QPointF(1.5, -7), QPointF(1.5, -4), QPointF(-1.5, -4) })));
+                gear.addPolygon(t.map(QPolygonF({QPointF(-1.5, -7), QPointF(1.5, -7), QPointF(1.5, -4), QPointF(-1.5, -4)})));
             }
             gear.addEllipse(QPointF(8, 8), 4.8, 4.8);
             p.drawPath(gear.simplified());
@@ -336,8 +334,8 @@ const QHash<QString, Glyph>& glyphs()
         g.insert(QStringLiteral("Valve"), [=](QPainter& p) {
             pen(p, ink, 1.0);
             p.setBrush(blue);
-            p.drawPolygon(QPolygonF({ QPointF(1.5, 4), QPointF(8, 8), QPointF(1.5, 12) }));
-            p.drawPolygon(QPolygonF({ QPointF(14.5, 4), QPointF(8, 8), QPointF(14.5, 12) }));
+            p.drawPolygon(QPolygonF({QPointF(1.5, 4), QPointF(8, 8), QPointF(1.5, 12)}));
+            p.drawPolygon(QPolygonF({QPointF(14.5, 4), QPointF(8, 8), QPointF(14.5, 12)}));
         });
         return g;
     }();
@@ -360,9 +358,7 @@ std::shared_ptr<QPixmap> render(int logicalSize, const std::function<void(QPaint
 
 } // namespace
 
-SampleIconStore::SampleIconStore(int logicalSize) : logicalSize_(logicalSize)
-{
-}
+SampleIconStore::SampleIconStore(int logicalSize) : logicalSize_(logicalSize) {}
 
 QStringList SampleIconStore::KnownKeys()
 {
@@ -387,9 +383,7 @@ const QPixmap* SampleIconStore::LayoutIcon(quint32 rgbColor) const
 {
     if (logicalSize_ != 16)
         return nullptr;
-    const QString cacheKey = QStringLiteral("Layout#%1@%2")
-                                 .arg(rgbColor & 0xFFFFFF, 6, 16, QLatin1Char('0'))
-                                 .arg(Application::DpiHelper::Scale());
+    const QString cacheKey = QStringLiteral("Layout#%1@%2").arg(rgbColor & 0xFFFFFF, 6, 16, QLatin1Char('0')).arg(Application::DpiHelper::Scale());
     auto& slot = cache_[cacheKey];
     if (!slot) {
         const QColor colour = QColor::fromRgb(rgbColor & 0xFFFFFF);

@@ -1,7 +1,6 @@
 #include "Forms/Controls/panels/SplitContainer.h"
 
 #include "Forms/ControlPaint.h"
-#include "host/Cursors.h"
 #include "host/Services.h"
 #include "platform/Geometry.h"
 #include "platform/SystemColors.h"
@@ -33,6 +32,12 @@ int RoundLength(double value)
 int ScaleInt(int value, double factor)
 {
     return RoundLength(value * factor);
+}
+
+// The cursor over the splitter: a bar that moves sideways or up and down.
+QCursor SplitCursor(SplitContainer::Orientation orientation)
+{
+    return QCursor(orientation == SplitContainer::Orientation::Vertical ? Qt::SplitHCursor : Qt::SplitVCursor);
 }
 
 } // namespace
@@ -485,8 +490,7 @@ void SplitContainer::mouseMoveEvent(QMouseEvent* event)
             if (!savedCursor) {
                 savedCursor = cursor();
                 savedCursorWasSet = testAttribute(Qt::WA_SetCursor);
-                setCursor(Application::Cursors::Item(
-                    orientation == Orientation::Vertical ? QStringLiteral("VSplit") : QStringLiteral("HSplit")));
+                setCursor(SplitCursor(orientation));
                 RepaintSplitter();
             }
         } else if (savedCursor) {

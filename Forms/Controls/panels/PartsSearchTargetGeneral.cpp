@@ -34,6 +34,10 @@ PartsSearchTargetGeneral::PartsSearchTargetGeneral(QWidget* parent) : QWidget(pa
     tree->setObjectName(QStringLiteral("treeView"));
     tree->SetIndent(19);
     tree->SetKeepSelectAfterCollapseAll(false);
+    // Designed at 96 DPI: the rows and the indent follow the host scale as
+    // the geometry below does.
+    if (DpiHelper::Scale() != 1.0)
+        tree->ScaleControl(DpiHelper::Scale(), DpiHelper::Scale());
 
     expandAll = MakeButton(this, QStringLiteral("buttonExpandAll"));
     expandAll->SetButtonImageKey(QStringLiteral("FolderPlus"));
@@ -90,12 +94,11 @@ void PartsSearchTargetGeneral::Arrange()
     uncheckAll->setGeometry(at(274, 375, 75, 22).translated(growX, growY));
 }
 
-PartsSearchTargetGeneral* PartsSearchTargetGeneral::AddBelow(QWidget* owner, int top)
+PartsSearchTargetGeneral* PartsSearchTargetGeneral::AddTo(QWidget* owner)
 {
     auto* general = new PartsSearchTargetGeneral(owner);
     general->setObjectName(QStringLiteral("partsSearchTargetGeneral"));
     DpiHelper::SetupDefaultFont(owner);
-    general->setGeometry(0, top, owner->width(), std::max(owner->height() - top, 0));
     return general;
 }
 

@@ -35,10 +35,10 @@ public:
 
     QSize sizeHint() const override;
 
-    // Adds a general panel to `owner` below `top`, with the owner's full
-    // width and the rest of its height, after the owner's default font is
-    // applied (so the panel is laid out in that font).
-    static PartsSearchTargetGeneral* AddBelow(QWidget* owner, int top);
+    // Adds a general panel to `owner`, then gives the owner (and so the
+    // panel) the host's default font; the owner places the panel once its
+    // own children have taken their size in that font.
+    static PartsSearchTargetGeneral* AddTo(QWidget* owner);
 
 signals:
     void DrawNode(Orvane::Forms::Controls::DrawTreeNodeEventArgs& e);

@@ -18,9 +18,11 @@ PartsSearchTargetWithLabel::PartsSearchTargetWithLabel(QWidget* parent) : QWidge
     label->setObjectName(QStringLiteral("label"));
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->move(DpiHelper::ToDevice(QPoint(6, 11)));
+    general = PartsSearchTargetGeneral::AddTo(this);
+    // Sized to its text in the font just applied.
     label->adjustSize();
     top = Platform::Bottom(label->geometry());
-    general = PartsSearchTargetGeneral::AddBelow(this, top);
+    general->setGeometry(0, top, width(), std::max(height() - top, 0));
     connect(general, &PartsSearchTargetGeneral::DrawNode, this, &PartsSearchTargetWithLabel::DrawNode);
 }
 

@@ -20,17 +20,19 @@ PartsSearchTargetWithRadioButton::PartsSearchTargetWithRadioButton(QWidget* pare
     left = new QRadioButton(QStringLiteral("区分"), radioPanel);
     left->setObjectName(QStringLiteral("radioButtonLeft"));
     left->move(DpiHelper::ToDevice(QPoint(3, 3)));
-    left->adjustSize();
     left->setChecked(true);
     left->setFocusPolicy(Qt::StrongFocus);
     right = new QRadioButton(QStringLiteral("グループ"), radioPanel);
     right->setObjectName(QStringLiteral("radioButtonRight"));
     right->move(DpiHelper::ToDevice(QPoint(56, 3)));
-    right->adjustSize();
     connect(left, &QRadioButton::toggled, this, &PartsSearchTargetWithRadioButton::LeftRadioButtonCheckedChanged);
     connect(right, &QRadioButton::toggled, this, &PartsSearchTargetWithRadioButton::RightRadioButtonCheckedChanged);
+    general = PartsSearchTargetGeneral::AddTo(this);
+    // Sized to their texts in the font just applied.
+    left->adjustSize();
+    right->adjustSize();
     top = Platform::Bottom(radioPanel->geometry());
-    general = PartsSearchTargetGeneral::AddBelow(this, top);
+    general->setGeometry(0, top, width(), std::max(height() - top, 0));
     connect(general, &PartsSearchTargetGeneral::DrawNode, this, &PartsSearchTargetWithRadioButton::DrawNode);
 }
 

@@ -235,19 +235,25 @@ void SplitContainer::PerformLayout()
 
 void SplitContainer::SetPanelBorder(SplitterPanel* panel, BorderStyle style)
 {
+    int frameStyle = QFrame::NoFrame;
+    int lineWidth = 1;
     switch (style) {
     case BorderStyle::None:
-        panel->setFrameStyle(QFrame::NoFrame);
         break;
     case BorderStyle::FixedSingle:
-        panel->setFrameStyle(QFrame::Box | QFrame::Plain);
-        panel->setLineWidth(1);
+        frameStyle = QFrame::Box | QFrame::Plain;
         break;
     case BorderStyle::Fixed3D:
-        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        panel->setLineWidth(2);
+        frameStyle = QFrame::Panel | QFrame::Sunken;
+        lineWidth = 2;
         break;
     }
+    // Every layout pass applies the rule: change only what differs, so the
+    // panels are not relaid for nothing.
+    if (panel->frameStyle() != frameStyle)
+        panel->setFrameStyle(frameStyle);
+    if (panel->lineWidth() != lineWidth)
+        panel->setLineWidth(lineWidth);
 }
 
 void SplitContainer::ApplyBorderRule(BorderStyle reference)
@@ -338,7 +344,17 @@ void SplitContainer::SetDock(DockStyle value)
         return;
     dock = value;
     WatchParent(parentWidget());
+    DockChanged();
+}
+
+void SplitContainer::DockChanged()
+{
     ApplyDock();
+    QWidget* parent = parentWidget();
+    auto* outer = parent ? qobject_cast<SplitContainer*>(parent->parentWidget()) : nullptr;
+    if (outer && (parent == outer->panel1 || parent == outer->panel2))
+        outer->ApplyBorderRule(outer->borderStyle);
+    PerformLayout();
 }
 
 void SplitContainer::WatchParent(QWidget* parent)
@@ -380,12 +396,13 @@ void SplitContainer::ApplyDock()
         bounds = area;
         break;
     }
-    if (geometry() != bounds)
-        setGeometry(bounds);
-    auto* outer = qobject_cast<SplitContainer*>(parent->parentWidget());
-    if (outer && (parent == outer->panel1 || parent == outer->panel2))
-        outer->ApplyBorderRule(outer->borderStyle);
-    PerformLayout();
+    if (geometry() == bounds)
+        return;
+    setGeometry(bounds);
+    // A shown container lays itself out on its resize; a hidden one gets
+    // that resize only when it is shown.
+    if (!isVisible())
+        PerformLayout();
 }
 
 void SplitContainer::Scale(const QSizeF& factor)
@@ -410,10 +427,9 @@ void SplitContainer::Scale(const QSizeF& factor)
     }
     ScaleControl(factor);
     --layoutSuspended;
-    if (dock != DockStyle::None)
-        ApplyDock();
-    else
-        PerformLayout();
+    // A docked container keeps its scaled bounds until its parent, scaled in
+    // the same pass, docks it again.
+    PerformLayout();
 }
 
 void SplitContainer::ScaleControl(const QSizeF& factor)
@@ -595,7 +611,8 @@ void SplitContainer::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ParentChange) {
         WatchParent(parentWidget());
-        ApplyDock();
+        if (dock != DockStyle::None)
+            DockChanged();
     }
 }
 

@@ -153,6 +153,7 @@ private:
     void ApplyBorderRule(BorderStyle reference);
     static void SetPanelBorder(SplitterPanel* panel, BorderStyle style);
     void ApplyDock();
+    void DockChanged();
     void WatchParent(QWidget* parent);
     void SetCollapsed(bool& flag, bool& other, SplitterPanel* panel, SplitterPanel* otherPanel, bool value);
     void RepaintSplitter();

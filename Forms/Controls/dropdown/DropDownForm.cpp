@@ -88,6 +88,8 @@ void DropDownForm::Show(QWidget* owner)
         setParent(owner, windowFlags());
         setGeometry(bounds);
     }
+    if (!openerButton_ && owner)
+        SetOpenerButton(owner, owner->rect());
     show();
     raise();
     activateWindow();
@@ -99,6 +101,29 @@ void DropDownForm::Show(QWidget* owner)
         }
     }
     setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void DropDownForm::SetOpenerButton(QWidget* opener, const QRect& area)
+{
+    openerButton_ = opener;
+    openerButtonArea_ = area;
+}
+
+bool DropDownForm::IsOpenerButtonAt(const QWidget* widget, const QPoint& globalPos) const
+{
+    QWidget* opener = openerButton_;
+    if (!opener || !widget || !(widget == opener || opener->isAncestorOf(widget)))
+        return false;
+    return openerButtonArea_.contains(opener->mapFromGlobal(globalPos));
+}
+
+void DropDownForm::Dismiss(QWidget* target)
+{
+    if (closed_)
+        return;
+    dismissed_ = true;
+    dismissTarget_ = target;
+    close();
 }
 
 void DropDownForm::SetFormBorderStyle(BorderStyle style)
@@ -177,10 +202,36 @@ void DropDownForm::closeEvent(QCloseEvent* event)
     closed_ = true;
     setKeyFilter(false);
     // Hidden before anyone hears of it, as a closed window is.
+    const bool wasActive = isActiveWindow();
     QPointer<DropDownForm> self(this);
     hide();
-    if (self)
-        OnClosed();
+    if (!self)
+        return;
+    if (wasActive)
+        restoreActivation();
+    OnClosed();
+}
+
+void DropDownForm::restoreActivation()
+{
+    QWidget* opener = parentWidget();
+    if (!opener)
+        return;
+    QWidget* window = opener->window();
+    // A dismissal toward another window (or application) leaves the
+    // activation there.
+    if (dismissed_ && dismissTarget_ != window)
+        return;
+    if (!window->isVisible())
+        return;
+    // The window's focus widget gets the keyboard back; when that one can no
+    // longer take it (a value box's editor is hidden once its editing ends),
+    // the opener does.
+    QWidget* focus = window->focusWidget();
+    if ((!focus || !focus->isVisible() || !focus->isEnabled()) && opener->isEnabled()
+        && opener->focusPolicy() != Qt::NoFocus)
+        opener->setFocus(Qt::PopupFocusReason);
+    window->activateWindow();
 }
 
 void DropDownForm::paintEvent(QPaintEvent*)

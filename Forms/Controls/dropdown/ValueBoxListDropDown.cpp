@@ -1,5 +1,6 @@
 #include "Forms/Controls/dropdown/ValueBoxListDropDown.h"
 
+#include "Forms/ControlPaint.h"
 #include "Forms/Controls/dropdown/DropDownFormListBox.h"
 #include "Forms/Controls/dropdown/DropDownFormListBoxWithCategory.h"
 #include "Forms/Controls/dropdown/TextItemWidthBatch.h"
@@ -75,6 +76,9 @@ DropDownForm* ValueBoxListDropDown::Open(ValueBox& box)
         opened = form;
     }
     QObject::connect(opened, &DropDownForm::Closed, opener, [opener] { opener->DropDownListClosed(); });
+    // A list combo box is all button; the other styles open from the button part.
+    opened->SetOpenerButton(opener,
+        box.Style() == ValueBoxStyle::ListComboBox ? boxBounds : ControlPaint::GetComboBoxButtonBounds(boxBounds));
     opened->Show(opener);
     box.DropDownListShown();
     return opened;

@@ -21,10 +21,10 @@
 
 using namespace Orvane;
 using namespace Orvane::Forms::Controls;
-using Orvane::Test::OrvaneTest;
-using Orvane::Test::ProcessEvents;
 using Orvane::Test::Click;
 using Orvane::Test::Hover;
+using Orvane::Test::OrvaneTest;
+using Orvane::Test::ProcessEvents;
 using Orvane::Test::SendMouse;
 
 namespace {
@@ -550,4 +550,84 @@ TEST_F(DropDownFormTest, CategoryFormSizing)
         form.CalcBounds(QRect(100, 100, 10, 22));
         EXPECT_EQ(form.width(), 1000);
     }
+}
+
+// --- The opener's button ---
+
+TEST_F(DropDownFormTest, AButtonThatOpensAFormClosesItAgain)
+{
+    // Any control that opens a form on its click: by default the whole owner
+    // is the opener's button.
+    auto* button = new FlatButton(owner.get());
+    button->setGeometry(10, 10, 80, 22);
+    button->show();
+    int opened = 0;
+    QPointer<DropDownForm> form;
+    QObject::connect(button, &FlatButton::ButtonClick, [&] {
+        ++opened;
+        form = new DropDownForm(button);
+        form->setGeometry(QRect(button->mapToGlobal(QPoint(0, 22)), QSize(100, 60)));
+        form->Show(button);
+    });
+    Click(button, QPoint(40, 11));
+    ProcessEvents();
+    ASSERT_EQ(opened, 1);
+    ASSERT_TRUE(form && form->isVisible());
+    Click(button, QPoint(40, 11));
+    ProcessEvents();
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(!form || form->IsClosed());
+    Click(button, QPoint(40, 11));
+    ProcessEvents();
+    EXPECT_EQ(opened, 2);
+}
+
+TEST_F(DropDownFormTest, NestedListClosesWhenItsBoxIsPressedOrTheOuterFormIs)
+{
+    auto* form = new DropDownFormListBoxWithCategory(owner.get());
+    form->AddItem("A", "x");
+    form->AddItem("B", "y");
+    form->SetSelectedIndex(0);
+    form->CalcBounds(QRect(100, 100, 120, 22));
+    recorder.Watch(form);
+    form->Show(owner.get());
+    ProcessEvents();
+    ValueBox* categories = form->CategoryBox();
+    auto openNested = [&] {
+        Click(categories, categories->BoxBounds().center());
+        ProcessEvents();
+        DropDownFormListBox* open = nullptr;
+        for (auto* nested : categories->findChildren<DropDownFormListBox*>(QString(), Qt::FindDirectChildrenOnly))
+            if (!nested->IsClosed())
+                open = nested;
+        return open;
+    };
+    // The category box's own button closes its list and opens no second one.
+    DropDownFormListBox* nested = openNested();
+    ASSERT_NE(nested, nullptr);
+    Click(categories, categories->BoxBounds().center());
+    ProcessEvents();
+    EXPECT_TRUE(nested->IsClosed());
+    EXPECT_FALSE(categories->DroppedDown());
+    EXPECT_TRUE(form->isVisible());
+    // A press on the outer form's list closes the nested list only.
+    nested = openNested();
+    ASSERT_NE(nested, nullptr);
+    SendMouse(form->List()->viewport(), QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
+    EXPECT_TRUE(nested->IsClosed());
+    EXPECT_FALSE(form->IsClosed());
+    EXPECT_TRUE(recorder.events.isEmpty());
+}
+
+TEST_F(DropDownFormTest, LosingTheApplicationsActivationDismissesEveryForm)
+{
+    DropDownFormListBox* first = OpenList(5, 1);
+    DropDownFormListBox* second = OpenList(3, 0);
+    QEvent deactivate(QEvent::ApplicationDeactivate);
+    QApplication::sendEvent(qApp, &deactivate);
+    EXPECT_TRUE(first->IsClosed());
+    EXPECT_TRUE(second->IsClosed());
+    EXPECT_EQ(recorder.events, (QStringList { "Closed", "Closed" }));
+    // Turned to another application: the owner's window is not activated.
+    EXPECT_NE(QApplication::activeWindow(), owner.get());
 }

@@ -11,6 +11,7 @@
 #include "support/OrvaneTest.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
@@ -20,10 +21,10 @@
 using namespace Orvane;
 using namespace Orvane::Forms::Controls;
 using Orvane::Platform::MeasureItemEventArgs;
-using Orvane::Test::OrvaneTest;
-using Orvane::Test::ProcessEvents;
 using Orvane::Test::Click;
 using Orvane::Test::Hover;
+using Orvane::Test::OrvaneTest;
+using Orvane::Test::ProcessEvents;
 using Orvane::Test::SendMouse;
 
 namespace {
@@ -373,4 +374,119 @@ TEST_F(DropDownValueBoxTest, DropDownClosedHandlerThatClosesTheBoxWindowStillSto
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(box->Value(), "b");
     EXPECT_FALSE(Application::FormManager::IsRegistered(form));
+}
+
+// --- The opener's button and the keyboard after closing ---
+
+namespace {
+// Counts the presses that reach a widget past the application's filters.
+struct PressCounter : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        count += e->type() == QEvent::MouseButtonPress ? 1 : 0;
+        return false;
+    }
+};
+} // namespace
+
+TEST_F(DropDownValueBoxTest, ClickOnTheOpenersButtonClosesTheListAndDoesNotReopenIt)
+{
+    struct Case {
+        const char* name;
+        ValueBoxStyle style;
+        bool onButtonPart; // false: the text part of an editable box
+        bool pressGoesOn; // the box itself sees the press
+    };
+    const Case cases[] = {
+        { "list combo box, anywhere on the box", ValueBoxStyle::ListComboBox, false, false },
+        { "combo box, its button", ValueBoxStyle::ComboBox, true, false },
+        // Outside the button the press is the box's own: the list closes and
+        // the press goes on to the box.
+        { "combo box, its text", ValueBoxStyle::ComboBox, false, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        box->SetStyle(c.style);
+        const QRect button = Forms::ControlPaint::GetComboBoxButtonBounds(box->BoxBounds());
+        const QPoint at = c.onButtonPart ? button.center() : QPoint(box->BoxBounds().x() + 8, button.center().y());
+        Click(box, button.center());
+        ProcessEvents();
+        ASSERT_TRUE(box->DroppedDown());
+        events.clear();
+        int opened = 0;
+        auto c1 = QObject::connect(box, &ValueBox::DropDown, [&] { ++opened; });
+        PressCounter presses;
+        box->installEventFilter(&presses);
+        // Through the window, as a user's click comes (it gives the focus).
+        QTest::mouseMove(box, at);
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, at);
+        ProcessEvents();
+        QObject::disconnect(c1);
+        box->removeEventFilter(&presses);
+        EXPECT_EQ(events, QStringList { "DropDownClosed" });
+        EXPECT_EQ(opened, 0);
+        EXPECT_FALSE(box->DroppedDown());
+        EXPECT_EQ(presses.count, c.pressGoesOn ? 1 : 0);
+        // The next click opens it again.
+        Click(box, button.center());
+        ProcessEvents();
+        EXPECT_TRUE(box->DroppedDown());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        ProcessEvents();
+        other->setFocus();
+    }
+}
+
+TEST_F(DropDownValueBoxTest, ClosingGivesTheKeyboardBackToTheOpenersWindow)
+{
+    window->activateWindow();
+    ProcessEvents();
+    // A choice by Enter, a choice by a click, Escape: each returns the keys.
+    for (int way = 0; way < 3; ++way) {
+        SCOPED_TRACE(way);
+        DropDownFormListBox* form = Open();
+        ASSERT_NE(form, nullptr);
+        ASSERT_EQ(QApplication::activeWindow(), form);
+        if (way == 0)
+            QTest::keyClick(form->List(), Qt::Key_Return);
+        else if (way == 1)
+            Click(form->List()->viewport(), RowCenter(form->List(), 1));
+        else
+            QTest::keyClick(form->List(), Qt::Key_Escape);
+        ProcessEvents();
+        EXPECT_EQ(QApplication::activeWindow(), window.get());
+        EXPECT_EQ(QApplication::focusWidget(), box);
+    }
+    // In an editable box whose editor went away while the list was open,
+    // the box itself takes the keys and edits again.
+    box->SetStyle(ValueBoxStyle::ComboBox);
+    Click(box, Forms::ControlPaint::GetComboBoxButtonBounds(box->BoxBounds()).center());
+    ProcessEvents();
+    auto* form = box->findChild<DropDownFormListBox*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(form, nullptr);
+    ASSERT_FALSE(box->IsEditing());
+    QTest::keyClick(form->List(), Qt::Key_Down);
+    QTest::keyClick(form->List(), Qt::Key_Return);
+    ProcessEvents();
+    EXPECT_EQ(QApplication::activeWindow(), window.get());
+    EXPECT_TRUE(box->IsEditing());
+    EXPECT_EQ(QApplication::focusWidget(), qobject_cast<QWidget*>(box->Editor()));
+}
+
+TEST_F(DropDownValueBoxTest, DismissalTowardAnotherWindowDoesNotTakeTheActivationBack)
+{
+    QWidget second;
+    second.setGeometry(600, 100, 200, 100);
+    second.show();
+    window->activateWindow();
+    ProcessEvents();
+    DropDownFormListBox* form = Open();
+    ASSERT_NE(form, nullptr);
+    // The user presses in another window (the window system activates it
+    // on its own): the box's window must not take the activation back.
+    SendMouse(&second, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
+    ProcessEvents();
+    EXPECT_FALSE(box->DroppedDown());
+    EXPECT_NE(QApplication::activeWindow(), window.get());
 }

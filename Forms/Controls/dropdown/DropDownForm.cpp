@@ -1,5 +1,7 @@
 #include "Forms/Controls/dropdown/DropDownForm.h"
 
+#include "Forms/Controls/dropdown/DropDownFormDetail.h"
+#include "Forms/Controls/lists/ListBox.h"
 #include "host/DpiHelper.h"
 #include "host/Services.h"
 #include "platform/SystemColors.h"
@@ -7,6 +9,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -58,7 +61,65 @@ private:
     std::function<bool(QObject*, QEvent*)> handler_;
 };
 
+// Keeps a list's rows tall enough for its font, through font changes.
+class RowFitter final : public QObject {
+public:
+    explicit RowFitter(ListBox* list) : QObject(list), list_(list) { list->installEventFilter(this); }
+    void Fit(int requested)
+    {
+        requested_ = requested;
+        list_->SetItemHeight(std::max(requested_, DropDownFormDetail::FontRowHeight(list_->font())));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == list_ && event->type() == QEvent::FontChange)
+            Fit(requested_);
+        return false;
+    }
+
+private:
+    ListBox* list_;
+    int requested_ = 0;
+};
+
 } // namespace
+
+namespace DropDownFormDetail {
+
+QSize LimitFormSize(QSize size, int itemHeight, int minimumHeight, int maximumHeight, int cellWidth,
+    const QSize& border, int scrollBarWidth)
+{
+    const int h = std::max(itemHeight, 1);
+    if (size.height() > maximumHeight) {
+        size.setHeight(h * (std::max(maximumHeight, 0) / h) + 2 * border.height());
+        size.setWidth(size.width() + scrollBarWidth);
+    }
+    if (size.height() < minimumHeight)
+        size.setHeight(minimumHeight);
+    if (size.width() < cellWidth)
+        size.setWidth(cellWidth);
+    return size;
+}
+
+int FontRowHeight(const QFont& font)
+{
+    return QFontMetrics(font).height() + 2 * Application::DpiHelper::ToDevice(1);
+}
+
+void FitRowsToFont(ListBox& list, int requested)
+{
+    RowFitter* fitter = nullptr;
+    for (QObject* child : list.children())
+        if ((fitter = dynamic_cast<RowFitter*>(child)))
+            break;
+    if (!fitter)
+        fitter = new RowFitter(&list);
+    fitter->Fit(requested);
+}
+
+} // namespace DropDownFormDetail
 
 DropDownForm::DropDownForm(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint)
 {

@@ -41,6 +41,7 @@ DropDownFormListBoxWithCategory::DropDownFormListBoxWithCategory(QWidget* owner)
     listBox_->setFrameShape(QFrame::NoFrame);
     listBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     listBox_->SetSelectedByMouseMove(true);
+    DropDownFormDetail::FitRowsToFont(*listBox_, DpiHelper::ToDevice(16));
     setTabOrder(listBox_, valueBox_);
     listBox_->installEventFilter(this);
     SetClientSize(DpiHelper::ToDevice(QSize(kClientWidth, kClientHeight)));
@@ -150,19 +151,10 @@ void DropDownFormListBoxWithCategory::CalcBounds(const QRect& cellBounds, bool d
     const int frame = 2 * listBox_->frameWidth();
     const int listClientWidth = listBox_->width() - frame;
     const int listClientHeight = listBox_->height() - frame;
-    int width = this->width() + (tw - listClientWidth);
-    int height = this->height() + (h * n - listClientHeight);
-    if (height > maximumHeight_) {
-        height = h * (std::max(maximumHeight_, 0) / h) + 2 * b.height();
-        width += Platform::SystemInformation::VerticalScrollBarWidth();
-    }
-    if (height < minimumHeight_)
-        height = minimumHeight_;
-    if (width < cellBounds.width())
-        width = cellBounds.width();
-    if (width > maximumWidth_)
-        width = maximumWidth_;
-    const QSize size(width, height);
+    QSize size = DropDownFormDetail::LimitFormSize(
+        QSize(this->width() + (tw - listClientWidth), this->height() + (h * n - listClientHeight)), h, minimumHeight_,
+        maximumHeight_, cellBounds.width(), b, Platform::SystemInformation::VerticalScrollBarWidth());
+    size.setWidth(std::min(size.width(), maximumWidth_));
     setGeometry(
         dropup ? ControlPaint::GetDropUpBounds(cellBounds, size) : ControlPaint::GetDropDownBounds(cellBounds, size));
 }

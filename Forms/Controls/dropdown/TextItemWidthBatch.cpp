@@ -283,7 +283,8 @@ int TextItemWidthBatch::Add(int index, const QString& text)
     double e = 0.0;
     if (!runEstimate(text, e)) {
         setReturnedWidth(index, kNoWidth);
-        return exact(text);
+        lastExact_ = { index, exact(text) };
+        return lastExact_.second;
     }
     queued_.push_back(Entry { index, e, text });
     const int width = upperBound(e);
@@ -298,6 +299,8 @@ void TextItemWidthBatch::Report(int index, int width)
             return; // still the queued text's own width
         setReturnedWidth(index, kNoWidth);
     }
+    if (lastExact_ != std::pair { index, width })
+        ++foreignReports_;
     widestReported_ = std::max(widestReported_, width);
 }
 

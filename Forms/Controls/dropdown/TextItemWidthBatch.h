@@ -8,6 +8,7 @@
 #include <array>
 #include <climits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Orvane::Forms::Controls {
@@ -50,6 +51,10 @@ public:
 
     // How many texts were measured exactly (for tests and benchmarks).
     int ExactMeasures() const { return exactMeasures_; }
+    // How many reported widths were not the ones Add returned (a handler's
+    // or a subclass's own).
+    int ForeignReports() const { return foreignReports_; }
+    const QFont& Font() const { return font_; }
 
     // Whether a text is of the characters an estimate can vouch for (in a
     // font without letter spacing or case change).
@@ -118,6 +123,8 @@ private:
     int widestReported_ = 0;
     int padding_ = -1;
     int exactMeasures_ = 0;
+    int foreignReports_ = 0;
+    std::pair<int, int> lastExact_ { -1, kNoWidth }; // index and width of the last exact Add
 };
 
 } // namespace Orvane::Forms::Controls

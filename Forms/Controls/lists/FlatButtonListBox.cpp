@@ -40,7 +40,7 @@ FlatButtonListBox::FlatButtonListBox(QWidget* parent) : PlatformListBox(parent)
     pal.setColor(QPalette::Base, SystemColors::Control());
     pal.setColor(QPalette::Window, SystemColors::Control());
     setPalette(pal);
-    SetItemHeight(44);
+    SetItemHeight(DpiHelper::ToDevice(44));
     SetIntegralHeight(false);
 }
 

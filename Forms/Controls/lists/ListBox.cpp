@@ -22,7 +22,8 @@ using Orvane::Platform::Right;
 
 ListBox::ListBox(QWidget* parent) : PlatformListBox(parent), dragTimer(new RowMoveAutoScroll(this, 100))
 {
-    SetItemHeight(16);
+    // A default length, scaled like every control's default size.
+    SetItemHeight(DpiHelper::ToDevice(16));
     SetIntegralHeight(false);
     // The window system's drag loop polls while the pointer rests; ours polls
     // when the pacing timer fires, so auto-scroll goes on without movement.

@@ -11,6 +11,7 @@
 #include "support/OrvaneTest.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
@@ -489,4 +490,147 @@ TEST_F(DropDownValueBoxTest, DismissalTowardAnotherWindowDoesNotTakeTheActivatio
     ProcessEvents();
     EXPECT_FALSE(box->DroppedDown());
     EXPECT_NE(QApplication::activeWindow(), window.get());
+}
+
+// --- Rows at every scale ---
+
+TEST_F(DropDownValueBoxTest, RowsFitTheListFontAtEveryScale)
+{
+    const QString longest = QStringLiteral("Supply air duct, insulated");
+    for (double scale : { 1.0, 1.5, 2.0 }) {
+        SCOPED_TRACE(scale);
+        SampleHost::SetScale(scale);
+        auto* b = new ValueBox(window.get());
+        b->setGeometry(10, 40, 120, 22);
+        b->SetStyle(ValueBoxStyle::ListComboBox);
+        b->Items().AddRange(QStringList { "a", longest, "bb" });
+        b->show();
+        ProcessEvents();
+        auto* plain = Open(b);
+        ASSERT_NE(plain, nullptr);
+        const QFont font = plain->ListFont();
+        const int line = QFontMetrics(font).height();
+        const int rowHeight = plain->List()->ItemHeight();
+        EXPECT_GE(rowHeight, line);
+        if (scale == 1.0)
+            EXPECT_EQ(rowHeight, 16); // the design height where the font allows it
+        // The rows are as wide as the longest text in the font they are drawn in.
+        const int text = Forms::ControlPaint::MeasureTextItem(longest, font).width();
+        EXPECT_GE(plain->List()->viewport()->width(), text);
+        plain->close();
+
+        DropDownFormListBoxWithCategory categories;
+        categories.AddItem("A", "x");
+        EXPECT_GE(categories.List()->ItemHeight(), QFontMetrics(categories.List()->font()).height());
+        // A host font change keeps the rows fitting.
+        QFont large = font;
+        large.setPointSizeF(font.pointSizeF() * 2);
+        categories.List()->setFont(large);
+        EXPECT_GE(categories.List()->ItemHeight(), QFontMetrics(large).height());
+        delete b;
+    }
+}
+
+TEST_F(DropDownValueBoxTest, OwnerMeasuredWidthsFollowTheListFont)
+{
+    // A MeasureItem handler measures in the box's font; at scale 2 the list
+    // draws in a font twice as large.
+    SampleHost::SetScale(2.0);
+    const QString text = QStringLiteral("Return air grille");
+    box->SetOwnerDrawItem(true);
+    QObject::connect(box, &ValueBox::MeasureItem, [this, text](MeasureItemEventArgs& e) {
+        e.SetItemWidth(Forms::ControlPaint::MeasureTextItem(text, box->font()).width());
+    });
+    DropDownFormListBox* form = Open();
+    ASSERT_NE(form, nullptr);
+    EXPECT_GE(form->List()->viewport()->width(), Forms::ControlPaint::MeasureTextItem(text, form->ListFont()).width());
+}
+
+namespace {
+// Counts the measuring of its rows and leaves the widths as they are, or
+// widens them.
+class CountingValueBox : public ValueBox {
+public:
+    using ValueBox::ValueBox;
+    int measured = 0;
+    int widen = 0;
+
+protected:
+    void OnMeasureItem(MeasureItemEventArgs& e) override
+    {
+        ++measured;
+        ValueBox::OnMeasureItem(e);
+        e.SetItemWidth(e.ItemWidth() + widen);
+    }
+};
+} // namespace
+
+TEST_F(DropDownValueBoxTest, RowsAreMeasuredOncePerChange)
+{
+    auto* b = new CountingValueBox(window.get());
+    b->setGeometry(10, 40, 60, 22);
+    b->SetStyle(ValueBoxStyle::ListComboBox);
+    b->Items().AddRange(QStringList { "a", "Exhaust fan", "bb" });
+    b->show();
+    ProcessEvents();
+    auto openWidth = [&] {
+        b->measured = 0;
+        DropDownFormListBox* form = Open(b);
+        const int width = form ? form->width() : -1;
+        if (form)
+            form->close();
+        ProcessEvents();
+        return width;
+    };
+    const int first = openWidth();
+    EXPECT_EQ(b->measured, 3);
+    EXPECT_EQ(openWidth(), first);
+    EXPECT_EQ(b->measured, 0); // unchanged: the width is kept
+
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        { "an item added", [&] { b->Items().Add(QStringLiteral("Supply air handling unit")); } },
+        { "a format", [&] { b->SetFormatString(QStringLiteral("{0} mm")); } },
+        { "suffix texts",
+            [&] {
+                b->SetSuffixTexts(QStringList { "", "", "", " (spare)" });
+            } },
+        { "display texts",
+            [&] {
+                b->SetDispleyTexts(QStringList { "a", "b", "c", "A much longer display text" });
+            } },
+        { "the scale", [&] { SampleHost::SetScale(1.5); } },
+    };
+    int previous = first;
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        c.apply();
+        const int width = openWidth();
+        EXPECT_EQ(b->measured, b->Items().Count());
+        EXPECT_NE(width, previous);
+        previous = width;
+        openWidth();
+        EXPECT_EQ(b->measured, 0);
+    }
+
+    // Rows that a subclass widens are its own: measured on every opening.
+    b->hide();
+    auto* wide = new CountingValueBox(window.get());
+    wide->setGeometry(10, 40, 60, 22);
+    wide->SetStyle(ValueBoxStyle::ListComboBox);
+    wide->Items().AddRange(QStringList { "a", "Exhaust fan", "bb" });
+    wide->widen = 30;
+    wide->show();
+    ProcessEvents();
+    for (int opening = 0; opening < 2; ++opening) {
+        wide->measured = 0;
+        DropDownFormListBox* form = Open(wide);
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(wide->measured, 3);
+        form->close();
+        ProcessEvents();
+    }
 }

@@ -82,18 +82,9 @@ void DropDownFormListBox::resizeEvent(QResizeEvent* event)
 
 void DropDownFormListBox::setRows(int count)
 {
-    listBox_->BeginUpdate();
-    listBox_->Items().Clear();
-    if (count > 0) {
-        // The rows only carry their index; everything drawn comes from the
-        // mode's own table.
-        QVariantList rows;
-        rows.reserve(count);
-        for (int i = 0; i < count; ++i)
-            rows.append(i);
-        listBox_->Items().AddRange(rows);
-    }
-    listBox_->EndUpdate();
+    // The rows only carry their index; everything drawn comes from the
+    // mode's own table (no value per row, whatever the count).
+    listBox_->Items().SetIndexRows(count);
 }
 
 void DropDownFormListBox::SetDropDownItems(const QVariantList& dataSource)

@@ -8,6 +8,7 @@
 #include "host/Application.h"
 #include "platform/DrawItemEventArgs.h"
 #include "platform/SystemInformation.h"
+#include "platform/TextRenderer.h"
 #include "support/OrvaneTest.h"
 
 #include <QApplication>
@@ -540,8 +541,22 @@ TEST_F(DropDownFormTest, CategoryFormSizing)
         const int widthBefore = form.width() - form.List()->width() + 2 * form.List()->frameWidth();
         form.CalcBounds(QRect(100, 100, 10, 22));
         EXPECT_EQ(form.height(), 18 * 16 + 2 * b.height());
-        const int tw = Forms::ControlPaint::MeasureTextItem("39", form.List()->font()).width();
+        // The widest item with the margins the list's rows keep round it.
+        const int tw = Forms::ControlPaint::MeasureTextItem("39", form.List()->font()).width() + 2 * 5;
         EXPECT_EQ(form.width(), std::max(widthBefore + tw + sbw, 10));
+    }
+    // An item wider than the opener is shown whole.
+    {
+        DropDownFormListBoxWithCategory form;
+        const QString item = QStringLiteral("Reducing tee, eccentric");
+        form.AddItem("A", item);
+        form.CalcBounds(QRect(100, 100, 10, 22));
+        form.SetSelectedIndex(0);
+        form.show();
+        ProcessEvents();
+        ListBox* list = form.List();
+        const QRect row = list->GetItemRectangle(0);
+        EXPECT_GE(row.width() + 1 - 2 * 5, Platform::TextRenderer::MeasureText(item, list->font()).width());
     }
     // The width stays under its maximum even for a very long item.
     {

@@ -512,8 +512,9 @@ TEST_F(DropDownValueBoxTest, RowsFitTheListFontAtEveryScale)
         const int line = QFontMetrics(font).height();
         const int rowHeight = plain->List()->ItemHeight();
         EXPECT_GE(rowHeight, line);
-        if (scale == 1.0)
+        if (scale == 1.0) {
             EXPECT_EQ(rowHeight, 16); // the design height where the font allows it
+        }
         // The rows are as wide as the longest text in the font they are drawn in.
         const int text = Forms::ControlPaint::MeasureTextItem(longest, font).width();
         EXPECT_GE(plain->List()->viewport()->width(), text);

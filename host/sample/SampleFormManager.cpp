@@ -75,8 +75,11 @@ qsizetype SampleFormManager::newestFormHolding(QWidget* widget) const
 }
 
 bool SampleFormManager::closeAfter(
-    qsizetype keep, bool dismiss, QWidget* target, QWidget* pressed, const QPoint& globalPos)
+    qsizetype keep, bool dismiss, QWidget* targetWindow, QWidget* pressedWidget, const QPoint& globalPos)
 {
+    // A form's close handler may delete any of these.
+    const QPointer<QWidget> target(targetWindow);
+    const QPointer<QWidget> pressed(pressedWidget);
     if (closing_)
         return false;
     closing_ = true;
@@ -106,7 +109,7 @@ bool SampleFormManager::pressOutside(QWidget* widget, const QMouseEvent& event)
     const qsizetype keep = newestFormHolding(widget);
     if (keep >= forms_.size() - 1)
         return false;
-    QPointer<QWidget> pressed(widget);
+    const QPointer<QWidget> pressed(widget);
     const bool consume = closeAfter(keep, true, widget->window(), widget, event.globalPosition().toPoint());
     // The press still goes to a widget that outlived the closing, unless it
     // was the opener's button.

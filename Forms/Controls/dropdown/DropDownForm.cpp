@@ -268,9 +268,11 @@ void DropDownForm::closeEvent(QCloseEvent* event)
     hide();
     if (!self)
         return;
+    // The keyboard's return may run the opener's focus handling.
     if (wasActive)
         restoreActivation();
-    OnClosed();
+    if (self)
+        OnClosed();
 }
 
 void DropDownForm::restoreActivation()

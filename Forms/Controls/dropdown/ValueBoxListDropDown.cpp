@@ -93,6 +93,7 @@ int ValueBoxListDropDown::MeasureItems(ValueBox& box)
     TextItemWidthBatch batch(listFont);
     box.textWidthBatch = &batch;
     const int count = box.Items().Count();
+    batch.SetTextSource([&box](int index) { return box.rowText(index); });
     QPointer<ValueBox> alive(&box);
     for (int i = 0; i < count; ++i) {
         Platform::MeasureItemEventArgs e(i, box.ItemHeight());
@@ -147,10 +148,15 @@ DropDownForm* ValueBoxListDropDown::Open(ValueBox& box)
         form->CalcBounds(cellBounds);
         opened = form;
     } else {
+        // Measured first: a MeasureItem handler may delete the box.
+        const QPointer<ValueBox> alive(opener);
+        const int itemWidth = box.DropDownListItemWidth();
+        if (!alive)
+            return nullptr;
         auto* form = new DropDownFormListBox(opener);
         form->SetMinimumHeight(box.DropDownMinimumHeight());
         form->SetMaximumHeight(box.DropDownMaximumHeight());
-        form->SetDropDownOwnerDrawItems(items.Count(), box.DropDownListItemWidth(), box.ItemHeight());
+        form->SetDropDownOwnerDrawItems(items.Count(), itemWidth, box.ItemHeight());
         form->SetSelectedIndex(box.DropDownListSelectedIndex());
         // The rows are the box's own list items (no ComboBoxEdit state).
         QObject::connect(form, &DropDownFormListBox::DrawItem, opener,
@@ -164,7 +170,10 @@ DropDownForm* ValueBoxListDropDown::Open(ValueBox& box)
     // A list combo box is all button; the other styles open from the button part.
     opened->SetOpenerButton(opener,
         box.Style() == ValueBoxStyle::ListComboBox ? boxBounds : ControlPaint::GetComboBoxButtonBounds(boxBounds));
+    const QPointer<DropDownForm> shown(opened);
     opened->Show(opener);
+    if (!shown)
+        return nullptr; // gone with its box
     box.DropDownListShown();
     return opened;
 }

@@ -618,11 +618,11 @@ TEST_F(DropDownFormTest, NestedListClosesWhenItsBoxIsPressedOrTheOuterFormIs)
         return open;
     };
     // The category box's own button closes its list and opens no second one.
-    DropDownFormListBox* nested = openNested();
+    QPointer<DropDownFormListBox> nested = openNested();
     ASSERT_NE(nested, nullptr);
     Click(categories, categories->BoxBounds().center());
     ProcessEvents();
-    EXPECT_TRUE(nested->IsClosed());
+    EXPECT_TRUE(!nested || nested->IsClosed()); // closed forms go away by themselves
     EXPECT_FALSE(categories->DroppedDown());
     EXPECT_TRUE(form->isVisible());
     // A press on the outer form's list closes the nested list only.

@@ -241,12 +241,14 @@ bool TextItemWidthBatch::runEstimate(const QString& text, double& width)
     // steps over the beginning this text shares with the last one are taken
     // over, when they decided the first run already.
     qsizetype from = 0;
-    const qsizetype shared = std::min<qsizetype>(n, qsizetype(steps_.size()));
+    const qsizetype shared = std::min<qsizetype>(n, stepCount_);
     while (from < shared && s[from] == lastText_[size_t(from)])
         ++from;
     if (lastFirstScripted_ < 0 || from <= lastFirstScripted_)
         from = 0;
-    steps_.resize(size_t(from));
+    if (steps_.size() < size_t(n))
+        steps_.resize(size_t(n));
+    stepCount_ = from;
     lastText_.assign(s, size_t(n));
 
     int run = 0;
@@ -254,8 +256,8 @@ bool TextItemWidthBatch::runEstimate(const QString& text, double& width)
     int previousRun = -1;
     char16_t previous = 0;
     if (from > 0) {
-        run = steps_.back().run;
-        w = steps_.back().width;
+        run = steps_[size_t(from - 1)].run;
+        w = steps_[size_t(from - 1)].width;
         previous = s[from - 1];
         previousRun = run;
     } else {
@@ -303,7 +305,8 @@ bool TextItemWidthBatch::runEstimate(const QString& text, double& width)
                 return false;
             w += k;
         }
-        steps_.push_back(Step { w, quint8(run) });
+        steps_[size_t(i)] = Step { w, quint8(run) };
+        stepCount_ = i + 1;
         previous = u;
         previousRun = run;
     }
@@ -352,8 +355,12 @@ int TextItemWidthBatch::upperBound(double estimate)
         runEstimate(probe, width);
         padding = std::max(0, exact(probe) - static_cast<int>(std::ceil(width)));
     }
-    // Widths are multiples of 1/64 pixel: the widest one within the slack.
-    return static_cast<int>(std::ceil(std::floor((estimate + kSlack) * 64.0) / 64.0)) + padding;
+    // Widths are multiples of 1/64 pixel: the widest one within the slack,
+    // rounded up to a whole pixel (in integers: this runs for every row).
+    const double units = (estimate + kSlack) * 64.0;
+    const qint64 q = units >= 0.0 ? static_cast<qint64>(units) : static_cast<qint64>(std::floor(units));
+    const qint64 pixels = q >= 0 ? (q + 63) / 64 : -((-q) / 64);
+    return static_cast<int>(pixels) + padding;
 }
 
 int TextItemWidthBatch::Add(int index, const QString& text)
@@ -368,9 +375,9 @@ int TextItemWidthBatch::Add(int index, const QString& text)
     const int width = upperBound(e);
     setReturnedWidth(index, width);
     if (textOf_)
-        pending_ = Entry { index, e, QString() };
+        pending_ = Entry { index, e, width, QString() };
     else
-        queued_.push_back(Entry { index, e, text });
+        queued_.push_back(Entry { index, e, width, text });
     return width;
 }
 
@@ -380,7 +387,7 @@ void TextItemWidthBatch::commitPending()
         return;
     // A text whose bound is below what another text surely reaches can
     // never be the widest: it is not kept.
-    const int bound = upperBound(pending_->estimate);
+    const int bound = pending_->bound;
     if (bound >= surelyReached_)
         queued_.push_back(*pending_);
     surelyReached_ = std::max(surelyReached_, bound - 1);
@@ -427,7 +434,7 @@ int TextItemWidthBatch::MaxWidth()
         std::pop_heap(order.begin(), order.end());
         const Entry& e = queued_[size_t(-order.back().second)];
         order.pop_back();
-        const int bound = upperBound(e.estimate);
+        const int bound = e.bound;
         if (trusted && bound <= best)
             break;
         const int width = exact(textOf(e));

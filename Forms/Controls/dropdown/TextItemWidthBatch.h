@@ -76,6 +76,7 @@ private:
     struct Entry {
         int index;
         double estimate;
+        int bound; // upperBound(estimate)
         QString text;
     };
     // Advance and ink overhang of a character in a run of a script.
@@ -148,6 +149,7 @@ private:
         quint8 run;
     };
     std::vector<Step> steps_;
+    qsizetype stepCount_ = 0; // steps of lastText_ that are valid
     std::u16string lastText_;
     qsizetype lastFirstScripted_ = -1;
     std::vector<Entry> queued_;

@@ -10,7 +10,10 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
+
+#include <cmath>
 
 using namespace Orvane::Platform;
 using namespace Orvane::Test;
@@ -48,6 +51,29 @@ TEST_F(OrvaneTest, TextFlagsPrefixWrapAndEllipsis)
     ASSERT_FALSE(ink.isEmpty());
     EXPECT_TRUE(r.contains(ink));
     EXPECT_GT(ink.height(), QFontMetrics(font).height()); // two lines shown
+}
+
+TEST_F(OrvaneTest, SingleLineEllipsisOnlyWhenTheTextDoesNotFit)
+{
+    const QFont font = QApplication::font();
+    for (const QString& text :
+        { QStringLiteral("Pipe run 000012"), QStringLiteral("AVAWAY To"), QString::fromUtf8("配管ルート 12") }) {
+        SCOPED_TRACE(text.toStdString());
+        const int fits = static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
+        auto draw = [&](int width, TextFormatFlags more) {
+            return Paint(
+                QSize(fits + 20, 30),
+                [&](QPainter& p) {
+                    TextRenderer::DrawText(p, text, font, QRect(2, 2, width, 24), kInk,
+                        TextFormatFlags::SingleLine | TextFormatFlags::NoPadding | TextFormatFlags::NoPrefix | more);
+                },
+                kBackground);
+        };
+        // Exactly wide enough: drawn whole; any narrower: cut with an ellipsis.
+        EXPECT_EQ(draw(fits, TextFormatFlags::EndEllipsis), draw(fits, TextFormatFlags::Default));
+        EXPECT_NE(draw(fits - 3, TextFormatFlags::EndEllipsis), draw(fits - 3, TextFormatFlags::Default));
+        EXPECT_LE(InkBounds(draw(fits - 3, TextFormatFlags::EndEllipsis), kBackground).right(), 2 + fits - 3);
+    }
 }
 
 TEST_F(OrvaneTest, TextClipsUnlessToldNotTo)
@@ -171,7 +197,8 @@ TEST_F(OrvaneTest, NoFullWidthCharacterBreakWrapsOnlyAtSpaces)
     const QFont font = QApplication::font();
     const QFontMetrics fm(font);
     const QString run = QStringLiteral("配管配管配管配管");
-    const int narrow = fm.horizontalAdvance(QStringLiteral("配管配")) + 2 * TextRenderer::HorizontalPadding(font, TextFormatFlags::WordBreak);
+    const int narrow = fm.horizontalAdvance(QStringLiteral("配管配"))
+        + 2 * TextRenderer::HorizontalPadding(font, TextFormatFlags::WordBreak);
     const auto lines = [&](const QString& text, TextFormatFlags extra) {
         const QSize s = TextRenderer::MeasureText(text, font, QSize(narrow, 1000), TextFormatFlags::WordBreak | extra);
         return s.height() / fm.height();
@@ -183,7 +210,7 @@ TEST_F(OrvaneTest, NoFullWidthCharacterBreakWrapsOnlyAtSpaces)
     EXPECT_EQ(lines(QStringLiteral("配管 配管 配管"), TextFormatFlags::NoFullWidthCharacterBreak), 3);
     // The joiners never change the width of what is drawn.
     EXPECT_EQ(TextRenderer::MeasureText(run, font, QSize(1000, 1000), TextFormatFlags::WordBreak).width(),
-              TextRenderer::MeasureText(run, font, QSize(1000, 1000),
-                                        TextFormatFlags::WordBreak | TextFormatFlags::NoFullWidthCharacterBreak)
-                  .width());
+        TextRenderer::MeasureText(
+            run, font, QSize(1000, 1000), TextFormatFlags::WordBreak | TextFormatFlags::NoFullWidthCharacterBreak)
+            .width());
 }

@@ -77,7 +77,8 @@ protected:
         QFont bold = font();
         bold.setBold(true);
         p.setFont(bold);
-        p.drawText(QRect(x0, y, 300, fm.height() + 4), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Line patterns"));
+        p.drawText(
+            QRect(x0, y, 300, fm.height() + 4), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Line patterns"));
         p.setFont(font());
         y += fm.height() + 8;
         const Tools::PatternsEx& patterns = SampleHost::Patterns();
@@ -101,7 +102,7 @@ protected:
             p.drawLine(x0 + 8, cy, x0 + 160, cy);
             p.setPen(palette().windowText().color());
             p.drawText(QRect(x0 + 170, y, 220, fm.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                       QStringLiteral("%1  %2").arg(item->ID).arg(item->Name));
+                QStringLiteral("%1  %2").arg(item->ID).arg(item->Name));
             y += fm.height() + 4;
         }
 
@@ -109,7 +110,8 @@ protected:
         y = top;
         const int x1 = 760;
         p.setFont(bold);
-        p.drawText(QRect(x1, y, 220, fm.height() + 4), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Hatch styles"));
+        p.drawText(
+            QRect(x1, y, 220, fm.height() + 4), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Hatch styles"));
         p.setFont(font());
         y += fm.height() + 8;
         const Tools::HatchStyles& hatches = SampleHost::HatchStyles();
@@ -145,15 +147,15 @@ protected:
         // The icon store at the current scale.
         y = std::max(widthsBottom, y) + 12;
         p.setFont(bold);
-        p.drawText(QRect(8, y, 400, fm.height() + 4), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Small and large icons"));
+        p.drawText(QRect(8, y, 400, fm.height() + 4), Qt::AlignLeft | Qt::AlignVCenter,
+            QStringLiteral("Small and large icons"));
         p.setFont(font());
         y += fm.height() + 8;
-        const QStringList keys = {QStringLiteral("Folder"), QStringLiteral("File"), QStringLiteral("Help"),
-                                  QStringLiteral("PinON"), QStringLiteral("PinOFF"), QStringLiteral("Cut"),
-                                  QStringLiteral("Copy"), QStringLiteral("Paste"), QStringLiteral("Layer"),
-                                  QStringLiteral("Dropper"), QStringLiteral("Pipe"), QStringLiteral("Duct"),
-                                  QStringLiteral("Wire"), QStringLiteral("Grid"), QStringLiteral("Valve"),
-                                  QStringLiteral("Settings")};
+        const QStringList keys
+            = { QStringLiteral("Folder"), QStringLiteral("File"), QStringLiteral("Help"), QStringLiteral("PinON"),
+                  QStringLiteral("PinOFF"), QStringLiteral("Cut"), QStringLiteral("Copy"), QStringLiteral("Paste"),
+                  QStringLiteral("Layer"), QStringLiteral("Dropper"), QStringLiteral("Pipe"), QStringLiteral("Duct"),
+                  QStringLiteral("Wire"), QStringLiteral("Grid"), QStringLiteral("Valve"), QStringLiteral("Settings") };
         int x = 8;
         for (const QString& key : keys) {
             if (const QPixmap* small = Application::SmallImages().Item(key))

@@ -646,3 +646,14 @@ TEST_F(DropDownFormTest, LosingTheApplicationsActivationDismissesEveryForm)
     // Turned to another application: the owner's window is not activated.
     EXPECT_NE(QApplication::activeWindow(), owner.get());
 }
+
+TEST_F(DropDownFormTest, ATapWithoutAMoveChoosesTheRow)
+{
+    // A touch tap, or a form opened under a resting pointer: no move first.
+    DropDownFormListBox* form = OpenList(6, 0);
+    QWidget* viewport = form->List()->viewport();
+    const QPoint p = RowCenter(form->List(), 4);
+    SendMouse(viewport, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(viewport, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(recorder.events, (QStringList { "Closed", "Selected:4" }));
+}

@@ -134,6 +134,18 @@ QList<int> Scattered(int n)
     return rows;
 }
 
+// The anchor's list before a move: the rows, the moved ones selected.
+void FillSelected(QListWidget& list, const QStringList& texts, const QList<int>& rows)
+{
+    list.setUniformItemSizes(true);
+    list.resize(kWidth, kHeight);
+    list.setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list.addItems(texts);
+    for (int r : rows)
+        list.item(r)->setSelected(true);
+    list.visualItemRect(list.item(0));
+}
+
 QString MoveKey(const benchmark::State& state)
 {
     return QStringLiteral("move %1 scattered rows of %2 to the top").arg(kMoved).arg(state.range(0));
@@ -162,8 +174,8 @@ void BM_ListBox_MoveScatteredToTop(benchmark::State& state)
     Orvane::Bench::Ours(state, MoveKey(state));
 }
 
-// The rows' texts in their new order, added again in one call.
-void BM_QListWidget_MoveScatteredToTopLinear(benchmark::State& state)
+// The anchor's move, timed from the filled list to the repainted one.
+template <typename Move> void MoveAnchor(benchmark::State& state, Move move)
 {
     const int n = static_cast<int>(state.range(0));
     const QStringList texts = Texts(n);
@@ -171,15 +183,19 @@ void BM_QListWidget_MoveScatteredToTopLinear(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         QListWidget list;
-        list.setUniformItemSizes(true);
-        list.resize(kWidth, kHeight);
-        list.setSelectionMode(QAbstractItemView::ExtendedSelection);
-        list.addItems(texts);
-        for (int r : rows)
-            list.item(r)->setSelected(true);
-        list.visualItemRect(list.item(0));
+        FillSelected(list, texts, rows);
         state.ResumeTiming();
+        move(list, rows);
+        list.visualItemRect(list.item(0));
+        PaintViewport(list);
+    }
+}
 
+// The rows' texts in their new order, added again in one call.
+void BM_QListWidget_MoveScatteredToTopLinear(benchmark::State& state)
+{
+    MoveAnchor(state, [](QListWidget& list, const QList<int>& rows) {
+        const int n = list.count();
         std::vector<bool> moved(static_cast<size_t>(n), false);
         QStringList order;
         order.reserve(n);
@@ -193,9 +209,7 @@ void BM_QListWidget_MoveScatteredToTopLinear(benchmark::State& state)
         list.clear();
         list.addItems(order);
         list.setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
-        list.visualItemRect(list.item(0));
-        PaintViewport(list);
-    }
+    });
     Orvane::Bench::Anchor(
         state, MoveKey(state), QStringLiteral("QListWidget, uniform item sizes, clear and addItems in the new order"));
 }
@@ -203,21 +217,7 @@ void BM_QListWidget_MoveScatteredToTopLinear(benchmark::State& state)
 // One takeItem/insertItem per moved row.
 void BM_QListWidget_MoveScatteredToTop(benchmark::State& state)
 {
-    const int n = static_cast<int>(state.range(0));
-    const QStringList texts = Texts(n);
-    const QList<int> rows = Scattered(n);
-    for (auto _ : state) {
-        state.PauseTiming();
-        QListWidget list;
-        list.setUniformItemSizes(true);
-        list.resize(kWidth, kHeight);
-        list.setSelectionMode(QAbstractItemView::ExtendedSelection);
-        list.addItems(texts);
-        for (int r : rows)
-            list.item(r)->setSelected(true);
-        list.visualItemRect(list.item(0));
-        state.ResumeTiming();
-
+    MoveAnchor(state, [](QListWidget& list, const QList<int>& rows) {
         // Taken from the bottom up so the remaining indexes stay valid.
         QList<QListWidgetItem*> taken;
         taken.reserve(rows.size());
@@ -228,9 +228,7 @@ void BM_QListWidget_MoveScatteredToTop(benchmark::State& state)
             taken[k]->setSelected(k == 0);
         }
         list.setCurrentRow(0, QItemSelectionModel::NoUpdate);
-        list.visualItemRect(list.item(0));
-        PaintViewport(list);
-    }
+    });
     Orvane::Bench::Anchor(
         state, MoveKey(state), QStringLiteral("QListWidget, uniform item sizes, takeItem/insertItem per row"), true);
 }

@@ -75,6 +75,21 @@ protected:
         return form;
     }
 
+    // A category form holding "category/item" entries, shown under a
+    // 120 x 22 cell at (100, 100) and recorded.
+    DropDownFormListBoxWithCategory* OpenCategories(const QStringList& entries, int selected)
+    {
+        auto* form = new DropDownFormListBoxWithCategory(owner.get());
+        for (const QString& entry : entries)
+            form->AddItem(entry.section(QLatin1Char('/'), 0, 0), entry.section(QLatin1Char('/'), 1));
+        form->SetSelectedIndex(selected);
+        form->CalcBounds(QRect(100, 100, 120, 22));
+        recorder.Watch(form);
+        form->Show(owner.get());
+        ProcessEvents();
+        return form;
+    }
+
     std::unique_ptr<QWidget> owner;
     Recorder recorder;
 };
@@ -429,16 +444,7 @@ TEST_F(DropDownFormTest, CategoriesFollowTheOrderItemsWereAdded)
 
 TEST_F(DropDownFormTest, CategoryFormChoosesAFlatIndex)
 {
-    auto* form = new DropDownFormListBoxWithCategory(owner.get());
-    for (const char* item : { "x", "y" })
-        form->AddItem("A", item);
-    for (const char* item : { "z", "v" })
-        form->AddItem("B", item);
-    form->SetSelectedIndex(2);
-    form->CalcBounds(QRect(100, 100, 120, 22));
-    recorder.Watch(form);
-    form->Show(owner.get());
-    ProcessEvents();
+    auto* form = OpenCategories({ "A/x", "A/y", "B/z", "B/v" }, 2);
     EXPECT_TRUE(Application::FormManager::IsRegistered(form));
     QTest::keyClick(form->List(), Qt::Key_Down);
     QTest::keyClick(form->List(), Qt::Key_Return);
@@ -448,13 +454,7 @@ TEST_F(DropDownFormTest, CategoryFormChoosesAFlatIndex)
 
 TEST_F(DropDownFormTest, CategoryFormGivesTheListTheKeys)
 {
-    auto* form = new DropDownFormListBoxWithCategory(owner.get());
-    form->AddItem("A", "x");
-    form->AddItem("B", "y");
-    form->SetSelectedIndex(0);
-    form->CalcBounds(QRect(100, 100, 120, 22));
-    form->Show(owner.get());
-    ProcessEvents();
+    auto* form = OpenCategories({ "A/x", "B/y" }, 0);
     EXPECT_EQ(QApplication::focusWidget(), form->List());
     // After the category box had the keys, the pointer over the list brings them back.
     form->CategoryBox()->setFocus();
@@ -467,15 +467,7 @@ TEST_F(DropDownFormTest, CategoryFormGivesTheListTheKeys)
 
 TEST_F(DropDownFormTest, CategoryBoxOpensItsOwnListInsideTheForm)
 {
-    auto* form = new DropDownFormListBoxWithCategory(owner.get());
-    form->AddItem("A", "x");
-    form->AddItem("B", "y");
-    form->AddItem("B", "z");
-    form->SetSelectedIndex(0);
-    form->CalcBounds(QRect(100, 100, 120, 22));
-    recorder.Watch(form);
-    form->Show(owner.get());
-    ProcessEvents();
+    auto* form = OpenCategories({ "A/x", "B/y", "B/z" }, 0);
     ValueBox* categories = form->CategoryBox();
     Click(categories, categories->BoxBounds().center());
     ProcessEvents();
@@ -599,14 +591,7 @@ TEST_F(DropDownFormTest, AButtonThatOpensAFormClosesItAgain)
 
 TEST_F(DropDownFormTest, NestedListClosesWhenItsBoxIsPressedOrTheOuterFormIs)
 {
-    auto* form = new DropDownFormListBoxWithCategory(owner.get());
-    form->AddItem("A", "x");
-    form->AddItem("B", "y");
-    form->SetSelectedIndex(0);
-    form->CalcBounds(QRect(100, 100, 120, 22));
-    recorder.Watch(form);
-    form->Show(owner.get());
-    ProcessEvents();
+    auto* form = OpenCategories({ "A/x", "B/y" }, 0);
     ValueBox* categories = form->CategoryBox();
     auto openNested = [&] {
         Click(categories, categories->BoxBounds().center());

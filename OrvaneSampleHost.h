@@ -2,15 +2,21 @@
 
 // The embedded default host: realistic CAD tables, settings in an INI file,
 // icon stores, command dispatch, the drop-down form manager and a message box.
+#include <QList>
 #include <QRect>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 namespace Orvane::Tools {
 class Colors;
 class Widths;
 class PatternsEx;
 class HatchStyles;
+class SpotPartsTree;
+class ElectricBoardManagementInfo;
+struct LayerInfo;
 } // namespace Orvane::Tools
 
 class QWidget;
@@ -47,6 +53,11 @@ QStringList ErrorLog();
 void ClearErrorLog();
 // Turns a named debug switch of the host on or off (and debug mode with it).
 void SetDebugSwitch(const QString& name, bool on);
+// The sample drawing's layers, spot-parts catalogue and board-management
+// structure.
+QList<Orvane::Tools::LayerInfo> Layers();
+std::shared_ptr<Orvane::Tools::SpotPartsTree> SpotPartsCatalogue();
+std::shared_ptr<Orvane::Tools::ElectricBoardManagementInfo> BoardManagementInfo();
 // The folder with the sample report templates.
 QString TemplatesFolder();
 

@@ -3,7 +3,7 @@
 #include "Forms/ControlPaint.h"
 
 #include "Forms/ControlPaintDetail.h"
-#include "host/Images.h"
+#include "host/DpiHelper.h"
 #include "host/Services.h"
 #include "platform/Geometry.h"
 #include "platform/PlatformPaint.h"
@@ -22,30 +22,18 @@ using Platform::ClassicButtonStates;
 using Platform::Right;
 using Platform::SystemColors;
 namespace App = Orvane::Application;
+using App::DpiHelper;
 
 namespace {
 
-using ControlPaintDetail::Scaled;
-
-// The host's small image for a key; the designer stand-in when the host has
-// no image stores. A null pixmap when the key is unknown.
-QPixmap smallImage(const QString& imageKey)
-{
-    if (!App::HasImageStores())
-        return App::CreateSmallImageForDesigner(imageKey);
-    const QPixmap* image = App::SmallImages().Item(imageKey);
-    return image ? *image : QPixmap();
-}
-
-QSize logicalSize(const QPixmap& image)
-{
-    return image.deviceIndependentSize().toSize();
-}
+using ControlPaintDetail::LogicalSize;
+using ControlPaintDetail::PainterScope;
+using ControlPaintDetail::StoreImage;
 
 // The image centred in r at its natural size.
 QRect centredImageBounds(const QRect& r, const QPixmap& image)
 {
-    const QSize s = logicalSize(image);
+    const QSize s = LogicalSize(image);
     return QRect(r.x() + r.width() / 2 - s.width() / 2, r.y() + r.height() / 2 - s.height() / 2, s.width(), s.height());
 }
 
@@ -53,27 +41,12 @@ QRect centredImageBounds(const QRect& r, const QPixmap& image)
 // neighbouring chrome.
 QRect pushButtonBounds(const QRect& bounds)
 {
-    const int one = Scaled(1);
+    const int one = DpiHelper::ToDevice(1);
     return one > 1 ? Platform::Inflate(bounds, -(one - 1), -(one - 1)) : bounds;
 }
 
-// Saves the painter and clips to the cell; the themed border of the grown
-// rectangle falls outside and is cut away.
-class CellScope {
-public:
-    CellScope(QPainter& g, const QRect& bounds) : g_(g)
-    {
-        g_.save();
-        g_.setClipRect(bounds, Qt::IntersectClip);
-    }
-    ~CellScope() { g_.restore(); }
-    CellScope(const CellScope&) = delete;
-    CellScope& operator=(const CellScope&) = delete;
-
-private:
-    QPainter& g_;
-};
-
+// The cell is filled edge to edge: the themed border of the grown rectangle
+// falls outside the cell's clip and is cut away.
 QRect cellFace(QPainter& g, const QRect& bounds)
 {
     const QRect grown = Platform::Inflate(bounds, 1, 1);
@@ -87,7 +60,7 @@ void drawArrowCellButton(QPainter& g, const QRect& bounds, ButtonState state, Ce
 {
     const QColor color = state == ButtonState::Disabled ? SystemColors::GrayText() : SystemColors::ControlText();
     ControlPaint::DrawCellButton(g, bounds, ControlPaint::ToPushButtonState(state));
-    const int n = Scaled(11);
+    const int n = DpiHelper::ToDevice(11);
     icon(g, color, bounds.x() + (bounds.width() - n) / 2, bounds.y() + (bounds.height() - n) / 2, n);
 }
 
@@ -102,12 +75,12 @@ IconChrome iconChrome(
 {
     ControlPaint::FillRectangle(g, bounds, backColor);
     if (state == ButtonState::Hot || state == ButtonState::Pressed)
-        ControlPaint::DrawRectangleInner(g, bounds, foreColor, Scaled(1));
+        ControlPaint::DrawRectangleInner(g, bounds, foreColor, DpiHelper::ToDevice(1));
     IconChrome chrome { foreColor, 0 };
     if (state == ButtonState::Disabled)
         chrome.color = SystemColors::GrayText();
     else if (state == ButtonState::Pressed)
-        chrome.shift = Scaled(1);
+        chrome.shift = DpiHelper::ToDevice(1);
     return chrome;
 }
 
@@ -251,7 +224,7 @@ void ControlPaint::DrawImageButton(
     QPainter& graphics, const QRect& bounds, const QString& imageKey, const QColor& backColor, ButtonState state)
 {
     const PushButtonState push = ToPushButtonState(state);
-    const QPixmap image = smallImage(imageKey);
+    const QPixmap image = StoreImage(imageKey);
     FillRectangle(graphics, bounds, backColor);
     if (image.isNull())
         DrawButton(graphics, bounds, push);
@@ -263,14 +236,16 @@ void ControlPaint::DrawImageButton(
 
 void ControlPaint::DrawCellButton(QPainter& graphics, const QRect& bounds, PushButtonState state)
 {
-    CellScope scope(graphics, bounds);
+    PainterScope scope(graphics);
+    graphics.setClipRect(bounds, Qt::IntersectClip);
     const PushButtonState s = ToCorrectPushButtonState(state);
     ButtonRenderer::DrawButton(graphics, cellFace(graphics, bounds), false, s);
 }
 
 void ControlPaint::DrawCellButton(QPainter& graphics, const QRect& bounds, const QString& text, PushButtonState state)
 {
-    CellScope scope(graphics, bounds);
+    PainterScope scope(graphics);
+    graphics.setClipRect(bounds, Qt::IntersectClip);
     const PushButtonState s = ToCorrectPushButtonState(state);
     ButtonRenderer::DrawButton(
         graphics, cellFace(graphics, bounds), text, Platform::SystemFonts::DefaultFont(), false, s);
@@ -278,7 +253,8 @@ void ControlPaint::DrawCellButton(QPainter& graphics, const QRect& bounds, const
 
 void ControlPaint::DrawCellButton(QPainter& graphics, const QRect& bounds, const QPixmap& image, PushButtonState state)
 {
-    CellScope scope(graphics, bounds);
+    PainterScope scope(graphics);
+    graphics.setClipRect(bounds, Qt::IntersectClip);
     const PushButtonState s = ToCorrectPushButtonState(state);
     const QRect face = cellFace(graphics, bounds);
     if (image.isNull())
@@ -296,7 +272,7 @@ void ControlPaint::DrawImageCellButton(
     QPainter& graphics, const QRect& bounds, const QString& imageKey, ButtonState state)
 {
     const PushButtonState push = ToPushButtonState(state);
-    const QPixmap image = smallImage(imageKey);
+    const QPixmap image = StoreImage(imageKey);
     if (image.isNull())
         DrawCellButton(graphics, bounds, push);
     else
@@ -348,7 +324,7 @@ void ControlPaint::DrawScrollIconButton(QPainter& graphics, const QRect& bounds,
     const QColor& backColor, ScrollButton direction, ButtonState state)
 {
     const IconChrome c = iconChrome(graphics, bounds, foreColor, backColor, state);
-    const int p = Scaled(1);
+    const int p = DpiHelper::ToDevice(1);
     const int x = bounds.x() + p + c.shift;
     const int y = bounds.y() + p + c.shift;
     const int size = std::min(bounds.width(), bounds.height()) - 2 * p;
@@ -372,7 +348,7 @@ void ControlPaint::DrawDropDownIconButton(
     QPainter& graphics, const QRect& bounds, const QColor& foreColor, const QColor& backColor, ButtonState state)
 {
     const IconChrome c = iconChrome(graphics, bounds, foreColor, backColor, state);
-    const int p = Scaled(1);
+    const int p = DpiHelper::ToDevice(1);
     DrawDropDownIcon(graphics, c.color, bounds.x() + p + c.shift, bounds.y() + p + c.shift,
         std::min(bounds.width(), bounds.height()) - 2 * p);
 }
@@ -381,10 +357,12 @@ void ControlPaint::DrawDropDownIconButton(
 
 void ControlPaint::DrawCheckBox(QPainter& graphics, const QRect& bounds, CheckBoxState checkBoxState)
 {
-    const QSize glyph = Platform::CheckBoxRenderer::GetGlyphSize(checkBoxState);
+    // The style's glyph size is a 96-DPI metric; it follows the host scale
+    // like the rows the box sits in.
+    const QSize glyph = DpiHelper::ToDevice(Platform::CheckBoxRenderer::GetGlyphSize(checkBoxState));
     Platform::CheckBoxRenderer::DrawCheckBox(graphics,
         QPoint(bounds.x() + (bounds.width() - glyph.width()) / 2, bounds.y() + (bounds.height() - glyph.height()) / 2),
-        checkBoxState);
+        checkBoxState, glyph);
 }
 
 void ControlPaint::DrawCheckBox(QPainter& graphics, const QRect& bounds, Qt::CheckState checkState, ButtonState state)
@@ -466,7 +444,7 @@ void ControlPaint::DrawUpDownBoxButton(QPainter& graphics, const QRect& bounds, 
     ButtonRenderer::DrawButton(graphics, lower, false, up ? PushButtonState::Normal : s);
 
     const QColor color = buttonState == ButtonState::Disabled ? SystemColors::GrayText() : SystemColors::ControlText();
-    const int a = bounds.width() / 2 - Scaled(3);
+    const int a = bounds.width() / 2 - DpiHelper::ToDevice(3);
     const int xl = upper.x() + (upper.width() - 1) / 2;
     const int xr = upper.x() + upper.width() / 2;
     const int top = upper.y() + (upper.height() - a) / 2;
@@ -482,7 +460,8 @@ QRect ControlPaint::GetComboBoxButtonBounds(const QRect& bounds)
 {
     // The style's scroll-bar width is a 96-DPI metric; the button follows the
     // host scale like every other length here.
-    const int bw = Scaled(Platform::SystemInformation::VerticalScrollBarWidth()) - 2 * Scaled(1);
+    const int bw
+        = DpiHelper::ToDevice(Platform::SystemInformation::VerticalScrollBarWidth()) - 2 * DpiHelper::ToDevice(1);
     if (Platform::ComboBoxRenderer::IsSupported())
         return QRect(Right(bounds) - bw, bounds.y(), bw, bounds.height());
     const QSize b3 = Platform::SystemInformation::Border3DSize();

@@ -17,11 +17,14 @@
 
 namespace Orvane::Forms {
 
+using ControlPaintDetail::DrawArcClockwise;
 using ControlPaintDetail::OnePixelPen;
+using ControlPaintDetail::PainterScope;
+using ControlPaintDetail::SolidPen;
+using Orvane::Application::DpiHelper;
 using Platform::Bottom;
 using Platform::Right;
 using Platform::TextFormatFlags;
-namespace Dpi = Orvane::Application;
 
 namespace {
 
@@ -42,23 +45,6 @@ TextFormatFlags itemFormat(ControlPaint::HorizontalAlignment align)
     }
 }
 
-// One pen for outlines; the painter's own pen and brush come back afterwards.
-class PenScope {
-public:
-    PenScope(QPainter& g, const QPen& pen, const QBrush& brush = Qt::NoBrush) : g_(g)
-    {
-        g_.save();
-        g_.setPen(pen);
-        g_.setBrush(brush);
-    }
-    ~PenScope() { g_.restore(); }
-    PenScope(const PenScope&) = delete;
-    PenScope& operator=(const PenScope&) = delete;
-
-private:
-    QPainter& g_;
-};
-
 } // namespace
 
 // --- Fills and frames ---
@@ -74,7 +60,7 @@ void ControlPaint::FillPolygon(QPainter& graphics, const QPolygon& range, const 
 {
     if (!color.isValid() || range.isEmpty())
         return;
-    PenScope scope(graphics, OnePixelPen(color), QBrush(color));
+    PainterScope scope(graphics, OnePixelPen(color), QBrush(color));
     graphics.drawPolygon(range);
     // Qt's aliased lines may leave out an end pixel; the corners are part of
     // the outline, so set them explicitly.
@@ -85,7 +71,7 @@ void ControlPaint::DrawRectangle(QPainter& graphics, const QRect& bounds, const 
 {
     if (!color.isValid() || bounds.width() < 0 || bounds.height() < 0)
         return;
-    PenScope scope(graphics, OnePixelPen(color));
+    PainterScope scope(graphics, OnePixelPen(color));
     graphics.drawRect(QRectF(bounds.x(), bounds.y(), bounds.width(), bounds.height()));
 }
 
@@ -118,7 +104,7 @@ void ControlPaint::DrawRectangleInner(QPainter& graphics, const QRect& bounds, c
 
 void ControlPaint::DrawIconButtonBorder(QPainter& graphics, const QRect& bounds, const QColor& color)
 {
-    DrawRectangleInner(graphics, bounds, color, Dpi::DpiHelper::ToDevice(1));
+    DrawRectangleInner(graphics, bounds, color, DpiHelper::ToDevice(1));
 }
 
 void ControlPaint::DrawRoundedRectangle(
@@ -129,14 +115,9 @@ void ControlPaint::DrawRoundedRectangle(
     const int r = std::max(0, radius);
     const int d = 2 * r;
     const int left = bounds.x(), top = bounds.y(), right = Right(bounds), bottom = Bottom(bounds);
-    // A one-pixel side covers both of its end points, as the window system's
-    // thin lines do; Qt's flat cap would leave the last pixel out.
-    PenScope scope(
-        graphics, QPen(color, width, Qt::SolidLine, width == 1 ? Qt::SquareCap : Qt::FlatCap, Qt::MiterJoin));
+    PainterScope scope(graphics, SolidPen(color, width));
     if (d > 0) {
-        // Angles as the window system gives them (clockwise, y down); Qt's run
-        // counter-clockwise, hence the negated start and sweep.
-        auto arc = [&](int x, int y, int start) { graphics.drawArc(QRectF(x, y, d, d), -start * 16, -90 * 16); };
+        auto arc = [&](int x, int y, int start) { DrawArcClockwise(graphics, QRectF(x, y, d, d), start, 90); };
         arc(left, top, 180);
         arc(right - d, top, 270);
         arc(left, bottom - d, 90);
@@ -185,7 +166,7 @@ QSize ControlPaint::MeasureTextItem(const QString& text, const QFont& font)
 void ControlPaint::DrawTabItem(QPainter& graphics, const QRect& bounds, const QColor& tabColor,
     const QColor& underColor, const QColor& edgeColor, TabAlignment alignment)
 {
-    const int d = Dpi::DpiHelper::ToDevice(1);
+    const int d = DpiHelper::ToDevice(1);
     const int c = 2 * d;
     const int t = d - 1;
     const int L = bounds.x(), T = bounds.y(), R = Right(bounds), B = Bottom(bounds);

@@ -15,10 +15,12 @@ namespace Orvane::Forms {
 namespace {
 
 using ControlPaintDetail::OnePixelPen;
+using ControlPaintDetail::PainterScope;
+using Orvane::Application::DpiHelper;
 
 int defaultSize()
 {
-    return Orvane::Application::DpiHelper::ToDevice(11);
+    return DpiHelper::ToDevice(11);
 }
 
 // The integers every chevron and mark is built from, for one icon size.
@@ -44,8 +46,12 @@ struct Grid {
     }
 };
 
-void polygonAt(QPainter& g, const QColor& color, const QPoint& anchor, std::initializer_list<QPoint> offsets)
+// An icon of no size draws nothing (a degenerate polygon would still leave a dot).
+void polygonAt(
+    QPainter& g, const QColor& color, const Grid& grid, const QPoint& anchor, std::initializer_list<QPoint> offsets)
 {
+    if (grid.s <= 0.0f)
+        return;
     QPolygon poly;
     poly.reserve(static_cast<qsizetype>(offsets.size()));
     for (const QPoint& o : offsets)
@@ -62,16 +68,15 @@ void strokes(QPainter& g, const QColor& color, int x, int y, float s, std::initi
 {
     if (!color.isValid() || s <= 0.0f)
         return;
-    g.save();
-    g.setPen(QPen(color, s, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    g.setBrush(Qt::NoBrush);
+    PainterScope scope(g, QPen(color, s, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     for (const Segment& seg : segments)
         g.drawLine(QPointF(x + seg.x1 * s, y + seg.y1 * s), QPointF(x + seg.x2 * s, y + seg.y2 * s));
-    g.restore();
 }
 
 void boxIcon(QPainter& g, const QColor& color, const QColor& boxColor, int x, int y, int size, bool plus)
 {
+    if (size <= 0)
+        return;
     const int d = static_cast<int>(Grid(size).s);
     const QRect box(x + d, y + d, size - 2 * d, size - 2 * d);
     ControlPaint::FillRectangle(g, box, boxColor);
@@ -87,14 +92,14 @@ void ControlPaint::DrawDropDownIcon(QPainter& graphics, const QColor& color, int
 {
     const Grid gr(size);
     const int h = gr.h;
-    polygonAt(graphics, color, gr.Anchor(x, y, 5, 7), { { -h, -h }, { h, -h }, { 0, 0 } });
+    polygonAt(graphics, color, gr, gr.Anchor(x, y, 5, 7), { { -h, -h }, { h, -h }, { 0, 0 } });
 }
 
 void ControlPaint::DrawDownArrowIcon(QPainter& graphics, const QColor& color, int x, int y, int size)
 {
     const Grid gr(size);
     const int h = gr.h, w = gr.w;
-    polygonAt(graphics, color, gr.Anchor(x, y, 5, 7),
+    polygonAt(graphics, color, gr, gr.Anchor(x, y, 5, 7),
         { { 0, 0 }, { h, -h }, { h - w, -h - w }, { 0, -2 * w }, { w - h, -h - w }, { -h, -h } });
 }
 
@@ -102,7 +107,7 @@ void ControlPaint::DrawUpArrowIcon(QPainter& graphics, const QColor& color, int 
 {
     const Grid gr(size);
     const int h = gr.h, w = gr.w;
-    polygonAt(graphics, color, gr.Anchor(x, y, 5, 3),
+    polygonAt(graphics, color, gr, gr.Anchor(x, y, 5, 3),
         { { 0, 0 }, { h, h }, { h - w, h + w }, { 0, 2 * w }, { w - h, h + w }, { -h, h } });
 }
 
@@ -110,7 +115,7 @@ void ControlPaint::DrawLeftArrowIcon(QPainter& graphics, const QColor& color, in
 {
     const Grid gr(size);
     const int h = gr.h, w = gr.w;
-    polygonAt(graphics, color, gr.Anchor(x, y, 3, 5),
+    polygonAt(graphics, color, gr, gr.Anchor(x, y, 3, 5),
         { { 0, 0 }, { h, h }, { h + w, h - w }, { 2 * w, 0 }, { h + w, w - h }, { h, -h } });
 }
 
@@ -118,7 +123,7 @@ void ControlPaint::DrawRightArrowIcon(QPainter& graphics, const QColor& color, i
 {
     const Grid gr(size);
     const int h = gr.h, w = gr.w;
-    polygonAt(graphics, color, gr.Anchor(x, y, 7, 5),
+    polygonAt(graphics, color, gr, gr.Anchor(x, y, 7, 5),
         { { 0, 0 }, { -h, h }, { -h - w, h - w }, { -2 * w, 0 }, { -h - w, w - h }, { -h, -h } });
 }
 
@@ -126,7 +131,7 @@ void ControlPaint::DrawDropDownCellIcon(QPainter& graphics, const QColor& color,
 {
     const Grid gr(size);
     const int h = gr.h, w = gr.w;
-    polygonAt(graphics, color, gr.Anchor(x, y, 5, 8),
+    polygonAt(graphics, color, gr, gr.Anchor(x, y, 5, 8),
         { { 0, 0 }, { h, -h }, { h, -h - w }, { 0, -w }, { -h, -h - w }, { -h, -h } });
 }
 
@@ -134,7 +139,7 @@ void ControlPaint::DrawDropUpCellIcon(QPainter& graphics, const QColor& color, i
 {
     const Grid gr(size);
     const int h = gr.h, w = gr.w;
-    polygonAt(graphics, color, gr.Anchor(x, y, 5, 2),
+    polygonAt(graphics, color, gr, gr.Anchor(x, y, 5, 2),
         { { 0, 0 }, { h, h }, { h, h + w }, { 0, w }, { -h, h + w }, { -h, h } });
 }
 
@@ -142,7 +147,7 @@ void ControlPaint::DrawDropLeftCellIcon(QPainter& graphics, const QColor& color,
 {
     const Grid gr(size);
     const int h = gr.h, w = gr.w;
-    polygonAt(graphics, color, gr.Anchor(x, y, 2, 5),
+    polygonAt(graphics, color, gr, gr.Anchor(x, y, 2, 5),
         { { 0, 0 }, { h, h }, { h + w, h }, { w, 0 }, { h + w, -h }, { h, -h } });
 }
 
@@ -150,7 +155,7 @@ void ControlPaint::DrawDropRightCellIcon(QPainter& graphics, const QColor& color
 {
     const Grid gr(size);
     const int h = gr.h, w = gr.w;
-    polygonAt(graphics, color, gr.Anchor(x, y, 8, 5),
+    polygonAt(graphics, color, gr, gr.Anchor(x, y, 8, 5),
         { { 0, 0 }, { -h, h }, { -h - w, h }, { -w, 0 }, { -h - w, -h }, { -h, -h } });
 }
 
@@ -158,17 +163,17 @@ void ControlPaint::DrawBackIcon(QPainter& graphics, const QColor& color, int x, 
 {
     const Grid gr(size);
     const int h = gr.h, k = gr.k;
-    polygonAt(graphics, color, gr.Anchor(x, y, 1, 5),
+    polygonAt(graphics, color, gr, gr.Anchor(x, y, 1, 5),
         { { 0, 0 }, { h, h }, { h, k }, { 2 * h + k, k }, { 2 * h + k, -k }, { h, -k }, { h, -h } });
 }
 
 void ControlPaint::DrawCloseIcon(QPainter& graphics, const QColor& color, int x, int y, int size)
 {
-    if (!color.isValid())
+    if (!color.isValid() || size <= 0)
         return;
     // The stroke ends stay at fixed scaled offsets whatever the size.
-    const int p = Orvane::Application::DpiHelper::ToDevice(2);
-    const int q = Orvane::Application::DpiHelper::ToDevice(3);
+    const int p = DpiHelper::ToDevice(2);
+    const int q = DpiHelper::ToDevice(3);
     const int a = size - q - 1;
     const int b = size - p - 1;
     const QPoint o(x, y);
@@ -179,14 +184,11 @@ void ControlPaint::DrawCloseIcon(QPainter& graphics, const QColor& color, int x,
             o + QPoint(p, a) },
     };
     for (const QPolygon& stroke : strokes) {
-        graphics.save();
-        graphics.setPen(OnePixelPen(color));
-        graphics.setBrush(Qt::NoBrush);
+        PainterScope scope(graphics, OnePixelPen(color));
         graphics.drawPolygon(stroke);
         graphics.setPen(Qt::NoPen);
         graphics.setBrush(color);
         graphics.drawPolygon(stroke);
-        graphics.restore();
     }
 }
 

@@ -19,8 +19,11 @@ namespace Orvane::Forms {
 
 namespace {
 
-using ControlPaintDetail::Scaled;
+using ControlPaintDetail::EvenDashPattern;
+using ControlPaintDetail::LogicalSize;
+using ControlPaintDetail::PainterScope;
 using ControlPaintDetail::SolidPen;
+using ControlPaintDetail::StoreImage;
 using Orvane::Application::DpiHelper;
 using Orvane::Platform::Bottom;
 using Orvane::Platform::Right;
@@ -177,15 +180,6 @@ PatternRow ResolvePattern(
     return { byLayerText, {}, true };
 }
 
-// Qt wants dash/gap pairs; an odd list repeats once so that dashes and gaps
-// keep alternating through the cycle.
-QVector<qreal> EvenDashPattern(QVector<qreal> dashes)
-{
-    if (dashes.size() % 2 == 1)
-        dashes += QVector<qreal>(dashes);
-    return dashes;
-}
-
 // The by-layer row of a CG colour list, with the layer colour's short name.
 QString CGColorByLayerText(bool byLayerColor, std::uint32_t layerCGColor)
 {
@@ -195,23 +189,11 @@ QString CGColorByLayerText(bool byLayerColor, std::uint32_t layerCGColor)
     return text;
 }
 
-QPixmap DesignerOrStoreImage(const QString& imageKey, bool& found)
-{
-    if (Orvane::Application::HasImageStores()) {
-        const QPixmap* image = Orvane::Application::SmallImages().Item(imageKey);
-        found = image && !image->isNull();
-        return found ? *image : QPixmap();
-    }
-    QPixmap image = Orvane::Application::CreateSmallImageForDesigner(imageKey);
-    found = !image.isNull();
-    return image;
-}
-
 QSize ImageSize(const QPixmap* image)
 {
     if (!image || image->isNull())
-        return QSize(Scaled(16), Scaled(16));
-    return image->deviceIndependentSize().toSize();
+        return QSize(DpiHelper::ToDevice(16), DpiHelper::ToDevice(16));
+    return LogicalSize(*image);
 }
 
 } // namespace
@@ -224,9 +206,9 @@ void ControlPaint::DrawColorItem(QPainter& graphics, DrawColorType drawColorType
     // A row without area shows nothing (the swatch would land outside it).
     if (bounds.isEmpty())
         return;
-    const int col = Scaled(20);
-    const int g = Scaled(2);
-    const int p = Scaled(1);
+    const int col = DpiHelper::ToDevice(20);
+    const int g = DpiHelper::ToDevice(2);
+    const int p = DpiHelper::ToDevice(1);
     if (drawColorType == DrawColorType::Normal || drawColorType == DrawColorType::None) {
         QRect swatch;
         swatch.setX(bounds.x() + g);
@@ -236,11 +218,9 @@ void ControlPaint::DrawColorItem(QPainter& graphics, DrawColorType drawColorType
         if (swatch.width() > 0 && swatch.height() > 0) {
             graphics.fillRect(swatch, color);
             if (drawColorType == DrawColorType::None) {
-                graphics.save();
-                graphics.setPen(SolidPen(QColor(Qt::red), p));
+                PainterScope scope(graphics, SolidPen(QColor(Qt::red), p));
                 graphics.drawLine(
                     QPoint(swatch.x() + p, Bottom(swatch) - p - 1), QPoint(Right(swatch) - p - 1, swatch.y() + p));
-                graphics.restore();
             }
             DrawRectangleInner(graphics, swatch, foreColor, p);
         }
@@ -287,7 +267,7 @@ void ControlPaint::DrawColorItem(QPainter& graphics, const Orvane::Tools::Colors
 
 QSize ControlPaint::MeasureColorItem(const QString& text, const QFont& font)
 {
-    return WidenedBy(MeasureTextItem(text, font), Scaled(20));
+    return WidenedBy(MeasureTextItem(text, font), DpiHelper::ToDevice(20));
 }
 
 QSize ControlPaint::MeasureColorItem(
@@ -428,18 +408,16 @@ void ControlPaint::DrawWidthItem(QPainter& graphics, double width, const QString
     const QFont& font, const QRect& bounds, const QColor& foreColor, const QColor& backColor)
 {
     FillRectangle(graphics, bounds, backColor);
-    const int col = Scaled(20);
-    const int g = Scaled(2);
+    const int col = DpiHelper::ToDevice(20);
+    const int g = DpiHelper::ToDevice(2);
     // A negative width is no width at all; a thin one still shows one pixel.
     if (!hideLine && width >= 0.0 && !bounds.isEmpty()) {
         const double pixels = GraphicsDpi() * width / static_cast<double>(25.4f) + 0.5;
         int penWidth = pixels < 1.0 ? 1 : static_cast<int>(std::min(pixels, 1.0e6));
         penWidth = std::min(penWidth, bounds.height());
         const int y = bounds.y() + bounds.height() / 2;
-        graphics.save();
-        graphics.setPen(SolidPen(foreColor, penWidth));
+        PainterScope scope(graphics, SolidPen(foreColor, penWidth));
         graphics.drawLine(QPoint(bounds.x() + g, y), QPoint(bounds.x() + col - g, y));
-        graphics.restore();
     }
     DrawColumnText(graphics, text, font, bounds, col, foreColor, backColor);
 }
@@ -555,10 +533,10 @@ void ControlPaint::DrawPatternItem(QPainter& graphics, const QVector<double>& pa
     bool hideLine, const QFont& font, const QRect& bounds, const QColor& foreColor, const QColor& backColor, bool lines)
 {
     FillRectangle(graphics, bounds, backColor);
-    const int col = Scaled(50);
-    const int g = Scaled(2);
+    const int col = DpiHelper::ToDevice(50);
+    const int g = DpiHelper::ToDevice(2);
     if (!hideLine && !bounds.isEmpty()) {
-        QPen pen = SolidPen(foreColor, Scaled(1));
+        QPen pen = SolidPen(foreColor, DpiHelper::ToDevice(1));
         const QVector<qreal> dashes = GetPatternDashPattern(pattern, GraphicsDpi());
         if (!dashes.isEmpty()) {
             pen.setCapStyle(Qt::FlatCap);
@@ -567,15 +545,13 @@ void ControlPaint::DrawPatternItem(QPainter& graphics, const QVector<double>& pa
         const int c = bounds.y() + bounds.height() / 2;
         const int x1 = bounds.x() + g;
         const int x2 = bounds.x() + col - g;
-        graphics.save();
-        graphics.setPen(pen);
+        PainterScope scope(graphics, pen);
         if (lines) {
             graphics.drawLine(QPoint(x1, c - g), QPoint(x2, c - g));
             graphics.drawLine(QPoint(x1, c + g), QPoint(x2, c + g));
         } else {
             graphics.drawLine(QPoint(x1, c), QPoint(x2, c));
         }
-        graphics.restore();
     }
     DrawColumnText(graphics, text, font, bounds, col, foreColor, backColor);
 }
@@ -639,7 +615,7 @@ void ControlPaint::DrawPatternItem(QPainter& graphics, const Orvane::Tools::Patt
 
 QSize ControlPaint::MeasurePatternItem(const QString& text, const QFont& font)
 {
-    return WidenedBy(MeasureTextItem(text, font), Scaled(50));
+    return WidenedBy(MeasureTextItem(text, font), DpiHelper::ToDevice(50));
 }
 
 QSize ControlPaint::MeasurePatternItem(
@@ -767,7 +743,7 @@ int ControlPaint::MeasureFontItemMaxWidth(const QStringList& fontFamilies, int f
 void ControlPaint::DrawImageItem(QPainter& graphics, const QPixmap* image, const QString& text, const QFont& font,
     const QRect& bounds, const QColor& foreColor)
 {
-    const int g = Scaled(2);
+    const int g = DpiHelper::ToDevice(2);
     const bool hasImage = image && !image->isNull();
     const QSize size = ImageSize(image);
     if (bounds.isEmpty())
@@ -817,9 +793,8 @@ void ControlPaint::DrawImageItem(QPainter& graphics, const QPixmap& image, const
 void ControlPaint::DrawImageItem(QPainter& graphics, const QString& imageKey, const QString& text, const QFont& font,
     const QRect& bounds, const QColor& foreColor)
 {
-    bool found = false;
-    const QPixmap image = DesignerOrStoreImage(imageKey, found);
-    DrawImageItem(graphics, found ? &image : nullptr, text, font, bounds, foreColor);
+    const QPixmap image = StoreImage(imageKey);
+    DrawImageItem(graphics, image.isNull() ? nullptr : &image, text, font, bounds, foreColor);
 }
 
 void ControlPaint::DrawImageItem(QPainter& graphics, const QString& imageKey, const QString& text, const QFont& font,
@@ -831,7 +806,7 @@ void ControlPaint::DrawImageItem(QPainter& graphics, const QString& imageKey, co
 
 QSize ControlPaint::MeasureImageItem(const QPixmap* image, const QString& text, const QFont& font)
 {
-    return WidenedBy(MeasureTextItem(text, font), ImageSize(image).width() + 2 * Scaled(2));
+    return WidenedBy(MeasureTextItem(text, font), ImageSize(image).width() + 2 * DpiHelper::ToDevice(2));
 }
 
 QSize ControlPaint::MeasureImageItem(const QPixmap& image, const QString& text, const QFont& font)

@@ -20,8 +20,11 @@ namespace Orvane::Forms {
 
 namespace {
 
-using ControlPaintDetail::Scaled;
+using ControlPaintDetail::DrawArcClockwise;
+using ControlPaintDetail::EvenDashPattern;
+using ControlPaintDetail::PainterScope;
 using ControlPaintDetail::SolidPen;
+using Orvane::Application::DpiHelper;
 using Orvane::Platform::Bottom;
 using Orvane::Platform::Right;
 
@@ -30,26 +33,6 @@ QPen DashedPen(const QColor& color, int width, const QVector<qreal>& dashes)
     QPen pen(color, std::max(1, width), Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
     pen.setDashPattern(dashes);
     return pen;
-}
-
-// Saves the painter's pen and brush for the length of one mark.
-class PainterState {
-public:
-    explicit PainterState(QPainter& painter) : painter_(painter) { painter_.save(); }
-    ~PainterState() { painter_.restore(); }
-    PainterState(const PainterState&) = delete;
-    PainterState& operator=(const PainterState&) = delete;
-
-private:
-    QPainter& painter_;
-};
-
-// Angles clockwise from the positive x-axis (the y axis points down), as the
-// geometry is given; Qt counts counter-clockwise in sixteenths.
-void DrawArcClockwise(QPainter& graphics, const QRectF& box, double startDegrees, double sweepDegrees)
-{
-    graphics.drawArc(
-        box, static_cast<int>(std::lround(-startDegrees * 16.0)), static_cast<int>(std::lround(-sweepDegrees * 16.0)));
 }
 
 // The geometry shared by the mark operations: H, h and the two end points.
@@ -67,6 +50,50 @@ struct MarkFrame {
     QPoint End(bool reverse) const { return reverse ? Rp : Lp; }
     QPoint OtherEnd(bool reverse) const { return reverse ? Lp : Rp; }
     static int Sign(bool reverse) { return reverse ? -1 : 1; }
+};
+
+void DrawTriangle(QPainter& graphics, const QPoint& p, int dx, int h, const QColor& color, bool fill);
+
+// The strokes of one mark at its end P, mirrored by `reverse`: offsets along
+// the line point into it.
+struct MarkStrokes {
+    QPainter& graphics;
+    const MarkFrame& f;
+    bool reverse;
+    QPoint P = f.End(reverse);
+    int sg = MarkFrame::Sign(reverse);
+
+    // The point `along` into the line from P and `dy` below it.
+    QPoint At(int along, int dy) const { return QPoint(P.x() + sg * along, P.y() + dy); }
+    // A barb from P to H along, dy up or down (negative: above the line).
+    void Barb(int dy) const { graphics.drawLine(P, At(f.H, dy)); }
+    // A barb closed by a stroke back to the line.
+    void HalfTriangle(int dy) const
+    {
+        Barb(dy);
+        graphics.drawLine(At(f.H, dy), At(f.H, 0));
+    }
+
+    // The marks the edge and omit rows share; false for any other name.
+    // `lineStart` is where the base line then begins.
+    bool DrawShared(const QString& name, const QColor& color, QPoint& lineStart) const
+    {
+        lineStart = P;
+        if (name == QLatin1String("Arrow")) {
+            Barb(f.h);
+            Barb(-f.h);
+        } else if (name == QLatin1String("HalfArrow")) {
+            Barb(-f.h);
+        } else if (name == QLatin1String("HalfTriangle")) {
+            HalfTriangle(-f.h);
+        } else if (name == QLatin1String("Triangle") || name == QLatin1String("FillTriangle")) {
+            DrawTriangle(graphics, P, sg * f.H, f.h, color, name == QLatin1String("FillTriangle"));
+            lineStart = At(f.H, 0);
+        } else {
+            return false;
+        }
+        return true;
+    }
 };
 
 void DrawTriangle(QPainter& graphics, const QPoint& p, int dx, int h, const QColor& color, bool fill)
@@ -98,7 +125,7 @@ void DrawCircle(QPainter& graphics, const QRect& box, const QColor& color, bool 
 // not above the height.
 QRect MarkRowBounds(int fontHeight, const QRect& bounds)
 {
-    const int g = Scaled(2);
+    const int g = DpiHelper::ToDevice(2);
     const int k = ((fontHeight + 1) / 2) * 2 - 1;
     return QRect(bounds.x() + g, bounds.y() + (bounds.height() + 1 - k) / 2, 4 * k, k);
 }
@@ -107,7 +134,7 @@ QRect MarkRowBounds(int fontHeight, const QRect& bounds)
 // narrow for it keeps its right end in view instead.
 QRect PlaceWithoutText(QRect m, const QRect& bounds, bool reverse)
 {
-    const int g = Scaled(2);
+    const int g = DpiHelper::ToDevice(2);
     const int gaps = 2 * g;
     if (m.width() + gaps < bounds.width())
         m.moveLeft(m.x() + (bounds.width() - gaps - m.width()) / 2);
@@ -133,30 +160,20 @@ void ControlPaint::DrawEdgeMarkItem(
     const MarkFrame f(bounds);
     const int H = f.H;
     const int h = f.h;
-    const QPoint P = f.End(reverse);
-    const int sg = MarkFrame::Sign(reverse);
-    PainterState state(graphics);
-    graphics.setPen(SolidPen(color, Scaled(1)));
-    QPoint lineStart = P;
-    if (edgeMarkName == QLatin1String("Arrow")) {
-        graphics.drawLine(P, QPoint(P.x() + sg * H, P.y() + h));
-        graphics.drawLine(P, QPoint(P.x() + sg * H, P.y() - h));
+    PainterScope scope(graphics, SolidPen(color, DpiHelper::ToDevice(1)));
+    const MarkStrokes mark { graphics, f, reverse };
+    QPoint lineStart;
+    if (mark.DrawShared(edgeMarkName, color, lineStart)) {
+        // Arrow, HalfArrow, HalfTriangle, Triangle, FillTriangle.
     } else if (edgeMarkName == QLatin1String("OutsideArrow")) {
-        const QPoint tip(P.x() + sg * 2 * H, P.y());
-        graphics.drawLine(tip, QPoint(P.x() + sg * H, P.y() + h));
-        graphics.drawLine(tip, QPoint(P.x() + sg * H, P.y() - h));
-    } else if (edgeMarkName == QLatin1String("HalfArrow")) {
-        graphics.drawLine(P, QPoint(P.x() + sg * H, P.y() - h));
-    } else if (edgeMarkName == QLatin1String("HalfTriangle")) {
-        graphics.drawLine(P, QPoint(P.x() + sg * H, P.y() - h));
-        graphics.drawLine(QPoint(P.x() + sg * H, P.y() - h), QPoint(P.x() + sg * H, P.y()));
-    } else if (edgeMarkName == QLatin1String("Triangle") || edgeMarkName == QLatin1String("FillTriangle")) {
-        DrawTriangle(graphics, P, sg * H, h, color, edgeMarkName == QLatin1String("FillTriangle"));
-        lineStart = QPoint(P.x() + sg * H, P.y());
+        // Pointing back toward the line's far end, its tip 2H inside.
+        graphics.drawLine(mark.At(2 * H, 0), mark.At(H, h));
+        graphics.drawLine(mark.At(2 * H, 0), mark.At(H, -h));
     } else if (edgeMarkName == QLatin1String("Circle") || edgeMarkName == QLatin1String("FillCircle")) {
         const int left = reverse ? f.Rp.x() + 1 - H : f.Lp.x() + 1;
-        DrawCircle(graphics, QRect(left, P.y() - h, H - 1, H - 1), color, edgeMarkName == QLatin1String("FillCircle"));
-        lineStart = QPoint(P.x() + sg * H, P.y());
+        DrawCircle(
+            graphics, QRect(left, mark.P.y() - h, H - 1, H - 1), color, edgeMarkName == QLatin1String("FillCircle"));
+        lineStart = mark.At(H, 0);
     } else if (edgeMarkName == QLatin1String("Slash") || edgeMarkName == QLatin1String("ReverseSlash")
         || edgeMarkName == QLatin1String("Cross")) {
         // The strokes keep their slant when reversed.
@@ -173,12 +190,12 @@ void ControlPaint::DrawEdgeMarkItem(
             else
                 graphics.drawLine(QPoint(f.Lp.x(), f.Lp.y() - h), QPoint(f.Lp.x() + H - 1, f.Lp.y() + h));
         }
-        lineStart = QPoint(P.x() + sg * h, P.y());
+        lineStart = mark.At(h, 0);
     } else {
         lineStart = f.Lp;
         reverse = false;
     }
-    graphics.setPen(SolidPen(color, Scaled(1)));
+    graphics.setPen(SolidPen(color, DpiHelper::ToDevice(1)));
     graphics.drawLine(lineStart, f.OtherEnd(reverse));
 }
 
@@ -186,7 +203,7 @@ void ControlPaint::DrawEdgeMarkItem(QPainter& graphics, const QString& edgeMarkN
     const QFont& font, const QRect& bounds, const QColor& foreColor, const QColor& backColor)
 {
     FillRectangle(graphics, bounds, backColor);
-    const int g = Scaled(2);
+    const int g = DpiHelper::ToDevice(2);
     const QRect m = MarkRowBounds(QFontMetrics(font).height(), bounds);
     DrawEdgeMarkItem(graphics, edgeMarkName, reverse, m, foreColor);
     const QRect textBounds(Right(m) + g, bounds.y(), bounds.width() - 2 * g - m.width(), bounds.height());
@@ -207,7 +224,7 @@ int ControlPaint::MeasureEdgeMarkItemMaxWidth(const QStringList& texts, const QF
     for (const QString& text : texts)
         width = std::max(width, MeasureTextItem(text, font).width());
     const int fh = QFontMetrics(font).height();
-    return width + 2 * (4 * ((fh + 1) / 2) + Scaled(2) - 2);
+    return width + 2 * (4 * ((fh + 1) / 2) + DpiHelper::ToDevice(2) - 2);
 }
 
 QRect ControlPaint::GetEdgeMarkBounds(int fontHeight, const QRect& bounds, bool reverse)
@@ -225,36 +242,24 @@ void ControlPaint::DrawOmitMarkItem(
     const MarkFrame f(bounds);
     const int H = f.H;
     const int h = f.h;
-    const QPoint P = f.End(reverse);
-    const int sg = MarkFrame::Sign(reverse);
-    PainterState state(graphics);
-    const QPen pen = SolidPen(color, Scaled(1));
-    graphics.setPen(pen);
-    QPoint lineStart = P;
+    const QPen pen = SolidPen(color, DpiHelper::ToDevice(1));
+    PainterScope scope(graphics, pen);
+    const MarkStrokes mark { graphics, f, reverse };
+    QPoint lineStart;
     QPoint lineEnd = f.OtherEnd(reverse);
-    if (omitMarkName == QLatin1String("Arrow")) {
-        graphics.drawLine(P, QPoint(P.x() + sg * H, P.y() + h));
-        graphics.drawLine(P, QPoint(P.x() + sg * H, P.y() - h));
+    if (mark.DrawShared(omitMarkName, color, lineStart)) {
+        // Arrow, HalfArrow, HalfTriangle, Triangle, FillTriangle.
     } else if (omitMarkName == QLatin1String("FillCircle")) {
-        const int c = Scaled(5);
+        const int c = DpiHelper::ToDevice(5);
         graphics.setPen(Qt::NoPen);
         graphics.setBrush(color);
-        graphics.drawEllipse(QRect(P.x() - c / 2, P.y() - c / 2, c, c));
+        graphics.drawEllipse(QRect(mark.P.x() - c / 2, mark.P.y() - c / 2, c, c));
         lineStart = f.Rp;
         lineEnd = f.Lp;
-    } else if (omitMarkName == QLatin1String("Triangle") || omitMarkName == QLatin1String("FillTriangle")) {
-        DrawTriangle(graphics, P, sg * H, h, color, omitMarkName == QLatin1String("FillTriangle"));
-        lineStart = QPoint(P.x() + sg * H, P.y());
-    } else if (omitMarkName == QLatin1String("HalfArrow")) {
-        graphics.drawLine(P, QPoint(P.x() + sg * H, P.y() - h));
     } else if (omitMarkName == QLatin1String("ReverseHalfArrow")) {
-        graphics.drawLine(P, QPoint(P.x() + sg * H, P.y() + h));
-    } else if (omitMarkName == QLatin1String("HalfTriangle")) {
-        graphics.drawLine(P, QPoint(P.x() + sg * H, P.y() - h));
-        graphics.drawLine(QPoint(P.x() + sg * H, P.y() - h), QPoint(P.x() + sg * H, P.y()));
+        mark.Barb(h);
     } else if (omitMarkName == QLatin1String("ReverseHalfTriangle")) {
-        graphics.drawLine(P, QPoint(P.x() + sg * H, P.y() + h));
-        graphics.drawLine(QPoint(P.x() + sg * H, P.y() + h), QPoint(P.x() + sg * H, P.y()));
+        mark.HalfTriangle(h);
     } else if (omitMarkName == QLatin1String("Wave")) {
         // An S-shaped break, always at the right end.
         const double a = static_cast<double>(static_cast<float>(std::sqrt(2.0) * H)) * 0.5;
@@ -291,9 +296,9 @@ void ControlPaint::DrawEndOfUseItem(
     const int h = f.h;
     const int s = (H / 4) * 3 - h;
     QPoint C((f.Lp.x() + f.Rp.x()) / 2, f.Lp.y());
-    PainterState state(graphics);
-    const QPen solid = SolidPen(color, Scaled(1));
-    const QPen dashed = DashedPen(color, Scaled(1), { 4.0, 2.0 });
+    PainterScope scope(graphics);
+    const QPen solid = SolidPen(color, DpiHelper::ToDevice(1));
+    const QPen dashed = DashedPen(color, DpiHelper::ToDevice(1), { 4.0, 2.0 });
     const auto line = [&](const QPen& pen, const QPoint& a, const QPoint& b) {
         graphics.setPen(pen);
         graphics.drawLine(a, b);
@@ -343,7 +348,7 @@ void ControlPaint::DrawEndOfUseItem(QPainter& graphics, const QString& endOfUseN
 
 QRect ControlPaint::GetEndOfUseBounds(int fontHeight, const QRect& bounds)
 {
-    const int g = Scaled(2);
+    const int g = DpiHelper::ToDevice(2);
     const int e = (fontHeight / 2) * 2;
     return QRect(bounds.x() + g, bounds.y() + (bounds.height() + 1 - e) / 2, bounds.width() - 2 * g, e);
 }
@@ -424,17 +429,15 @@ void ControlPaint::DrawArticleMarkItem(QPainter& graphics, const Orvane::Tools::
     FillRectangle(graphics, bounds, backColor);
     if (bounds.width() <= 0 || bounds.height() <= 0)
         return;
-    PainterState state(graphics);
-    const int p1 = Scaled(1);
-    const int g = Scaled(2);
+    PainterScope scope(graphics);
+    const int p1 = DpiHelper::ToDevice(1);
+    const int g = DpiHelper::ToDevice(2);
     QPen basePen = SolidPen(foreColor, p1);
     if (item && !item->Pattern.isEmpty()) {
         QVector<qreal> dashes;
         for (double length : item->Pattern)
             dashes.append(std::max(1.0, std::trunc(length * 2.0 + 1.5)));
-        if (dashes.size() % 2 == 1)
-            dashes += QVector<qreal>(dashes);
-        basePen = DashedPen(foreColor, p1, dashes);
+        basePen = DashedPen(foreColor, p1, EvenDashPattern(dashes));
     }
     const int c = bounds.y() + bounds.height() / 2;
     graphics.setPen(basePen);
@@ -455,7 +458,7 @@ void ControlPaint::DrawArticleMarkItem(QPainter& graphics, const Orvane::Tools::
     graphics.setPen(SolidPen(foreColor, p1));
     if (info.EmptyPlumbing) {
         // An empty conduit: a "C" open to the right.
-        const int s = Scaled(6);
+        const int s = DpiHelper::ToDevice(6);
         DrawArcClockwise(graphics, QRectF(cx - s, cy - s, s, 2 * s), 40.0, 280.0);
     } else {
         graphics.drawLines(strokes);
@@ -489,7 +492,9 @@ void ControlPaint::DrawArticleMarkItem(QPainter& graphics, const Orvane::Tools::
     }
     graphics.setFont(font);
     graphics.setPen(foreColor);
-    graphics.drawText(QRect(x, y, w, hg), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, info.Subscript);
+    // The measured box holds the text's side padding, as plain graphics text
+    // keeps it: centred in the box, the text sits where the rule expects.
+    graphics.drawText(QRect(x, y, w, hg), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, info.Subscript);
 }
 
 QSize ControlPaint::MeasureArticleMarkItem(const QString& text, const QFont& font, int markWidth)
@@ -521,16 +526,16 @@ void ControlPaint::DrawShadingMarkupArrowItem(Orvane::Platform::DrawItemEventArg
 
     const int index = e.Index();
     if (index >= 0 && index <= 4) {
-        const int m = Scaled(15);
+        const int m = DpiHelper::ToDevice(15);
         const int mid = b.y() + b.height() / 2;
         const QPoint A = reverse ? QPoint(b.x(), mid) : QPoint(b.x() + m, mid);
         const QPoint Z = reverse ? QPoint(Right(b) - m - 1, mid) : QPoint(Right(b) - 1, mid);
         const QPoint head = reverse ? Z : A;
         // Offsets run from the head end into the line.
         const int into = reverse ? -1 : 1;
-        const auto d = [](int n) { return Scaled(n); };
-        PainterState state(graphics);
-        graphics.setPen(SolidPen(foreColor, Scaled(2)));
+        const auto d = [](int n) { return DpiHelper::ToDevice(n); };
+        PainterScope scope(graphics);
+        graphics.setPen(SolidPen(foreColor, DpiHelper::ToDevice(2)));
         graphics.drawLine(A, Z);
         const auto step = [&](int height, int from, int to) {
             graphics.drawLine(
@@ -547,7 +552,7 @@ void ControlPaint::DrawShadingMarkupArrowItem(Orvane::Platform::DrawItemEventArg
             graphics.drawLine(
                 QPoint(head.x() + into * d(12), head.y()), QPoint(head.x() + into * d(12), head.y() - d(5)));
         if (index == 2) {
-            const int r = Scaled(4);
+            const int r = DpiHelper::ToDevice(4);
             graphics.setPen(Qt::NoPen);
             graphics.setBrush(foreColor);
             graphics.drawEllipse(QRect(head.x() - r, head.y() - r, 2 * r, 2 * r));

@@ -2,7 +2,11 @@
 
 #include "host/Providers.h"
 
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QPainter>
+
+#include "platform/Renderers.h"
 
 namespace Orvane::Application {
 
@@ -82,6 +86,43 @@ ImageStore& SmallImages() { return store(InstalledProviders().smallImages); }
 ImageStore& LargeImages() { return store(InstalledProviders().largeImages); }
 ImageStore& OtherImages() { return store(InstalledProviders().otherImages); }
 bool HasImageStores() { return InstalledProviders().smallImages != nullptr; }
+
+ImageList Images::CreateCheckBoxIconList()
+{
+    using Platform::CheckBoxState;
+    const QSize size(16, 16);
+    const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;
+    const CheckBoxState states[]
+        = { CheckBoxState::UncheckedNormal, CheckBoxState::CheckedNormal, CheckBoxState::MixedNormal };
+    QList<QPixmap> images;
+    for (CheckBoxState state : states) {
+        QPixmap pixmap(size * dpr);
+        pixmap.setDevicePixelRatio(dpr);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        const QSize glyph = Platform::CheckBoxRenderer::GetGlyphSize(state);
+        Platform::CheckBoxRenderer::DrawCheckBox(
+            p, QPoint((size.width() - glyph.width()) / 2, (size.height() - glyph.height()) / 2), state);
+        images.append(pixmap);
+    }
+    return ImageList(
+        size, { QStringLiteral("Unchecked"), QStringLiteral("Checked"), QStringLiteral("Indeterminate") }, images);
+}
+
+QPixmap Images::GetFileIcon(const QString& name)
+{
+    const bool folder = QFileInfo(name.trimmed()).suffix().isEmpty();
+    // Always the small 16 x 16 icon, whatever the host's scale.
+    const QString key = folder ? QStringLiteral("Folder") : QStringLiteral("File");
+    if (!SmallImages().Item(key))
+        return QPixmap();
+    return SmallImages().CreateImageList(16, 16, { key }).Item(0);
+}
+
+ImageList Images::CreateSmallIconList(const QStringList& keys)
+{
+    return SmallImages().CreateImageList(16, 16, keys);
+}
 
 QPixmap CreateSmallImageForDesigner(const QString& key) { return designerImage(16, key); }
 QPixmap CreateLargeImageForDesigner(const QString& key) { return designerImage(32, key); }

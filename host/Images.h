@@ -50,6 +50,19 @@ ImageStore& OtherImages();
 // Whether the host installed image stores at all.
 bool HasImageStores();
 
+// Images the host builds for the controls.
+class Images {
+public:
+    // The check-box state images: 0 unchecked, 1 checked, 2 indeterminate,
+    // 16 x 16, drawn at the screen's pixel ratio.
+    static ImageList CreateCheckBoxIconList();
+    // The icon the host shows for a file or folder name (a folder icon for a
+    // name without an extension).
+    static QPixmap GetFileIcon(const QString& name);
+    // Small images for the keys at 16 x 16.
+    static ImageList CreateSmallIconList(const QStringList& keys);
+};
+
 // Design-mode stand-ins: a neutral placeholder image of the store's size for a
 // key, drawn on demand (never null).
 QPixmap CreateSmallImageForDesigner(const QString& key);

@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QString>
 
+#include <QMap>
+
 #include <memory>
 
 #include "host/Commands.h"
@@ -114,6 +116,8 @@ struct Providers {
     std::shared_ptr<Tools::ValueLists> valueLists;
     std::shared_ptr<Tools::RGBColorNames> rgbColorNames;
     std::shared_ptr<Tools::CommandInfos> commandInfos;
+    // Value lists per language (key: the value of a SpotPartsTreeLanguage).
+    QMap<int, std::shared_ptr<Tools::ValueLists>> languageValueLists;
 };
 
 // Replaces every provider at once (missing ones fall back to the defaults).

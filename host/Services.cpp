@@ -4,6 +4,7 @@
 #include "host/Providers.h"
 #include "host/RGBColorNames.h"
 #include "host/SettingsProvider.h"
+#include "host/SpotPartsTree.h"
 #include "host/ValueLists.h"
 
 #include <QApplication>
@@ -294,6 +295,14 @@ Tools::ValueLists& ValueLists()
 {
     static Tools::ValueLists empty;
     return providers().valueLists ? *providers().valueLists : empty;
+}
+Tools::ValueLists& ValueLists(Tools::SpotPartsTreeLanguage language)
+{
+    const auto& lists = providers().languageValueLists;
+    const auto it = lists.constFind(static_cast<int>(language));
+    if (it != lists.constEnd() && *it)
+        return **it;
+    return ValueLists();
 }
 Tools::RGBColorNames& RGBColorNames()
 {

@@ -16,6 +16,7 @@ namespace Orvane::Tools {
 class ValueLists;
 class RGBColorNames;
 class CommandInfos;
+enum class SpotPartsTreeLanguage;
 } // namespace Orvane::Tools
 
 // The host application facade. The controls reach the host only through these
@@ -155,6 +156,9 @@ public:
 
 // Tables the host owns.
 Tools::ValueLists& ValueLists();
+// The value lists of one language (the default lists when the host has none
+// for it).
+Tools::ValueLists& ValueLists(Tools::SpotPartsTreeLanguage language);
 Tools::RGBColorNames& RGBColorNames();
 Tools::CommandInfos& CommandInfos();
 

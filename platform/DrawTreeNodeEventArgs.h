@@ -3,8 +3,9 @@
 #include <QFlags>
 #include <QRect>
 
+#include <utility>
+
 class QPainter;
-class QTreeWidgetItem;
 
 namespace Orvane::Platform {
 
@@ -24,17 +25,18 @@ enum class TreeNodeState {
 Q_DECLARE_FLAGS(TreeNodeStates, TreeNodeState)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TreeNodeStates)
 
-// The arguments of an owner-draw tree node event. DrawDefault starts false;
-// a handler sets it to have the platform draw the node.
-class DrawTreeNodeEventArgs {
+// The arguments of an owner-draw tree node event, for the tree's node
+// handle type. DrawDefault starts false; a handler sets it to have the
+// platform draw the node.
+template <typename NodeT> class DrawTreeNodeEventArgsOf {
 public:
-    DrawTreeNodeEventArgs(QPainter& graphics, QTreeWidgetItem* node, const QRect& bounds, TreeNodeStates state)
-        : graphics_(&graphics), node_(node), bounds_(bounds), state_(state)
+    DrawTreeNodeEventArgsOf(QPainter& graphics, NodeT node, const QRect& bounds, TreeNodeStates state)
+        : graphics_(&graphics), node_(std::move(node)), bounds_(bounds), state_(state)
     {
     }
 
     QPainter& Graphics() const { return *graphics_; }
-    QTreeWidgetItem* Node() const { return node_; }
+    const NodeT& Node() const { return node_; }
     // The node's label rectangle (empty when the node is not visible).
     const QRect& Bounds() const { return bounds_; }
     TreeNodeStates State() const { return state_; }
@@ -43,7 +45,7 @@ public:
 
 private:
     QPainter* graphics_;
-    QTreeWidgetItem* node_;
+    NodeT node_;
     QRect bounds_;
     TreeNodeStates state_;
     bool drawDefault_ = false;

@@ -207,13 +207,14 @@ QSize CheckBoxRenderer::GetGlyphSize(CheckBoxState)
     return QSize(style()->pixelMetric(QStyle::PM_IndicatorWidth), style()->pixelMetric(QStyle::PM_IndicatorHeight));
 }
 
-void CheckBoxRenderer::DrawCheckBox(QPainter& painter, const QPoint& glyphLocation, CheckBoxState state)
+void CheckBoxRenderer::DrawCheckBox(
+    QPainter& painter, const QPoint& glyphLocation, CheckBoxState state, const QSize& glyphSize)
 {
     const int s = static_cast<int>(state);
     const int phase = (s - 1) % 4; // 0 normal, 1 hot, 2 pressed, 3 disabled
     const int check = (s - 1) / 4; // 0 unchecked, 1 checked, 2 mixed
     QStyleOptionButton opt;
-    opt.rect = QRect(glyphLocation, GetGlyphSize(state));
+    opt.rect = QRect(glyphLocation, glyphSize.isEmpty() ? GetGlyphSize(state) : glyphSize);
     opt.state = QStyle::State_None;
     if (phase != 3)
         opt.state |= QStyle::State_Enabled;

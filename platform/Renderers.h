@@ -55,7 +55,9 @@ class CheckBoxRenderer {
 public:
     static bool IsSupported();
     static QSize GetGlyphSize(CheckBoxState state);
-    static void DrawCheckBox(QPainter& painter, const QPoint& glyphLocation, CheckBoxState state);
+    // The glyph at its theme size, or at `glyphSize` when one is given.
+    static void DrawCheckBox(
+        QPainter& painter, const QPoint& glyphLocation, CheckBoxState state, const QSize& glyphSize = QSize());
 };
 
 class ComboBoxRenderer {

@@ -97,9 +97,10 @@ int qtFlags(TextFormatFlags flags)
     return f;
 }
 
-// Word-wrapped text whose end is cut: the lines that fit, the last of them
-// ending in an ellipsis.
-void drawWrappedElided(QPainter& painter, const QString& text, const QFont& font, const QRect& r, TextFormatFlags flags)
+// Word-wrapped text taller than its rectangle, as an edit control shows it:
+// only the lines that fit whole (the first one always), the last of them
+// ending in an ellipsis with EndEllipsis.
+void drawWholeLines(QPainter& painter, const QString& text, const QFont& font, const QRect& r, TextFormatFlags flags)
 {
     const QFontMetrics fm(font);
     QString plain = text;
@@ -117,13 +118,15 @@ void drawWrappedElided(QPainter& painter, const QString& text, const QFont& font
         if (!line.isValid())
             break;
         line.setLineWidth(r.width());
-        if (static_cast<int>(lines.size()) == maxLines - 1) {
+        if (static_cast<int>(lines.size()) == maxLines - 1 && HasFlag(flags, F::EndEllipsis)) {
             // The last line that fits takes the rest of the text, elided.
             QString rest = plain.mid(line.textStart());
             rest.replace(QChar::LineSeparator, QLatin1Char(' '));
             lines << fm.elidedText(rest, Qt::ElideRight, r.width(), prefixFlags(flags));
             break;
         }
+        if (static_cast<int>(lines.size()) == maxLines)
+            break;
         lines << plain.mid(line.textStart(), line.textLength()).trimmed();
     }
     layout.endLayout();
@@ -177,15 +180,19 @@ void TextRenderer::DrawText(QPainter& painter, const QString& original, const QF
     painter.setFont(font);
     painter.setPen(foreColor);
     painter.setBrush(Qt::NoBrush);
-    if (HasFlag(flags, F::EndEllipsis) && wraps(flags)) {
+    if (wraps(flags)) {
         const QFontMetrics fm(font);
         const QRect need = fm.boundingRect(QRect(0, 0, r.width(), kUnbounded), qtFlags(flags), text);
-        if (need.height() > r.height()) {
-            drawWrappedElided(painter, text, font, r, flags);
-            painter.restore();
-            return;
+        if (need.height() <= r.height()) {
+            painter.drawText(r, qtFlags(flags), text);
+        } else if (HasFlag(flags, F::TextBoxControl)) {
+            drawWholeLines(painter, text, font, r, flags);
+        } else {
+            // Text taller than its rectangle starts at the top and runs on:
+            // the last line shows as far as the clip lets it.
+            const int f = (qtFlags(flags) & ~Qt::AlignVertical_Mask) | Qt::AlignTop;
+            painter.drawText(r, f, text);
         }
-        painter.drawText(r, qtFlags(flags), text);
     } else if (HasFlag(flags, F::EndEllipsis)) {
         const QFontMetrics fm(font);
         QString line = text;

@@ -28,6 +28,9 @@ enum class TextFormatFlags : std::uint32_t {
     NoClipping = 0x100,
     ExternalLeading = 0x200,
     NoPrefix = 0x800,
+    // Word-wrapped text taller than its rectangle is shown as an edit control
+    // shows it: whole lines only, the last of them taking the ellipsis;
+    // without it the lines run on and the last one is cut by the clip.
     TextBoxControl = 0x2000,
     EndEllipsis = 0x8000,
     // Wrapped lines break only where single-width text would (at spaces), not

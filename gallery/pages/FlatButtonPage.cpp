@@ -2,6 +2,7 @@
 #include "Gallery.h"
 
 #include "Forms/Controls/buttons/FlatButton.h"
+#include "host/DpiHelper.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -12,12 +13,16 @@
 
 namespace {
 
+using Orvane::Application::DpiHelper;
 using Orvane::Forms::Controls::FlatButton;
 
 class FlatButtonPage final : public QWidget {
 public:
     FlatButtonPage()
     {
+        // The page follows the host scale like a dialog: its font and the
+        // buttons' design sizes.
+        DpiHelper::SetupDefaultFont(this);
         auto* outer = new QVBoxLayout(this);
         auto* intro = new QLabel(QStringLiteral("Hover, press and release the buttons; checkable ones toggle. "
                                                 "The line at the bottom shows the last events."));
@@ -25,8 +30,8 @@ public:
         outer->addWidget(intro);
 
         grid_ = new QGridLayout;
-        grid_->setHorizontalSpacing(16);
-        grid_->setVerticalSpacing(10);
+        grid_->setHorizontalSpacing(DpiHelper::ToDevice(16));
+        grid_->setVerticalSpacing(DpiHelper::ToDevice(10));
         outer->addLayout(grid_);
 
         const QStringList headings = { QStringLiteral("Layout"), QStringLiteral("Enabled"), QStringLiteral("Checked"),
@@ -43,7 +48,8 @@ public:
             for (int column = 1; column <= 4; ++column) {
                 auto* b = new FlatButton;
                 b->setObjectName(QStringLiteral("%1/%2").arg(name).arg(column));
-                b->setFixedSize(size);
+                // An empty size keeps the button's own default size.
+                b->setFixedSize(size.isEmpty() ? b->sizeHint() : DpiHelper::ToDevice(size));
                 setup(*b);
                 if (column == 2)
                     b->SetChecked(true);
@@ -56,7 +62,8 @@ public:
             }
         };
 
-        row(QStringLiteral("Text only"), QSize(80, 22), [](FlatButton& b) { b.SetButtonText(QStringLiteral("配管")); });
+        row(QStringLiteral("Text only, default size"), QSize(),
+            [](FlatButton& b) { b.SetButtonText(QStringLiteral("配管")); });
         row(QStringLiteral("Icon + text"), QSize(100, 24), [](FlatButton& b) {
             b.SetShowImage(true);
             b.SetButtonImageKey(QStringLiteral("Pipe"));
@@ -118,6 +125,13 @@ public:
             b.SetTextHorizontalAlignment(FlatButton::TextAlignment::Center);
             b.SetButtonText(QStringLiteral("Auto route\nall pipes"));
         });
+        row(QStringLiteral("Too long: runs on / whole lines"), QSize(100, 30),
+            [](FlatButton& b) { b.SetButtonText(QStringLiteral("Route every pipe of the floor")); });
+        row(QStringLiteral("... beside a colour icon"), QSize(100, 30), [](FlatButton& b) {
+            b.SetShowColorIcon(true);
+            b.SetIconColor(QColor(40, 120, 220));
+            b.SetButtonText(QStringLiteral("Route every pipe of the floor"));
+        });
         row(QStringLiteral("Caption button mode"), QSize(100, 24), [](FlatButton& b) {
             b.SetCaptionButtonMode(true);
             b.SetShowImage(true);
@@ -130,7 +144,7 @@ public:
         grid_->addWidget(new QLabel(QStringLiteral("Disabled + checked: plain / shown")), r, 0);
         for (int k = 0; k < 2; ++k) {
             auto* b = new FlatButton;
-            b->setFixedSize(100, 24);
+            b->setFixedSize(DpiHelper::ToDevice(QSize(100, 24)));
             b->SetButtonText(k == 0 ? QStringLiteral("Plain") : QStringLiteral("Shown"));
             b->SetChecked(true);
             b->SetShowDisableChecked(k == 1);
@@ -142,8 +156,6 @@ public:
         outer->addWidget(log_);
         outer->addStretch(1);
     }
-
-    QSize sizeHint() const override { return QSize(760, 720); }
 
 private:
     void Watch(FlatButton& b, const QString& name)

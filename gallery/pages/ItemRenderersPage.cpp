@@ -279,7 +279,8 @@ private:
             if (p) {
                 p->setFont(bold);
                 p->setPen(text);
-                p->drawText(head, Qt::AlignLeft | Qt::AlignBottom, s.title);
+                p->drawText(head, Qt::AlignLeft | Qt::AlignBottom,
+                    QFontMetrics(bold).elidedText(s.title, Qt::ElideRight, head.width()));
             }
             bottom = std::max(bottom, head.y() + head.height());
             for (const Row& row : s.rows) {

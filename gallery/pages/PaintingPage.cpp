@@ -67,7 +67,12 @@ private:
     int paintHalf(QPainter& p, QPoint origin, const QString& title)
     {
         auto s = [](int n) { return DpiHelper::ToDevice(n); };
-        const QFont font = this->font();
+        // Texts at the scale of the half, as a host's scaled UI font shows them.
+        QFont font = this->font();
+        if (font.pixelSize() > 0)
+            font.setPixelSize(s(font.pixelSize()));
+        else
+            font.setPointSizeF(font.pointSizeF() * DpiHelper::Scale());
         const QColor text = SystemColors::ControlText();
         int y = origin.y();
         const int x0 = origin.x();

@@ -6,6 +6,7 @@
 #include "host/sample/SampleIcons.h"
 #include "host/sample/SampleSettings.h"
 #include "host/sample/SampleTables.h"
+#include "host/sample/SampleTrees.h"
 #include "platform/Screens.h"
 
 #include <QApplication>
@@ -148,6 +149,7 @@ void Install(const QString& settingsFile)
     p.valueLists = std::make_shared<Tools::ValueLists>(Detail::MakeValueLists());
     p.rgbColorNames = std::make_shared<Tools::RGBColorNames>(Detail::MakeRGBColorNames());
     p.commandInfos = std::make_shared<Tools::CommandInfos>(Detail::MakeCommandInfos());
+    p.languageValueLists = Detail::MakeLanguageValueLists();
     Application::InstallProviders(p);
 }
 

@@ -51,6 +51,59 @@ const QHash<QString, Glyph>& glyphs()
             p.drawLine(QPointF(5.5, 9.5), QPointF(10.5, 9.5));
             p.drawLine(QPointF(5.5, 12), QPointF(9, 12));
         });
+        g.insert(QStringLiteral("FolderOpen"), [=](QPainter& p) {
+            pen(p, ink, 1.0);
+            p.setBrush(yellow.lighter(115));
+            QPainterPath back;
+            back.moveTo(1.5, 13.5);
+            back.lineTo(1.5, 4);
+            back.lineTo(6, 4);
+            back.lineTo(7.5, 5.5);
+            back.lineTo(12.5, 5.5);
+            back.lineTo(12.5, 7.5);
+            p.drawPath(back);
+            p.setBrush(yellow);
+            p.drawPolygon(QPolygonF({ QPointF(1.5, 13.5), QPointF(4, 7.5), QPointF(15, 7.5), QPointF(12.5, 13.5) }));
+        });
+        // Board management: boards (linked to a drawing entity: with a dot),
+        // main lines (new: with a plus) and circuits.
+        auto board = [=](QPainter& p, bool linked) {
+            pen(p, ink, 1.0);
+            p.setBrush(QColor(0xDD, 0xE3, 0xEA));
+            p.drawRect(QRectF(3.5, 1.5, 9, 13));
+            p.drawLine(QPointF(5.5, 5), QPointF(10.5, 5));
+            p.drawLine(QPointF(5.5, 8), QPointF(10.5, 8));
+            if (linked) {
+                p.setPen(Qt::NoPen);
+                p.setBrush(green);
+                p.drawEllipse(QRectF(9, 10, 5, 5));
+            }
+        };
+        g.insert(QStringLiteral("ElectricBoardManagementInfoBoardItem"), [=](QPainter& p) { board(p, false); });
+        g.insert(
+            QStringLiteral("ElectricBoardManagementInfoBoardItemWithEntityLink"), [=](QPainter& p) { board(p, true); });
+        auto mainLine = [=](QPainter& p, bool isNew) {
+            pen(p, red, 1.8);
+            p.drawLine(QPointF(2, 8), QPointF(14, 8));
+            pen(p, red, 1.2);
+            p.drawLine(QPointF(5, 4), QPointF(5, 12));
+            if (isNew) {
+                pen(p, green, 1.6);
+                p.drawLine(QPointF(11, 1.5), QPointF(11, 6.5));
+                p.drawLine(QPointF(8.5, 4), QPointF(13.5, 4));
+            }
+        };
+        g.insert(QStringLiteral("ElectricBoardManagementInfoMainLineItem"), [=](QPainter& p) { mainLine(p, false); });
+        g.insert(QStringLiteral("ElectricBoardManagementInfoMainLineItemNew"), [=](QPainter& p) { mainLine(p, true); });
+        g.insert(QStringLiteral("ElectricBoardManagementInfoCircuit"), [=](QPainter& p) {
+            pen(p, blue, 1.3);
+            p.setBrush(Qt::NoBrush);
+            QPainterPath wave;
+            wave.moveTo(1.5, 8);
+            wave.cubicTo(4, 3, 6, 3, 8, 8);
+            wave.cubicTo(10, 13, 12, 13, 14.5, 8);
+            p.drawPath(wave);
+        });
         g.insert(QStringLiteral("Help"), [=](QPainter& p) {
             p.setPen(Qt::NoPen);
             p.setBrush(blue);

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QPainter>
 
+#include <functional>
 #include <vector>
 
 using Orvane::Forms::ButtonState;
@@ -275,29 +276,88 @@ TEST_F(ChromeTest, EmptyColoursAndEmptyRectanglesDrawNothing)
     EXPECT_TRUE(InkBounds(img, kBackground).isEmpty());
 }
 
-TEST_F(ChromeTest, DegenerateChromeDoesNotCrash)
+TEST_F(ChromeTest, DegenerateRectanglesDrawNothingOrStayOnTheDevice)
 {
-    const QImage img = paint(QSize(30, 30), [](QPainter& p) {
-        for (const QRect& r :
-            { QRect(), QRect(5, 5, 0, 0), QRect(5, 5, -10, -10), QRect(5, 5, 1, 1), QRect(0, 0, 100000, 100000) }) {
-            ControlPaint::DrawButton(p, r, QStringLiteral("x"), kInk, ButtonState::Pressed);
-            ControlPaint::DrawCellButton(p, r, PushButtonState::Normal);
-            ControlPaint::DrawDropUpCellButton(p, r, ButtonState::Hot);
-            ControlPaint::DrawCloseIconButton(p, r, kInk, Qt::white, ButtonState::Pressed);
-            ControlPaint::DrawScrollIconButton(
-                p, r, kInk, Qt::white, ControlPaint::ScrollButton::Left, ButtonState::Hot);
-            ControlPaint::DrawCheckBox(p, r, Qt::Checked, ButtonState::Normal);
-            ControlPaint::DrawTextBox(p, r, TextBoxState::Selected);
-            ControlPaint::DrawComboBox(
-                p, QString(), QStringLiteral("text"), QApplication::font(), r, true, true, ButtonState::Normal);
-            ControlPaint::DrawUpDownBoxButton(p, r, ButtonState::Pressed, false);
-            ControlPaint::DrawTabItem(p, r, kInk, Qt::white, ControlPaint::TabAlignment::Left);
-            ControlPaint::DrawProgressBar(p, r, 50);
-            ControlPaint::DrawInsertLine(p, r, false, kInk);
-            ControlPaint::DrawRoundedRectangle(p, r, -4, kInk, 3);
+    const QFont font = QApplication::font();
+    const struct {
+        const char* name;
+        std::function<void(QPainter&, const QRect&)> draw;
+        bool fillsBounds; // starts by filling (or clipping to) its bounds
+        bool onePixelFill; // ... and a one-pixel bounds is that pixel exactly
+        bool centredGlyph; // a fixed-size glyph centred in the bounds
+    } parts[] = {
+        { "text button",
+            [](QPainter& p, const QRect& r) {
+                ControlPaint::DrawButton(p, r, QStringLiteral("x"), kInk, ButtonState::Pressed);
+            },
+            true, true, false },
+        { "cell button",
+            [](QPainter& p, const QRect& r) { ControlPaint::DrawCellButton(p, r, PushButtonState::Normal); }, true,
+            true, false },
+        { "drop-up cell button",
+            [](QPainter& p, const QRect& r) { ControlPaint::DrawDropUpCellButton(p, r, ButtonState::Hot); }, false,
+            false, false },
+        { "close icon button",
+            [](QPainter& p, const QRect& r) {
+                ControlPaint::DrawCloseIconButton(p, r, kInk, Qt::white, ButtonState::Pressed);
+            },
+            false, false, false },
+        { "scroll icon button",
+            [](QPainter& p, const QRect& r) {
+                ControlPaint::DrawScrollIconButton(
+                    p, r, kInk, Qt::white, ControlPaint::ScrollButton::Left, ButtonState::Hot);
+            },
+            false, false, false },
+        { "check box",
+            [](QPainter& p, const QRect& r) { ControlPaint::DrawCheckBox(p, r, Qt::Checked, ButtonState::Normal); },
+            false, false, true },
+        { "text box", [](QPainter& p, const QRect& r) { ControlPaint::DrawTextBox(p, r, TextBoxState::Selected); },
+            true, false, false },
+        { "combo box",
+            [&](QPainter& p, const QRect& r) {
+                ControlPaint::DrawComboBox(
+                    p, QString(), QStringLiteral("text"), font, r, true, true, ButtonState::Normal);
+            },
+            true, false, false },
+        { "spin buttons",
+            [](QPainter& p, const QRect& r) { ControlPaint::DrawUpDownBoxButton(p, r, ButtonState::Pressed, false); },
+            false, false, false },
+        { "tab",
+            [](QPainter& p, const QRect& r) {
+                ControlPaint::DrawTabItem(p, r, kInk, Qt::white, ControlPaint::TabAlignment::Left);
+            },
+            false, false, false },
+        { "progress bar", [](QPainter& p, const QRect& r) { ControlPaint::DrawProgressBar(p, r, 50); }, true, false,
+            false },
+        { "insert line", [](QPainter& p, const QRect& r) { ControlPaint::DrawInsertLine(p, r, false, kInk); }, false,
+            false, false },
+        { "rounded rectangle",
+            [](QPainter& p, const QRect& r) { ControlPaint::DrawRoundedRectangle(p, r, -4, kInk, 3); }, false, false,
+            false },
+        { "text item",
+            [&](QPainter& p, const QRect& r) {
+                ControlPaint::DrawTextItem(p, QStringLiteral("x"), font, r, kInk, Qt::white);
+            },
+            true, true, false },
+    };
+    for (const auto& part : parts) {
+        SCOPED_TRACE(part.name);
+        const auto ink = [&](const QRect& r) {
+            return InkBounds(paint(QSize(30, 30), [&](QPainter& p) { part.draw(p, r); }), kBackground);
+        };
+        // No area: a part that fills its bounds has nothing to fill.
+        if (part.fillsBounds) {
+            for (const QRect& r : { QRect(), QRect(5, 5, 0, 0), QRect(5, 5, -10, -10) })
+                EXPECT_TRUE(ink(r).isEmpty());
         }
-    });
-    EXPECT_FALSE(img.isNull());
+        // One pixel: the fill covers exactly it.
+        if (part.onePixelFill) {
+            EXPECT_EQ(ink(QRect(5, 5, 1, 1)), QRect(5, 5, 1, 1));
+        }
+        // Far larger than the device: cut down to it and covering it; a glyph
+        // centred in such bounds lies far off the device.
+        EXPECT_EQ(ink(QRect(0, 0, 100000, 100000)), part.centredGlyph ? QRect() : QRect(0, 0, 30, 30));
+    }
 }
 
 // --- Tabs and insert marker ---
@@ -383,18 +443,27 @@ TEST_F(ChromeTest, ProgressChunkWidth)
 
 // --- Check, text and combo boxes ---
 
-TEST_F(ChromeTest, CheckBoxGlyphIsCentred)
+TEST_F(ChromeTest, CheckBoxGlyphIsCentredAtTheScaledThemeSize)
 {
-    const QSize glyph = Orvane::Platform::CheckBoxRenderer::GetGlyphSize(CheckBoxState::CheckedNormal);
-    const QRect bounds(0, 0, 41, 31);
-    const QRect expected((41 - glyph.width()) / 2, (31 - glyph.height()) / 2, glyph.width(), glyph.height());
-    const QImage checked = paint(
-        QSize(41, 31), [&](QPainter& p) { ControlPaint::DrawCheckBox(p, bounds, Qt::Checked, ButtonState::Normal); });
-    const QImage unchecked = paint(
-        QSize(41, 31), [&](QPainter& p) { ControlPaint::DrawCheckBox(p, bounds, Qt::Unchecked, ButtonState::Normal); });
-    EXPECT_FALSE(InkBounds(checked, kBackground).isEmpty());
-    EXPECT_TRUE(expected.contains(InkBounds(checked, kBackground)));
-    EXPECT_NE(checked, unchecked);
+    const QSize theme = Orvane::Platform::CheckBoxRenderer::GetGlyphSize(CheckBoxState::CheckedNormal);
+    const QRect bounds(0, 0, 61, 51);
+    for (double scale : { 1.0, 2.0 }) {
+        SCOPED_TRACE(scale);
+        Orvane::SampleHost::SetScale(scale);
+        const QSize glyph = theme * scale;
+        const QRect expected((61 - glyph.width()) / 2, (51 - glyph.height()) / 2, glyph.width(), glyph.height());
+        const auto draw = [&](Qt::CheckState state) {
+            return paint(
+                QSize(61, 51), [&](QPainter& p) { ControlPaint::DrawCheckBox(p, bounds, state, ButtonState::Normal); });
+        };
+        const QRect ink = InkBounds(draw(Qt::Checked), kBackground);
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_TRUE(expected.contains(ink));
+        // The glyph fills its box, give or take the theme's rounded corners.
+        EXPECT_GE(ink.width(), glyph.width() - 2);
+        EXPECT_GE(ink.height(), glyph.height() - 2);
+        EXPECT_NE(draw(Qt::Checked), draw(Qt::Unchecked));
+    }
 }
 
 TEST_F(ChromeTest, ComboBoxInnerBounds)
@@ -493,12 +562,21 @@ TEST_F(ChromeTest, MeasureTextItemShowsAmpersandsAndHandlesExtremes)
     const QSize big = ControlPaint::MeasureTextItem(huge, font);
     EXPECT_GT(big.width(), 200000);
     EXPECT_EQ(big.height(), ControlPaint::MeasureTextItem("x", font).height());
-    const QImage img = paint(QSize(60, 20), [&](QPainter& p) {
-        ControlPaint::DrawTextItem(p, huge, font, QRect(0, 0, 60, 20), kInk, Qt::white);
-        ControlPaint::DrawTextItem(p, QString(), font, QRect(0, 0, 60, 20), kInk);
-        ControlPaint::DrawTextItem(p, "x", font, QRect(0, 0, -5, 0), kInk);
-    });
-    EXPECT_FALSE(img.isNull());
+    // A huge text keeps to its row and ends in the ellipsis; nothing or no room draws nothing.
+    const QRect row(0, 0, 60, 20);
+    const QImage img = paint(QSize(80, 30), [&](QPainter& p) { ControlPaint::DrawTextItem(p, huge, font, row, kInk); });
+    const QRect ink = ColorBounds(img, kInk);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_TRUE(row.contains(ink));
+    EXPECT_EQ(img, paint(QSize(80, 30), [&](QPainter& p) {
+        ControlPaint::DrawTextItem(p, QStringLiteral("xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"), font, row, kInk);
+    }));
+    const QImage blank = paint(QSize(80, 30), [](QPainter&) {});
+    EXPECT_EQ(
+        paint(QSize(80, 30), [&](QPainter& p) { ControlPaint::DrawTextItem(p, QString(), font, row, kInk); }), blank);
+    EXPECT_EQ(
+        paint(QSize(80, 30), [&](QPainter& p) { ControlPaint::DrawTextItem(p, "x", font, QRect(0, 0, -5, 0), kInk); }),
+        blank);
 }
 
 TEST_F(ChromeTest, TextBoxFramesShowTheirState)

@@ -248,15 +248,28 @@ TEST_F(OrvaneTest, IconsSurviveDegenerateInput)
         &ControlPaint::DrawPinIcon,
         &ControlPaint::DrawPushedPinIcon,
     };
-    for (int size : { 0, -5, 1, 100000 }) {
-        const QImage img = Paint(QSize(32, 32), [&](QPainter& p) {
+    // (x, y) = (8, 8) on a 64-pixel canvas.
+    const auto ink = [&](int size) {
+        return InkBounds(Paint(QSize(64, 64), [&](QPainter& p) {
             for (IconFn f : icons)
-                f(p, kInk, 4, 4, size);
-            ControlPaint::DrawPlusBoxIcon(p, kInk, kBack, 4, 4, size);
-            ControlPaint::DrawMinusBoxIcon(p, kInk, kBack, 4, 4, size);
-        });
-        EXPECT_FALSE(img.isNull()) << size;
-    }
+                f(p, kInk, 8, 8, size);
+            ControlPaint::DrawPlusBoxIcon(p, kInk, kBack, 8, 8, size);
+            ControlPaint::DrawMinusBoxIcon(p, kInk, kBack, 8, 8, size);
+        }));
+    };
+    // No size draws nothing; a tiny one a few pixels about its corner (the
+    // close cross keeps its fixed scaled insets).
+    EXPECT_TRUE(ink(0).isEmpty());
+    EXPECT_TRUE(ink(-5).isEmpty());
+    const QRect tiny = ink(1);
+    ASSERT_FALSE(tiny.isEmpty());
+    EXPECT_TRUE(QRect(4, 4, 9, 9).contains(tiny));
+    // A huge one grows from its corner to the right and down only.
+    const QRect huge = ink(100000);
+    EXPECT_GE(huge.x(), 8);
+    EXPECT_GE(huge.y(), 8);
+    EXPECT_EQ(huge.x() + huge.width(), 64);
+    EXPECT_EQ(huge.y() + huge.height(), 64);
     // An empty colour draws nothing.
     const QImage none = Paint(QSize(32, 32), [&](QPainter& p) {
         for (IconFn f : icons)

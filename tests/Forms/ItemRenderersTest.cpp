@@ -41,29 +41,6 @@ QRect SwatchOf(const QRect& row, const QFont& font)
     return QRect(row.x() + g, row.y() + (row.height() + 1 - h) / 2, col - 2 * g, h);
 }
 
-// Lengths of the alternating runs of ink and gap along one row, from the
-// first ink to the last.
-QList<int> Runs(const QImage& image, int y, const QColor& background = kBack)
-{
-    QList<int> runs;
-    int x = 0;
-    while (x < image.width() && IsColor(image, x, y, background))
-        ++x;
-    bool ink = true;
-    while (x < image.width()) {
-        int length = 0;
-        while (x < image.width() && IsColor(image, x, y, background) != ink) {
-            ++length;
-            ++x;
-        }
-        runs.append(length);
-        ink = !ink;
-    }
-    if (!runs.isEmpty() && runs.size() % 2 == 0)
-        runs.removeLast(); // the trailing background
-    return runs;
-}
-
 class ItemRenderersTest : public OrvaneTest {
 protected:
     const Tools::Colors* colors() const { return &SampleHost::Colors(); }
@@ -244,6 +221,49 @@ TEST_F(ItemRenderersTest, CGColourRows)
     EXPECT_TRUE(InkBounds(none.copy(0, 0, 20, 24)).isEmpty());
 }
 
+TEST_F(ItemRenderersTest, TrueColourAndLayoutRows)
+{
+    const auto image = [&](auto&& draw) { return Paint(kCanvas, draw); };
+    for (double scale : { 1.0, 2.0 }) {
+        SCOPED_TRACE(scale);
+        SampleHost::SetScale(scale);
+        const int column = Application::DpiHelper::ToDevice(20);
+        const int frame = Application::DpiHelper::ToDevice(1);
+
+        // A true colour: its swatch and its name.
+        const std::uint32_t navy = 0xFF000080u;
+        const QImage rgb
+            = image([&](QPainter& p) { ControlPaint::DrawRGBColorItem(p, navy, font, kRow, kFore, kBack); });
+        ASSERT_FALSE(ControlPaint::RGBColorToString(navy).isEmpty());
+        EXPECT_EQ(rgb, image([&](QPainter& p) {
+            ControlPaint::DrawColorItem(p, DrawColorType::Normal, QColor::fromRgba(navy),
+                ControlPaint::RGBColorToString(navy), font, kRow, kFore, kBack);
+        }));
+        EXPECT_EQ(
+            ColorBounds(rgb, QColor::fromRgba(navy)), SwatchOf(kRow, font).adjusted(frame, frame, -frame, -frame));
+        EXPECT_EQ(ControlPaint::MeasureRGBColorItem(navy, font).width(),
+            ControlPaint::MeasureTextItem(ControlPaint::RGBColorToString(navy), font).width() + column);
+
+        // A layout: the host's layout icon in the tab colour, then the name.
+        const std::uint32_t tab = 0xFF22AA44u;
+        const QPixmap* icon = Application::SmallImages().LayoutIcon(tab);
+        ASSERT_NE(icon, nullptr);
+        const QString name = QStringLiteral("Layout 1");
+        const QImage layout
+            = image([&](QPainter& p) { ControlPaint::DrawLayoutItem(p, tab, name, font, kRow, kFore, kBack); });
+        EXPECT_EQ(
+            layout, image([&](QPainter& p) { ControlPaint::DrawImageItem(p, icon, name, font, kRow, kFore, kBack); }));
+        const QRect tabInk = ColorBounds(layout, QColor::fromRgba(tab));
+        ASSERT_FALSE(tabInk.isEmpty());
+        EXPECT_GE(tabInk.x(), Application::DpiHelper::ToDevice(2));
+        EXPECT_LE(tabInk.x() + tabInk.width(), column);
+        EXPECT_EQ(ControlPaint::MeasureLayoutItem(name, font).width(),
+            ControlPaint::MeasureTextItem(name, font).width() + column);
+        EXPECT_EQ(
+            ControlPaint::MeasureLayoutItem(name, font).height(), ControlPaint::MeasureTextItem(name, font).height());
+    }
+}
+
 // --- Widths ---
 
 TEST_F(ItemRenderersTest, WidthLineThicknessFollowsMillimetresAndTheRow)
@@ -343,7 +363,7 @@ TEST_F(ItemRenderersTest, PatternSampleDrawsItsDashesInPixels)
     const QRect ink = InkBounds(image);
     EXPECT_EQ(ink.x(), 2);
     EXPECT_EQ(ink.height(), 1);
-    const QList<int> runs = Runs(image, 12);
+    const QList<int> runs = Orvane::Test::InkRuns(image, 12);
     ASSERT_GE(runs.size(), 3);
     EXPECT_EQ(runs[0], 26);
     EXPECT_EQ(runs[1], 5);

@@ -38,19 +38,53 @@ TEST_F(OrvaneTest, TextFlagsPrefixWrapAndEllipsis)
     EXPECT_LE(wrapped.width(), 80);
     EXPECT_EQ(single.height(), QFontMetrics(font).height());
     EXPECT_GT(single.width(), 80);
+}
 
-    // Wrapped text cut at the bottom keeps to its rectangle.
-    const QRect r(5, 5, 80, QFontMetrics(font).height() * 2);
-    const QImage img = Paint(
-        QSize(100, 60),
+TEST_F(OrvaneTest, WrappedTextTallerThanItsRectangle)
+{
+    // Room for two and a half lines of a text that needs five.
+    const QFont font = QApplication::font();
+    const int line = QFontMetrics(font).height();
+    const QString text = QStringLiteral("one two three four five six seven eight nine ten eleven twelve");
+    const QRect r(5, 5, 80, line * 5 / 2);
+    const struct {
+        const char* name;
+        TextFormatFlags flags;
+        int inkBottomAtMost; // exclusive, relative to r.y()
+        int inkBottomAbove; // the ink ends below this
+    } cases[] = {
+        // Lines run on from the top; the third shows as far as the clip allows.
+        { "plain", TextFormatFlags::Default, r.height(), 2 * line },
+        { "ellipsis", TextFormatFlags::EndEllipsis, r.height(), 2 * line },
+        { "no clipping", TextFormatFlags::NoClipping, 8 * line, r.height() },
+        // As an edit control: whole lines only, even when not clipped.
+        { "text box", TextFormatFlags::TextBoxControl, 2 * line, line },
+        { "text box, ellipsis, no clipping",
+            TextFormatFlags::TextBoxControl | TextFormatFlags::EndEllipsis | TextFormatFlags::NoClipping, 2 * line,
+            line },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage img = Paint(
+            QSize(100, 8 * line),
+            [&](QPainter& p) { TextRenderer::DrawText(p, text, font, r, kInk, TextFormatFlags::WordBreak | c.flags); },
+            kBackground);
+        const QRect ink = InkBounds(img, kBackground);
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_GE(ink.y(), r.y()); // from the top, never centred up and out
+        EXPECT_LE(ink.y() + ink.height() - r.y(), c.inkBottomAtMost);
+        EXPECT_GT(ink.y() + ink.height() - r.y(), c.inkBottomAbove);
+    }
+
+    // A rectangle lower than one line still shows the first line.
+    const QImage low = Paint(
+        QSize(100, 40),
         [&](QPainter& p) {
-            TextRenderer::DrawText(p, text, font, r, kInk, TextFormatFlags::WordBreak | TextFormatFlags::EndEllipsis);
+            TextRenderer::DrawText(p, text, font, QRect(5, 5, 80, line / 2), kInk,
+                TextFormatFlags::WordBreak | TextFormatFlags::TextBoxControl | TextFormatFlags::NoClipping);
         },
         kBackground);
-    const QRect ink = InkBounds(img, kBackground);
-    ASSERT_FALSE(ink.isEmpty());
-    EXPECT_TRUE(r.contains(ink));
-    EXPECT_GT(ink.height(), QFontMetrics(font).height()); // two lines shown
+    EXPECT_FALSE(InkBounds(low, kBackground).isEmpty());
 }
 
 TEST_F(OrvaneTest, SingleLineEllipsisOnlyWhenTheTextDoesNotFit)
@@ -140,7 +174,8 @@ TEST_F(OrvaneTest, MeasureAndTreeNodeArgs)
 
     QImage img(4, 4, QImage::Format_ARGB32);
     QPainter p(&img);
-    DrawTreeNodeEventArgs node(p, nullptr, QRect(1, 2, 3, 4), TreeNodeState::Hot | TreeNodeState::Focused);
+    DrawTreeNodeEventArgsOf<int> node(p, 7, QRect(1, 2, 3, 4), TreeNodeState::Hot | TreeNodeState::Focused);
+    EXPECT_EQ(node.Node(), 7);
     EXPECT_FALSE(node.DrawDefault());
     node.SetDrawDefault(true);
     EXPECT_TRUE(node.DrawDefault());

@@ -118,6 +118,27 @@ int CountColor(const QImage& image, const QColor& color)
     return n;
 }
 
+QList<int> InkRuns(const QImage& image, int y, const QColor& background)
+{
+    QList<int> runs;
+    int x = 0;
+    while (x < image.width() && IsColor(image, x, y, background))
+        ++x;
+    bool ink = true;
+    while (x < image.width()) {
+        int length = 0;
+        while (x < image.width() && IsColor(image, x, y, background) != ink) {
+            ++length;
+            ++x;
+        }
+        runs.append(length);
+        ink = !ink;
+    }
+    if (!runs.isEmpty() && runs.size() % 2 == 0)
+        runs.removeLast(); // the trailing background
+    return runs;
+}
+
 void ProcessEvents()
 {
     for (int i = 0; i < 3; ++i)

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QEvent>
 #include <QImage>
+#include <QList>
 #include <QRect>
 #include <QString>
 #include <QTemporaryDir>
@@ -54,6 +55,9 @@ QRect InkBounds(const QImage& image, const QColor& background = Qt::white);
 QRect ColorBounds(const QImage& image, const QColor& color);
 // How many pixels are exactly `color`.
 int CountColor(const QImage& image, const QColor& color);
+// Lengths of the alternating runs of ink (not `background`) and gap along row
+// y, from the first ink to the last: a dash pattern as drawn.
+QList<int> InkRuns(const QImage& image, int y, const QColor& background = Qt::white);
 
 // Processes pending events (layout, deferred calls, repaints).
 void ProcessEvents();

@@ -1,8 +1,8 @@
 #include "Forms/Controls/buttons/FlatButton.h"
 
 #include "Forms/ControlPaint.h"
+#include "Forms/ControlPaintDetail.h"
 #include "host/DpiHelper.h"
-#include "host/Images.h"
 #include "platform/Geometry.h"
 #include "platform/PlatformPaint.h"
 #include "platform/Renderers.h"
@@ -25,6 +25,7 @@
 namespace Orvane::Forms::Controls {
 
 using Application::DpiHelper;
+using ControlPaintDetail::LogicalSize;
 using Platform::Bottom;
 using Platform::PushButtonState;
 using Platform::Right;
@@ -35,11 +36,6 @@ namespace {
 // The design size of a fresh button.
 constexpr int kDefaultWidth = 80;
 constexpr int kDefaultHeight = 22;
-
-QSize NaturalSize(const QPixmap& image)
-{
-    return image.deviceIndependentSize().toSize();
-}
 
 } // namespace
 
@@ -52,14 +48,21 @@ FlatButton::FlatButton(QWidget* parent) : QLabel(parent)
     setAutoFillBackground(false);
     // The face is painted opaque edge to edge.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    resize(kDefaultWidth, kDefaultHeight);
+    setTextFormat(Qt::PlainText);
+    resize(sizeHint());
 }
 
 FlatButton::~FlatButton() = default;
 
 QSize FlatButton::sizeHint() const
 {
-    return QSize(kDefaultWidth, kDefaultHeight);
+    return DpiHelper::ToDevice(QSize(kDefaultWidth, kDefaultHeight));
+}
+
+void FlatButton::clear()
+{
+    QLabel::clear();
+    SetButtonText(QString());
 }
 
 // ---------------------------------------------------------------- layout
@@ -107,8 +110,9 @@ FlatButton::Bounds FlatButton::GetBounds(const QRect& client, const LayoutOption
     if (o.dropDownButton) {
         // Qt's scroll-bar metric is a 96-DPI value, so the default mark size
         // takes it through the host scale (as the combo box button does).
-        const int a = o.dropDownMarkButtonSize > 0 ? o.dropDownMarkButtonSize
-                                                   : Application::DpiHelper::ToDevice(Platform::SystemInformation::VerticalScrollBarWidth());
+        const int a = o.dropDownMarkButtonSize > 0
+            ? o.dropDownMarkButtonSize
+            : DpiHelper::ToDevice(Platform::SystemInformation::VerticalScrollBarWidth());
         const int c = a - m;
         const bool bottom = o.dropDownMarkAlignmentBottom;
         if (o.showText && iconShown) {
@@ -172,7 +176,7 @@ FlatButton::LayoutOptions FlatButton::OptionsFor(const QPixmap& image) const
     o.dropDownMarkAlignmentBottom = dropDownMarkAlignmentBottom;
     o.dropDownMarkButtonSize = dropDownMarkButtonSize;
     if (!image.isNull())
-        o.imageSize = NaturalSize(image);
+        o.imageSize = LogicalSize(image);
     return o;
 }
 
@@ -237,18 +241,12 @@ QPixmap FlatButton::GetButtonImage() const
         return own;
     if (buttonImageKey.isEmpty())
         return QPixmap();
-    if (!Application::HasImageStores()) {
-        return largeImage ? Application::CreateLargeImageForDesigner(buttonImageKey)
-                          : Application::CreateSmallImageForDesigner(buttonImageKey);
-    }
-    const QPixmap* image = largeImage ? Application::LargeImages().Item(buttonImageKey)
-                                      : Application::SmallImages().Item(buttonImageKey);
-    return image ? *image : QPixmap();
+    return ControlPaintDetail::StoreImage(buttonImageKey, largeImage);
 }
 
 // ---------------------------------------------------------------- properties
 
-void FlatButton::SetAndRepaint(bool& field, bool value)
+template <typename T> void FlatButton::SetAndRepaint(T& field, const T& value)
 {
     if (field == value)
         return;
@@ -275,10 +273,7 @@ void FlatButton::SetDropDownMarkAlignmentBottom(bool value)
 
 void FlatButton::SetDdropDownMarkButtonSize(int value)
 {
-    if (dropDownMarkButtonSize == value)
-        return;
-    dropDownMarkButtonSize = value;
-    update();
+    SetAndRepaint(dropDownMarkButtonSize, value);
 }
 
 void FlatButton::SetShowText(bool value)
@@ -288,26 +283,17 @@ void FlatButton::SetShowText(bool value)
 
 void FlatButton::SetButtonText(const QString& value)
 {
-    if (buttonText == value)
-        return;
-    buttonText = value;
-    update();
+    SetAndRepaint(buttonText, value);
 }
 
 void FlatButton::SetTextHorizontalAlignment(TextAlignment value)
 {
-    if (textHorizontalAlignment == value)
-        return;
-    textHorizontalAlignment = value;
-    update();
+    SetAndRepaint(textHorizontalAlignment, value);
 }
 
 void FlatButton::SetTextVerticalAlignment(TextAlignment value)
 {
-    if (textVerticalAlignment == value)
-        return;
-    textVerticalAlignment = value;
-    update();
+    SetAndRepaint(textVerticalAlignment, value);
 }
 
 void FlatButton::SetClipText(bool value)
@@ -325,10 +311,7 @@ void FlatButton::SetShowImage(bool value)
 
 void FlatButton::SetButtonImageKey(const QString& value)
 {
-    if (buttonImageKey == value)
-        return;
-    buttonImageKey = value;
-    update();
+    SetAndRepaint(buttonImageKey, value);
 }
 
 void FlatButton::SetLargeImage(bool value)
@@ -342,10 +325,7 @@ void FlatButton::SetShowColorIcon(bool value)
 
 void FlatButton::SetIconColor(const QColor& value)
 {
-    if (iconColor == value)
-        return;
-    iconColor = value;
-    update();
+    SetAndRepaint(iconColor, value);
 }
 
 void FlatButton::SetVertical(bool value)
@@ -359,10 +339,7 @@ void FlatButton::SetImageToRight(bool value)
 
 void FlatButton::SetImageOffset(int value)
 {
-    if (imageOffset == value)
-        return;
-    imageOffset = value;
-    update();
+    SetAndRepaint(imageOffset, value);
 }
 
 void FlatButton::SetChecked(bool value)
@@ -508,7 +485,7 @@ void FlatButton::PaintFace(QPainter& painter, const QRect& client, bool plainTex
 
     if (showImage) {
         if (!image.isNull()) {
-            const QSize size = NaturalSize(image);
+            const QSize size = LogicalSize(image);
             const int x = bounds.image.x() + (bounds.image.width() - size.width()) / 2;
             const int y = bounds.image.y() + (bounds.image.height() - size.height()) / 2;
             if (disabled)
@@ -639,6 +616,15 @@ void FlatButton::mouseMoveEvent(QMouseEvent* event)
     event->accept();
 }
 
+void FlatButton::enterEvent(QEnterEvent* event)
+{
+    QLabel::enterEvent(event);
+    if (!hot && Platform::Contains(rect(), event->position().toPoint())) {
+        hot = true;
+        repaint();
+    }
+}
+
 void FlatButton::leaveEvent(QEvent* event)
 {
     if (hot || mouseDown) {
@@ -659,8 +645,15 @@ void FlatButton::mousePressEvent(QMouseEvent* event)
         if (!self || !valid)
             return;
     }
+    // A press that arrives with no move before it (a tap, a window opened
+    // under a still pointer) still finds the pointer over the button.
+    const bool wasHot = hot;
+    if (!hot && Platform::Contains(rect(), event->position().toPoint()))
+        hot = true;
     if (event->button() == Qt::LeftButton && hot) {
         mouseDown = true;
+        repaint();
+    } else if (hot != wasHot) {
         repaint();
     }
 }

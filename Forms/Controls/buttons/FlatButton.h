@@ -26,7 +26,8 @@ namespace Orvane::Forms::Controls {
 // It is a label, so it never takes the keyboard focus and is operated with the
 // mouse only. `ButtonClick` is raised when the left button is released over
 // it, `CheckedChange` when `Checked` changes (before the `ButtonClick` of the
-// click that toggled it).
+// click that toggled it). The pointer makes it hot on entering; a press that
+// arrives with no move before it (a tap) finds it hot all the same.
 //
 // CausesValidation: when set, a left press first asks the button's form
 // (its top-level window) to validate its children through
@@ -113,6 +114,20 @@ class FlatButton : public QLabel, public Orvane::Tools::IHelpTopic {
     // Hidden from the designer.
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize DESIGNABLE false)
     Q_PROPERTY(bool CaptionButtonMode READ CaptionButtonMode WRITE SetCaptionButtonMode DESIGNABLE false)
+
+    // The label's text is the button's text under the label's name.
+    Q_PROPERTY(QString text READ ButtonText WRITE SetButtonText DESIGNABLE false)
+    // Label settings the button's own properties replace (text placement,
+    // wrapping, margins, interaction): read-only here, so a property write or
+    // a form layout cannot set a value the painting would silently ignore.
+    Q_PROPERTY(Qt::Alignment alignment READ alignment DESIGNABLE false)
+    Q_PROPERTY(bool wordWrap READ wordWrap DESIGNABLE false)
+    Q_PROPERTY(Qt::TextFormat textFormat READ textFormat DESIGNABLE false)
+    Q_PROPERTY(int margin READ margin DESIGNABLE false)
+    Q_PROPERTY(int indent READ indent DESIGNABLE false)
+    Q_PROPERTY(bool scaledContents READ hasScaledContents DESIGNABLE false)
+    Q_PROPERTY(bool openExternalLinks READ openExternalLinks DESIGNABLE false)
+    Q_PROPERTY(Qt::TextInteractionFlags textInteractionFlags READ textInteractionFlags DESIGNABLE false)
 
 public:
     // The painting state.
@@ -245,8 +260,18 @@ public:
     bool CaptionButtonMode() const { return captionButtonMode; }
     void SetCaptionButtonMode(bool value);
 
-    // The default size (80 x 22).
+    // The default size: 80 x 22, scaled.
     QSize sizeHint() const override;
+
+    // The label's text accessors are ButtonText under their Qt names, so both
+    // spellings agree (a call through a QLabel pointer reaches the label's own
+    // text, which the button does not draw).
+    QString text() const { return ButtonText(); }
+
+public slots:
+    void setText(const QString& value) { SetButtonText(value); }
+    // Clears the text and the label's image.
+    void clear();
 
 signals:
     void ButtonClick();
@@ -262,17 +287,34 @@ protected:
 
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    // The label's setters that the button's own properties replace; hidden so
+    // that nothing compiles that the painting would silently ignore.
+    using QLabel::setAlignment;
+    using QLabel::setIndent;
+    using QLabel::setMargin;
+    using QLabel::setMovie;
+    using QLabel::setNum;
+    using QLabel::setOpenExternalLinks;
+    using QLabel::setPicture;
+    using QLabel::setScaledContents;
+    using QLabel::setSelection;
+    using QLabel::setTextFormat;
+    using QLabel::setTextInteractionFlags;
+    using QLabel::setWordWrap;
+
     // The whole face, drawn on `painter` over `client`; `plainText` selects
     // the caption-button text rules.
     void PaintFace(QPainter& painter, const QRect& client, bool plainText);
     void DrawButtonText(QPainter& painter, const QRect& bounds, const QColor& color, bool plainText);
-    void SetAndRepaint(bool& field, bool value);
+    // Stores a changed value and repaints; an unchanged one does nothing.
+    template <typename T> void SetAndRepaint(T& field, const T& value);
     LayoutOptions OptionsFor(const QPixmap& image) const;
     // The size of the text laid out on one line with the prefix handling of
     // `flags` (huge when it holds a line break); remembered per text and font.

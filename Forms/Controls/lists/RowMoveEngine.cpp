@@ -160,6 +160,44 @@ ScrollStep AutoScrollStep(int pointerY, int clientHeight, const VerticalRows& ro
     return s;
 }
 
+SiblingTarget SiblingTargetFromPoint(int index, int count, bool expanded, int offsetY, int height)
+{
+    if (index < 0 || index >= count)
+        return {};
+    if (expanded)
+        return { index, true };
+    if (offsetY < height / 2.0)
+        return { index, true };
+    if (index + 1 < count)
+        return { index + 1, true };
+    return { index, false };
+}
+
+SiblingTarget ClampSiblingTarget(int requested, int count)
+{
+    if (count <= 0)
+        return {};
+    if (requested < 0)
+        return { 0, true };
+    if (requested < count)
+        return { requested, true };
+    return { count - 1, false };
+}
+
+int SiblingInsertPosition(const SiblingTarget& target, int count)
+{
+    if (target.Index < 0)
+        return -1;
+    return (!target.Upper && target.Index == count - 1) ? target.Index + 1 : target.Index;
+}
+
+int SiblingInsertIndex(int nodeIndex, const SiblingTarget& target)
+{
+    if (target.Index < 0)
+        return -1;
+    return (nodeIndex < target.Index && target.Upper) ? target.Index - 1 : target.Index;
+}
+
 } // namespace RowMove
 
 RowMoveAutoScroll::RowMoveAutoScroll(QObject* parent, int intervalMs) : QObject(parent), timer_(new QTimer(this))
@@ -210,6 +248,17 @@ void RowDragLoop::Begin(QObject* context, const QList<int>& rows, const QRect& b
 {
     context_ = context;
     rows_ = rows;
+    payload_ = QVariant();
+    bounds_ = bounds;
+    active_ = true;
+    inside_ = false;
+}
+
+void RowDragLoop::BeginPayload(QObject* context, const QVariant& payload, const QRect& bounds)
+{
+    context_ = context;
+    rows_.reset();
+    payload_ = payload;
     bounds_ = bounds;
     active_ = true;
     inside_ = false;
@@ -267,6 +316,7 @@ bool RowDragLoop::Step(RowDragTarget& target, bool escape)
     auto makeArgs = [&] {
         RowDragEventArgs e;
         e.Data = rows_;
+        e.Payload = payload_;
         e.Point = lastPoint_;
         e.Buttons = buttons_;
         e.Modifiers = modifiers_;

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
+#include <QVariant>
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+class QMimeData;
 class QTimer;
 
 namespace Orvane::Forms::Controls {
@@ -133,6 +135,33 @@ bool RunInsert(QObject* context, Args& e, RaiseInsert&& raiseInsert, Move&& move
     return moved;
 }
 
+// --- Node moves among the siblings of a tree node ---
+
+// The sibling a moved node goes to, and whether the marker is above it.
+struct SiblingTarget {
+    int Index = -1; // -1: no target
+    bool Upper = false;
+};
+
+// The target for a pointer over sibling `index` of `count`: an expanded
+// sibling is always targeted from above; over the upper half of a collapsed
+// one (offsetY from its top less than half its height) above it, over its
+// lower half above the next sibling, so that only the last sibling is ever
+// targeted from below.
+SiblingTarget SiblingTargetFromPoint(int index, int count, bool expanded, int offsetY, int height);
+
+// The position a handler asked for, applied: below 0 above the first
+// sibling; an index a sibling has above that sibling; past the end below
+// the last sibling. No target when there are no siblings.
+SiblingTarget ClampSiblingTarget(int requested, int count);
+
+// The insert position the target stands for, counted before the moved node
+// is taken out: the target's index, or the sibling count below the last.
+int SiblingInsertPosition(const SiblingTarget& target, int count);
+
+// Where the moved node goes once it has been taken out of its siblings.
+int SiblingInsertIndex(int nodeIndex, const SiblingTarget& target);
+
 // Tracks the press that may start a row drag: where it went down and
 // whether it is still valid (not released, not left).
 class DragGesture {
@@ -203,6 +232,10 @@ struct RowDragEventArgs {
     Qt::KeyboardModifiers Modifiers;
     Qt::DropActions AllowedEffect = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
     Qt::DropAction Effect = Qt::IgnoreAction;
+    // What a drag carries besides row indexes: the dragged node of a tree.
+    QVariant Payload;
+    // The data of a drag that another control or application started.
+    const QMimeData* MimeData = nullptr;
 };
 
 struct RowQueryContinueDragEventArgs {
@@ -229,6 +262,8 @@ public:
     // `context` is the control; when a callback destroys it the loop stops
     // touching it (and itself, which the control owns).
     void Begin(QObject* context, const QList<int>& rows, const QRect& bounds);
+    // A drag that carries something other than rows (a tree's node).
+    void BeginPayload(QObject* context, const QVariant& payload, const QRect& bounds);
     bool IsActive() const { return active_; }
     void End() { active_ = false; }
     void SetBounds(const QRect& bounds) { bounds_ = bounds; }
@@ -247,7 +282,8 @@ private:
     QPointer<QObject> context_;
     bool active_ = false;
     bool inside_ = false;
-    QList<int> rows_;
+    std::optional<QList<int>> rows_;
+    QVariant payload_;
     QRect bounds_;
     QPoint lastPoint_;
     Qt::MouseButtons buttons_;

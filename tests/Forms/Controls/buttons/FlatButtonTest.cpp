@@ -14,6 +14,7 @@
 #include <QMetaProperty>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTest>
 #include <QWidget>
 
 #include <optional>
@@ -62,11 +63,7 @@ public:
     }
 
 private:
-    void Send(QEvent::Type type, QPoint p, Qt::MouseButton b)
-    {
-        QMouseEvent e(type, QPointF(p), QPointF(w_.mapToGlobal(p)), b, held_, Qt::NoModifier);
-        QApplication::sendEvent(&w_, &e);
-    }
+    void Send(QEvent::Type type, QPoint p, Qt::MouseButton b) { Fixture::SendMouse(&w_, type, p, b, held_); }
 
     QWidget& w_;
     Qt::MouseButtons held_;
@@ -161,6 +158,103 @@ TEST_F(FlatButtonTest, FreshButtonHasTheDesignDefaultsAndCategories)
     EXPECT_EQ(static_cast<const Tools::IHelpTopic&>(b).GetHelpTopic(), QStringLiteral("pipe-routing"));
 }
 
+TEST_F(FlatButtonTest, DefaultSizeFollowsTheHostScale)
+{
+    struct Case {
+        double scale;
+        QSize size;
+        QRect text; // of an icon-and-text button
+    };
+    const Case cases[] = {
+        { 1.0, { 80, 22 }, { 20, 3, 57, 16 } },
+        // Margin 6, a 32-pixel icon slot and a gap of 2.
+        { 2.0, { 160, 44 }, { 40, 6, 114, 32 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scale);
+        SampleHost::SetScale(c.scale);
+        FlatButton b;
+        EXPECT_EQ(b.sizeHint(), c.size);
+        EXPECT_EQ(b.size(), c.size);
+        b.SetShowImage(true);
+        b.SetButtonImageKey(QStringLiteral("NoSuchIcon"));
+        b.SetButtonText(QStringLiteral("Pipe"));
+        EXPECT_EQ(b.GetTextBounds(), c.text);
+    }
+}
+
+// A setter the button hides from its own type.
+template <typename T>
+concept CanSetAlignment = requires(T& b)
+{
+    b.setAlignment(Qt::AlignRight);
+};
+template <typename T>
+concept CanSetWordWrap = requires(T& b)
+{
+    b.setWordWrap(true);
+};
+template <typename T>
+concept CanSetTextInteraction = requires(T& b)
+{
+    b.setTextInteractionFlags(Qt::TextSelectableByMouse);
+};
+template <typename T>
+concept CanSetNum = requires(T& b)
+{
+    b.setNum(3);
+};
+
+TEST_F(FlatButtonTest, InheritedLabelSettersAgreeWithTheButtonOrAreHidden)
+{
+    // The label's own placement, wrapping and interaction setters would be
+    // silently ignored by the painting: they do not compile on a button ...
+    static_assert(CanSetAlignment<QLabel> && !CanSetAlignment<FlatButton>);
+    static_assert(CanSetWordWrap<QLabel> && !CanSetWordWrap<FlatButton>);
+    static_assert(CanSetTextInteraction<QLabel> && !CanSetTextInteraction<FlatButton>);
+    static_assert(CanSetNum<QLabel> && !CanSetNum<FlatButton>);
+
+    FlatButton b;
+    UseColours(b);
+    // ... nor can a property write (a form layout, a designer) set them.
+    const Qt::Alignment alignment = b.alignment();
+    EXPECT_FALSE(b.setProperty("alignment", QVariant::fromValue(Qt::Alignment(Qt::AlignRight))));
+    EXPECT_FALSE(b.setProperty("wordWrap", true));
+    EXPECT_FALSE(b.setProperty("textInteractionFlags", int(Qt::TextSelectableByMouse)));
+    EXPECT_EQ(b.alignment(), alignment);
+    EXPECT_EQ(b.textInteractionFlags(), QLabel().textInteractionFlags());
+    for (const char* name : { "text", "alignment", "wordWrap", "margin", "textInteractionFlags" }) {
+        SCOPED_TRACE(name);
+        const QMetaProperty property = b.metaObject()->property(b.metaObject()->indexOfProperty(name));
+        EXPECT_FALSE(property.isDesignable());
+    }
+
+    // The label's text is the button's text, whichever name sets it.
+    const QImage blank = Fixture::RenderWidget(b);
+    b.setText(QStringLiteral("Pipe"));
+    EXPECT_EQ(b.ButtonText(), QStringLiteral("Pipe"));
+    EXPECT_EQ(b.text(), QStringLiteral("Pipe"));
+    const QImage drawn = Fixture::RenderWidget(b);
+    EXPECT_GT(Fixture::CountColor(drawn, kFore), 0);
+    EXPECT_TRUE(b.setProperty("text", QStringLiteral("Duct")));
+    EXPECT_EQ(b.ButtonText(), QStringLiteral("Duct"));
+    EXPECT_TRUE(QMetaObject::invokeMethod(&b, "setText", Q_ARG(QString, QStringLiteral("Valve"))));
+    EXPECT_EQ(b.ButtonText(), QStringLiteral("Valve"));
+    b.SetButtonText(QStringLiteral("Wire"));
+    EXPECT_EQ(b.property("text").toString(), QStringLiteral("Wire"));
+
+    // clear() empties the text and the label's image alike.
+    QPixmap image(16, 16);
+    image.fill(Qt::red);
+    b.setPixmap(image);
+    b.SetShowImage(true);
+    EXPECT_FALSE(b.GetButtonImage().isNull());
+    b.clear();
+    EXPECT_TRUE(b.ButtonText().isEmpty());
+    EXPECT_TRUE(b.GetButtonImage().isNull());
+    EXPECT_EQ(Fixture::RenderWidget(b), blank);
+}
+
 // ---------------------------------------------------------------- events
 
 TEST_F(FlatButtonTest, ClickFollowsHotPressedAndEndsIdle)
@@ -219,12 +313,12 @@ TEST_F(FlatButtonTest, OnlyALeftPressAndReleaseOverTheButtonClicks)
                 m.Release(in);
             },
             false },
-        { "press without having been hot",
+        { "press with no move before it",
             [&](Mouse& m) {
                 m.Press(in);
                 m.Release(in);
             },
-            false },
+            true },
         { "right button",
             [&](Mouse& m) {
                 m.Move(in);
@@ -376,6 +470,73 @@ TEST_F(FlatButtonTest, ValidatorRegistrationEndsOnRemovalOrWithTheForm)
     Fixture::ProcessEvents();
     EXPECT_TRUE(b.isNull());
     EXPECT_FALSE(Platform::HasFormValidator(form)); // the registration went with the form
+}
+
+TEST_F(FlatButtonTest, APressWithNoMoveBeforeItClicks)
+{
+    // A tap, or a window opened under a pointer that has not moved: the press
+    // is the first event the button sees.
+    FlatButton b;
+    UseColours(b);
+    EventLog log(b);
+    const QImage idle = Fixture::RenderWidget(b);
+    QTest::mouseClick(&b, Qt::LeftButton);
+    EXPECT_EQ(log.events, (std::vector<std::string> { "ButtonClick(off)" }));
+
+    // Held down, it shows pressed at once.
+    const QPoint c = b.rect().center();
+    Fixture::SendMouse(&b, QEvent::MouseButtonPress, c, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(b.PaintState(), State::Pressed);
+    EXPECT_NE(Fixture::RenderWidget(b), idle);
+    Fixture::SendMouse(&b, QEvent::MouseButtonRelease, c, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(log.events.size(), 2u);
+
+    // Entering the client area makes it hot, before any move.
+    const QPointF at(c);
+    QEnterEvent enter(at, at, b.mapToGlobal(at));
+    QApplication::sendEvent(&b, &enter);
+    EXPECT_EQ(b.PaintState(), State::Hot);
+    EXPECT_NE(Fixture::RenderWidget(b), idle);
+    Mouse(b).Leave();
+    EXPECT_EQ(Fixture::RenderWidget(b), idle);
+}
+
+TEST_F(FlatButtonTest, AHandlerMayDeleteTheButtonFromEveryEvent)
+{
+    struct Case {
+        const char* name;
+        bool checkOnClick;
+        bool onCheckedChange; // else on ButtonClick
+        std::function<void(FlatButton*)> act;
+    };
+    const auto click = [](FlatButton* b) { Fixture::Click(b, b->rect().center()); };
+    const auto tap = [](FlatButton* b) { QTest::mouseClick(b, Qt::LeftButton); };
+    const Case cases[] = {
+        { "ButtonClick of a click", false, false, click },
+        { "ButtonClick of a tap", false, false, tap },
+        { "ButtonClick after the toggle", true, false, click },
+        { "CheckedChange of a toggling click", true, true, click },
+        { "CheckedChange of SetChecked", false, true, [](FlatButton* b) { b->SetChecked(true); } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget form;
+        QPointer<FlatButton> b = new FlatButton(&form);
+        b->SetCheckOnClick(c.checkOnClick);
+        int raised = 0;
+        const auto deleteIt = [&] {
+            ++raised;
+            delete b.data();
+        };
+        if (c.onCheckedChange)
+            QObject::connect(b, &FlatButton::CheckedChange, deleteIt);
+        else
+            QObject::connect(b, &FlatButton::ButtonClick, deleteIt);
+        c.act(b);
+        Fixture::ProcessEvents();
+        EXPECT_EQ(raised, 1);
+        EXPECT_TRUE(b.isNull());
+    }
 }
 
 // ---------------------------------------------------------------- layout
@@ -660,6 +821,134 @@ TEST_F(FlatButtonTest, TextIsPlacedByTheAlignmentRules)
             EXPECT_GE(ink.left(), 1);
             EXPECT_LE(ink.right(), 148);
         }
+    }
+}
+
+TEST_F(FlatButtonTest, TextWrapsByTheButtonsFlags)
+{
+    const int line = QFontMetrics(FlatButton().font()).height();
+    struct Case {
+        const char* name;
+        QSize size;
+        QString text;
+        std::function<void(FlatButton&)> setup;
+        // The text's ink against the text rectangle (Right/Bottom exclusive).
+        std::function<void(const QRect& ink, const QRect& text)> check;
+    };
+    const Case cases[] = {
+        // Unclipped text breaks only at spaces: the full-width run stays one
+        // line and runs on past the text rectangle.
+        { "full-width run, not clipped", { 60, 60 }, QStringLiteral("配管配管配管 配管"), [](FlatButton&) {},
+            [&](const QRect& ink, const QRect& text) { EXPECT_GT(ink.x() + ink.width(), Platform::Right(text) + 2); } },
+        // Clipped text may break between full-width characters, and keeps inside.
+        { "full-width run, clipped", { 60, 60 }, QStringLiteral("配管配管配管 配管"),
+            [](FlatButton& b) { b.SetClipText(true); },
+            [&](const QRect& ink, const QRect& text) { EXPECT_LE(ink.x() + ink.width(), Platform::Right(text) + 2); } },
+        { "wrapped", { 60, 60 }, QStringLiteral("Auto route all pipes"), [](FlatButton&) {},
+            [&](const QRect& ink, const QRect&) { EXPECT_GT(ink.height(), line); } },
+        { "single line", { 60, 60 }, QStringLiteral("Auto route all pipes"),
+            [](FlatButton& b) { b.SetTextSingleLine(true); },
+            [&](const QRect& ink, const QRect&) { EXPECT_LE(ink.height(), line); } },
+        // Too tall for its rectangle: the lines run on below it ...
+        { "too tall", { 80, line * 3 / 2 + 6 }, QStringLiteral("Auto\nroute\npipes"), [](FlatButton&) {},
+            [&](const QRect& ink, const QRect& text) { EXPECT_GT(ink.y() + ink.height(), Platform::Bottom(text)); } },
+        // ... except beside a colour icon, where only whole lines show.
+        { "too tall beside a colour icon", { 80, line * 3 / 2 + 6 }, QStringLiteral("Auto\nroute\npipes"),
+            [](FlatButton& b) {
+                b.SetShowColorIcon(true);
+                b.SetIconColor(QColor(1, 254, 3));
+            },
+            [&](const QRect& ink, const QRect& text) {
+                EXPECT_LE(ink.y() + ink.height(), Platform::Bottom(text));
+                EXPECT_GE(ink.y(), text.y());
+            } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FlatButton b;
+        UseColours(b);
+        b.resize(c.size);
+        b.SetButtonText(c.text);
+        c.setup(b);
+        const QRect text = b.GetTextBounds();
+        // The text's own pixels: right of the icon slot.
+        const QImage image = Fixture::RenderWidget(b);
+        const QRect ink = Fixture::InkBounds(image.copy(text.x(), 0, image.width() - text.x(), image.height()), kBack)
+                              .translated(text.x(), 0);
+        ASSERT_FALSE(ink.isEmpty());
+        c.check(ink, text);
+    }
+}
+
+TEST_F(FlatButtonTest, DropDownMarkAreaGetsItsOwnFrameOnlyWhenAskedAndIdle)
+{
+    struct Case {
+        const char* name;
+        bool flatStyle;
+        bool markFlatStyle;
+        bool enabled;
+        bool hot;
+        bool markFramed; // ink in the mark area beside the mark
+        bool faceFramed; // ink at the button's left edge
+    };
+    const Case cases[] = {
+        { "flat, plain mark", true, true, true, false, false, false },
+        { "flat, framed mark", true, false, true, false, true, false },
+        { "flat, framed mark, disabled", true, false, false, false, true, false },
+        { "flat, framed mark, hot", true, false, true, true, true, true },
+        { "flat style off", false, false, true, false, true, true },
+    };
+    const QImage hotPlain = [] {
+        FlatButton b;
+        UseColours(b);
+        b.SetDropDownButton(true);
+        Mouse(b).Move({ 5, 5 });
+        return Fixture::RenderWidget(b);
+    }();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FlatButton b;
+        UseColours(b);
+        b.SetDropDownButton(true);
+        b.SetFlatStyle(c.flatStyle);
+        b.SetDropDownButtonFlatStyle(c.markFlatStyle);
+        b.setEnabled(c.enabled);
+        if (c.hot)
+            Mouse(b).Move({ 5, 5 });
+        const QRect mark = b.GetBounds().mark;
+        const QImage image = Fixture::RenderWidget(b);
+        // Columns at the mark area's left edge and at the button's, clear of the triangle.
+        EXPECT_EQ(!Fixture::InkBounds(image.copy(mark.x(), 0, 2, b.height()), kBack).isEmpty(), c.markFramed);
+        EXPECT_EQ(!Fixture::InkBounds(image.copy(0, 0, 2, b.height()), kBack).isEmpty(), c.faceFramed);
+        // A hot button is framed once, as a whole.
+        if (c.hot) {
+            EXPECT_EQ(image, hotPlain);
+        }
+    }
+}
+
+TEST_F(FlatButtonTest, DisabledImageIsGreyedInItsSlot)
+{
+    QPixmap red(16, 16);
+    red.fill(Qt::red);
+    for (const bool caption : { false, true }) {
+        SCOPED_TRACE(caption);
+        FlatButton b;
+        UseColours(b);
+        b.SetCaptionButtonMode(caption);
+        b.SetShowImage(true);
+        b.setPixmap(red);
+        const QRect slot = b.GetBounds().image;
+        EXPECT_GT(Fixture::CountColor(Fixture::RenderWidget(b), Qt::red), 200);
+        b.setEnabled(false);
+        const QImage disabled = Fixture::RenderWidget(b);
+        EXPECT_EQ(Fixture::CountColor(disabled, Qt::red), 0);
+        // The greyed image is still there, in its slot.
+        const QRect ink = Fixture::InkBounds(disabled, kBack);
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_TRUE(slot.contains(ink));
+        const QColor grey = Fixture::PixelAt(disabled, ink.center().x(), ink.center().y());
+        EXPECT_LT(std::abs(grey.red() - grey.green()), 40);
     }
 }
 

@@ -301,4 +301,53 @@ TEST(RowMove, DragLoopCallsBackInTheWindowSystemsOrder)
     EXPECT_EQ(t.log.join(" | "), "query | over 20 | query esc | leave");
 }
 
+// Node moves among siblings: where the marker goes, how a handler's index is
+// applied, and where the node lands once taken out.
+TEST(RowMove, SiblingTargets)
+{
+    using RowMove::SiblingTarget;
+    auto same = [](SiblingTarget a, SiblingTarget b) { return a.Index == b.Index && a.Upper == b.Upper; };
+    // (index, count, expanded, offsetY, height) -> target
+    EXPECT_TRUE(same(RowMove::SiblingTargetFromPoint(1, 5, false, 3, 16), { 1, true }));
+    EXPECT_TRUE(same(RowMove::SiblingTargetFromPoint(1, 5, false, 8, 16), { 2, true })); // lower half: the next
+    EXPECT_TRUE(same(RowMove::SiblingTargetFromPoint(4, 5, false, 12, 16), { 4, false })); // the last: below
+    EXPECT_TRUE(same(RowMove::SiblingTargetFromPoint(1, 5, true, 12, 16), { 1, true })); // expanded: above
+    EXPECT_TRUE(same(RowMove::SiblingTargetFromPoint(7, 5, false, 0, 16), {}));
+
+    EXPECT_TRUE(same(RowMove::ClampSiblingTarget(-5, 5), { 0, true }));
+    EXPECT_TRUE(same(RowMove::ClampSiblingTarget(3, 5), { 3, true }));
+    EXPECT_TRUE(same(RowMove::ClampSiblingTarget(5, 5), { 4, false }));
+    EXPECT_TRUE(same(RowMove::ClampSiblingTarget(0, 0), {}));
+
+    EXPECT_EQ(RowMove::SiblingInsertPosition({ 0, true }, 5), 0);
+    EXPECT_EQ(RowMove::SiblingInsertPosition({ 4, false }, 5), 5);
+    EXPECT_EQ(RowMove::SiblingInsertPosition({}, 5), -1);
+    // The third of five: above the first, below the last, above the fourth.
+    EXPECT_EQ(RowMove::SiblingInsertIndex(2, { 0, true }), 0);
+    EXPECT_EQ(RowMove::SiblingInsertIndex(2, { 4, false }), 4);
+    EXPECT_EQ(RowMove::SiblingInsertIndex(2, { 3, true }), 2);
+    EXPECT_EQ(RowMove::SiblingInsertIndex(4, { 1, true }), 1);
+}
+
+TEST(RowMove, DragLoopCarriesAPayload)
+{
+    RowDragLoop loop;
+    QVariant seen;
+    loop.BeginPayload(nullptr, QVariant(42), QRect(0, 0, 100, 100));
+    struct PayloadTarget : RecordingTarget {
+        QVariant* seen = nullptr;
+        void RowDragDrop(RowDragEventArgs& e) override
+        {
+            *seen = e.Payload;
+            RecordingTarget::RowDragDrop(e);
+        }
+    } p;
+    p.seen = &seen;
+    loop.Move(p, QPoint(10, 20), Qt::LeftButton, {});
+    p.next = RowDragAction::Drop;
+    loop.Release(p, QPoint(10, 20), Qt::NoButton, {});
+    EXPECT_EQ(seen.toInt(), 42);
+    EXPECT_EQ(p.log.last(), QStringLiteral("drop -1")); // no rows
+}
+
 } // namespace

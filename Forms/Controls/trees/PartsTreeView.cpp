@@ -1,0 +1,139 @@
+#include "Forms/Controls/trees/PartsTreeView.h"
+
+#include "host/Images.h"
+
+namespace Orvane::Forms::Controls {
+
+namespace {
+const QString kFolder = QStringLiteral("Folder");
+const QString kFile = QStringLiteral("File");
+
+bool IsFolder(const TreeNode& n)
+{
+    return n.ImageKey() == kFolder;
+}
+} // namespace
+
+int PartsTreeView::Sorter(const TreeNode& a, const TreeNode& b)
+{
+    if (IsFolder(a) != IsFolder(b))
+        return IsFolder(a) ? -1 : 1;
+    return QString::localeAwareCompare(a.Name(), b.Name());
+}
+
+PartsTreeView::PartsTreeView(QWidget* parent) : TreeView(parent)
+{
+    SetDoubleBuffered(true);
+    if (Application::HasImageStores())
+        SetImageList(Application::SmallImages().CreateImageList(16, 16, { kFolder, kFile }));
+    SetTreeViewNodeSorter(&PartsTreeView::Sorter);
+}
+
+PartsTreeView::~PartsTreeView() = default;
+
+TreeNodeCollection PartsTreeView::TopCollection() const
+{
+    if (noRootNode)
+        return Nodes();
+    const TreeNode root = Nodes().Item(0);
+    return root ? root.Nodes() : Nodes();
+}
+
+void PartsTreeView::SetNodes(const std::optional<QStringList>& names, const QString& rootText, bool folderOnly)
+{
+    if (!names)
+        return;
+    noRootNode = rootText.isEmpty();
+    if (!noRootNode) {
+        const TreeNode root = Nodes().Add(QString(), rootText, kFolder);
+        root.Expand();
+    } else {
+        SetShowRootLines(true);
+    }
+    BeginUpdate();
+    for (const QString& name : *names)
+        AddNode(name, folderOnly);
+    EndUpdate();
+}
+
+void PartsTreeView::AddNode(const QString& name, bool folderOnly)
+{
+    const QStringList parts = name.split(QLatin1Char('\\'));
+    TreeNodeCollection current = TopCollection();
+    for (int i = 1; i < parts.size() - 1; ++i) {
+        TreeNode folder = TreeRowMove::FindByName(current, parts[i], kFolder);
+        if (folder.IsNull())
+            folder = current.Add(parts[i], parts[i], kFolder);
+        current = folder.Nodes();
+    }
+    if (folderOnly || parts.size() < 2 || parts.last().isEmpty())
+        return;
+    if (TreeRowMove::FindByName(current, parts.last(), kFile))
+        return;
+    current.Add(parts.last(), parts.last(), kFile);
+}
+
+TreeNode PartsTreeView::GetNode(const QString& name) const
+{
+    const QStringList parts = name.split(QLatin1Char('\\'));
+    if (Nodes().Count() == 0 || name.isEmpty() || parts.size() < 2)
+        return {};
+    return TreeRowMove::FindPath(TopCollection(), noRootNode ? TreeNode() : Nodes().Item(0), parts, 1, kFolder, kFile);
+}
+
+QString PartsTreeView::NodeFullName(const TreeNode& node) const
+{
+    const QString name = TreeRowMove::JoinedName(node);
+    return noRootNode && !node.IsNull() ? QLatin1Char('\\') + name : name;
+}
+
+QString PartsTreeView::SelectedNodeName() const
+{
+    return NodeFullName(SelectedNode());
+}
+
+void PartsTreeView::SetSelectedNodeName(const QString& name)
+{
+    if (const TreeNode n = GetNode(name))
+        SetSelectedNode(n);
+}
+
+TreeNode PartsTreeView::NextNode(const TreeNode& node)
+{
+    TreeNode n = node;
+    while (n) {
+        TreeNode next;
+        if (n.Nodes().Count() > 0) {
+            next = n.FirstNode();
+        } else {
+            for (TreeNode a = n; a; a = a.Parent()) {
+                if ((next = a.NextNode()))
+                    break;
+            }
+        }
+        if (next.IsNull() || !IsFolder(next))
+            return next;
+        n = next; // a folder: go on from it
+    }
+    return {};
+}
+
+TreeNode PartsTreeView::PrevNode(const TreeNode& node)
+{
+    TreeNode n = node;
+    while (n) {
+        TreeNode prev = n.PrevNode();
+        if (prev) {
+            while (const TreeNode last = prev.LastNode())
+                prev = last;
+        } else {
+            prev = n.Parent();
+        }
+        if (prev.IsNull() || !IsFolder(prev))
+            return prev;
+        n = prev;
+    }
+    return {};
+}
+
+} // namespace Orvane::Forms::Controls

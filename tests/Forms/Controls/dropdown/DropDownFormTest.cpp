@@ -642,3 +642,21 @@ TEST_F(DropDownFormTest, ATapWithoutAMoveChoosesTheRow)
     SendMouse(viewport, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(recorder.events, (QStringList { "Closed", "Selected:4" }));
 }
+
+TEST_F(DropDownFormTest, SelectedHandlerThatDestroysTheOwner)
+{
+    for (bool byClick : { false, true }) {
+        if (!owner) {
+            owner = std::make_unique<QWidget>();
+            owner->show();
+        }
+        DropDownFormListBox* form = OpenList(5, 1);
+        ListBox* list = form->List();
+        QObject::connect(form, &DropDownFormListBox::Selected, [this] { owner.reset(); });
+        if (byClick)
+            Click(list->viewport(), RowCenter(list, 3));
+        else
+            QTest::keyClick(list, Qt::Key_Return);
+        EXPECT_FALSE(owner) << byClick;
+    }
+}

@@ -2,6 +2,7 @@
 #include "Forms/Controls/buttons/FlatButton.h"
 #include "Forms/Controls/dropdown/DropDownFormListBox.h"
 #include "Forms/Controls/dropdown/DropDownFormListBoxWithCategory.h"
+#include "Forms/Controls/dropdown/ValueBoxListDropDown.h"
 #include "Forms/Controls/lists/ListBox.h"
 #include "Forms/Controls/valuebox/ValueBox.h"
 #include "Forms/Controls/valuebox/ValueBoxItemWithCategory.h"
@@ -634,4 +635,17 @@ TEST_F(DropDownValueBoxTest, RowsAreMeasuredOncePerChange)
         form->close();
         ProcessEvents();
     }
+}
+
+TEST_F(DropDownValueBoxTest, MeasureItemHandlerThatDeletesTheBox)
+{
+    // The opening stops at once: no form, nothing of the box touched.
+    box->SetOwnerDrawItem(true);
+    QPointer<ValueBox> alive(box);
+    QObject::connect(box, &ValueBox::MeasureItem, [this](MeasureItemEventArgs&) {
+        delete box;
+        box = nullptr;
+    });
+    EXPECT_EQ(ValueBoxListDropDown::Open(*alive), nullptr);
+    EXPECT_TRUE(alive.isNull());
 }

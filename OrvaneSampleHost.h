@@ -40,6 +40,9 @@ Orvane::Tools::Colors& Colors();
 Orvane::Tools::Widths& Widths();
 Orvane::Tools::PatternsEx& Patterns();
 Orvane::Tools::HatchStyles& HatchStyles();
+// The sample building's floors (B1F to RF, current floor 1F), a new table on
+// every call.
+std::shared_ptr<Orvane::Tools::FloorHeightSetting> FloorHeights();
 
 // The window the sample main form runs commands for (nullptr: none).
 void SetMainWindow(QWidget* window);
@@ -65,9 +68,6 @@ std::shared_ptr<Orvane::Tools::SpotPartsTree> SpotPartsCatalogue();
 std::shared_ptr<Orvane::Tools::ElectricBoardManagementInfo> BoardManagementInfo();
 // The folder with the sample report templates.
 QString TemplatesFolder();
-// The sample building's floors (B1F to RF, current floor 1F), a new table on
-// every call.
-std::shared_ptr<Orvane::Tools::FloorHeightSetting> FloorHeights();
 
 } // namespace Orvane::SampleHost
 

@@ -469,12 +469,17 @@ int ColorPalette::Neighbour(int from, int dx, int dy) const
             continue;
         const QRect r = LogicalBoxBounds(n);
         const QPoint p = r.center();
-        // Distance along the key's direction must be positive; across it
-        // counts four times so that rows and columns are kept.
+        // Only boxes wholly beyond the current one in the key's direction;
+        // the distance across it counts four times so that rows and
+        // columns are kept.
+        const bool beyond = dx > 0 ? r.x() >= fr.x() + fr.width()
+            : dx < 0           ? r.x() + r.width() <= fr.x()
+            : dy > 0           ? r.y() >= fr.y() + fr.height()
+                               : r.y() + r.height() <= fr.y();
+        if (!beyond)
+            continue;
         const int along = dx != 0 ? (p.x() - c.x()) * dx : (p.y() - c.y()) * dy;
         const int across = dx != 0 ? std::abs(p.y() - c.y()) : std::abs(p.x() - c.x());
-        if (along <= 0)
-            continue;
         const long long score = along + 4LL * across;
         if (score < bestScore) {
             bestScore = score;

@@ -74,6 +74,7 @@ bool DropDownFormRGBColorPalette::EnabledZeroColor() const
 void DropDownFormRGBColorPalette::SetEnabledZeroColor(bool value)
 {
     palette_->SetEnabledZeroColor(value);
+    SetClientSize(palette_->size());
 }
 
 void DropDownFormRGBColorPalette::CalcBounds(const QPoint& point)

@@ -151,7 +151,7 @@ public:
         auto* c = cell();
         RGBColorPalette* p = c->Palette();
         s.selectable = true;
-        s.selected = p->HasSelectedCell() && p->SelectedCell() == c->Id();
+        s.selected = p->IsCellDrawnSelected(c->Id());
         s.focused = p->hasFocus() && p->CurrentCell() == c->Id();
         return s;
     }
@@ -364,8 +364,17 @@ void RGBColorPalette::SetSelectedColor(std::uint32_t value)
         tabControlColorSet->setCurrentIndex(page); // loads it
     else if (!categoryLoaded || loadedCategory != tabControlColorSet->tabText(page))
         loadCategory(page);
-    if (hasSelectedCell)
+    if (hasSelectedCell) {
         setCurrentCell(selectedCell);
+    } else {
+        // The keyboard starts on the colour's cell of the page now loaded.
+        for (RGBColorPaletteCell* cell : gridBoxes) {
+            if (argbOf(cell->Color()) == value) {
+                setCurrentCell(cell->Id());
+                break;
+            }
+        }
+    }
     update();
     for (QWidget* w : findChildren<RGBColorPaletteCell*>())
         w->update();
@@ -755,6 +764,12 @@ void RGBColorPalette::focusOutEvent(QFocusEvent* event)
 }
 
 // --- Painting ---
+
+bool RGBColorPalette::IsCellDrawnSelected(const CellId& id) const
+{
+    const RGBColorPaletteCell* cell = cellOf(id);
+    return cell && isCellSelected(*cell);
+}
 
 bool RGBColorPalette::isCellSelected(const RGBColorPaletteCell& cell) const
 {

@@ -103,6 +103,8 @@ public:
     // The cell drawn as selected (the zero box, a recent or a grid cell), if any.
     bool HasSelectedCell() const { return hasSelectedCell; }
     CellId SelectedCell() const { return selectedCell; }
+    // Whether a cell is drawn selected (grid cells: by their colour).
+    bool IsCellDrawnSelected(const CellId& id) const;
     // The cell the keyboard is on.
     CellId CurrentCell() const { return currentCell; }
     // The cell's widget and its colour (invalid for the zero and other boxes).

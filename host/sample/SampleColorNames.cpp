@@ -24,11 +24,11 @@ QList<Member> basicMembers()
 {
     static const char* hues[12] = { "Red", "Orange", "Yellow", "Chartreuse", "Green", "Spring green", "Cyan", "Azure",
         "Blue", "Violet", "Magenta", "Rose" };
-    static const int hueRgb[12][3] = { { 255, 0, 0 }, { 255, 127, 0 }, { 255, 255, 0 }, { 127, 255, 0 },
-        { 0, 255, 0 }, { 0, 255, 127 }, { 0, 255, 255 }, { 0, 127, 255 }, { 0, 0, 255 }, { 127, 0, 255 },
-        { 255, 0, 255 }, { 255, 0, 127 } };
-    static const int tone[6][3] = { { 255, 127, 0 }, { 255, 223, 191 }, { 255, 191, 127 }, { 255, 159, 63 },
-        { 191, 95, 0 }, { 127, 63, 0 } };
+    static const int hueRgb[12][3]
+        = { { 255, 0, 0 }, { 255, 127, 0 }, { 255, 255, 0 }, { 127, 255, 0 }, { 0, 255, 0 }, { 0, 255, 127 },
+              { 0, 255, 255 }, { 0, 127, 255 }, { 0, 0, 255 }, { 127, 0, 255 }, { 255, 0, 255 }, { 255, 0, 127 } };
+    static const int tone[6][3]
+        = { { 255, 127, 0 }, { 255, 223, 191 }, { 255, 191, 127 }, { 255, 159, 63 }, { 191, 95, 0 }, { 127, 63, 0 } };
     static const char* toneNames[6] = { "", "Pale ", "Light ", "Soft ", "Dark ", "Deep " };
     auto map = [](int component, int row) { return tone[row][component == 255 ? 0 : component == 127 ? 1 : 2]; };
 
@@ -78,7 +78,8 @@ Tools::RGBColorName category(const QString& name, const QString& memberPrefix, c
             if (taken.contains(rgb))
                 continue;
             taken.insert(rgb);
-            members.append({ rgb, QStringLiteral("%1 %2-%3").arg(memberPrefix).arg(step + 1, 2, 10, QLatin1Char('0')).arg(t + 1) });
+            members.append({ rgb,
+                QStringLiteral("%1 %2-%3").arg(memberPrefix).arg(step + 1, 2, 10, QLatin1Char('0')).arg(t + 1) });
         }
     }
     return Tools::RGBColorName(name, members);

@@ -376,8 +376,8 @@ void ColorPalette::paintEvent(QPaintEvent*)
     g.setFont(statusFont);
     g.setPen(fore);
     const QPoint status = DpiHelper::ToDevice(QPoint(6, 206));
-    g.drawText(QRect(status, QPoint(width(), height())), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-        StatusText());
+    g.drawText(
+        QRect(status, QPoint(width(), height())), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, StatusText());
 
     auto outline = [&](const QRect& box, int grow) {
         ControlPaint::DrawRectangleInner(g, box.adjusted(-grow, -grow, grow, grow), fore, u);
@@ -389,8 +389,11 @@ void ColorPalette::paintEvent(QPaintEvent*)
         outline(box, 0);
         const QRect inner = box.adjusted(u, u, -u, -u);
         const bool hasLayer = colors && colors->IsEnableIndex(layerColor);
-        const QColor swatch = !colors ? QColor(Qt::black) : hasLayer ? colors->Item(layerColor).Color : QColor(Qt::black);
-        ControlPaint::DrawColorItem(g, swatch, byLayerCaption(byLayerText), colors && !hasLayer, font(), inner, fore, back);
+        const QColor swatch = !colors ? QColor(Qt::black)
+            : hasLayer                ? colors->Item(layerColor).Color
+                                      : QColor(Qt::black);
+        ControlPaint::DrawColorItem(
+            g, swatch, byLayerCaption(byLayerText), colors && !hasLayer, font(), inner, fore, back);
         if (selectedColor == ByLayerNumber)
             outline(box, selectionGrow);
     }
@@ -411,8 +414,8 @@ void ColorPalette::paintEvent(QPaintEvent*)
     if (selectedColor >= 1 && selectedColor <= 255)
         outline(BoxBounds(selectedColor), selectionGrow);
     if (hasFocus() && IsShownNumber(selectedColor)) {
-        const QRect cue = BoxBounds(selectedColor).adjusted(-selectionGrow - u, -selectionGrow - u, selectionGrow + u,
-            selectionGrow + u);
+        const QRect cue = BoxBounds(selectedColor)
+                              .adjusted(-selectionGrow - u, -selectionGrow - u, selectionGrow + u, selectionGrow + u);
         Platform::PlatformPaint::DrawFocusRectangle(g, cue, fore, back);
     }
 }
@@ -473,9 +476,9 @@ int ColorPalette::Neighbour(int from, int dx, int dy) const
         // the distance across it counts four times so that rows and
         // columns are kept.
         const bool beyond = dx > 0 ? r.x() >= fr.x() + fr.width()
-            : dx < 0           ? r.x() + r.width() <= fr.x()
-            : dy > 0           ? r.y() >= fr.y() + fr.height()
-                               : r.y() + r.height() <= fr.y();
+            : dx < 0               ? r.x() + r.width() <= fr.x()
+            : dy > 0               ? r.y() >= fr.y() + fr.height()
+                                   : r.y() + r.height() <= fr.y();
         if (!beyond)
             continue;
         const int along = dx != 0 ? (p.x() - c.x()) * dx : (p.y() - c.y()) * dy;

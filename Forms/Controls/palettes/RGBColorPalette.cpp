@@ -9,10 +9,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QMouseEvent>
 #include <QColorDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QTabWidget>
@@ -56,15 +56,15 @@ QString rgbText(const QColor& c)
 }
 
 // The hue columns of the built-in palette, row 0.
-constexpr int kHues[12][3] = { { 255, 0, 0 }, { 255, 127, 0 }, { 255, 255, 0 }, { 127, 255, 0 }, { 0, 255, 0 },
-    { 0, 255, 127 }, { 0, 255, 255 }, { 0, 127, 255 }, { 0, 0, 255 }, { 127, 0, 255 }, { 255, 0, 255 },
-    { 255, 0, 127 } };
+constexpr int kHues[12][3]
+    = { { 255, 0, 0 }, { 255, 127, 0 }, { 255, 255, 0 }, { 127, 255, 0 }, { 0, 255, 0 }, { 0, 255, 127 },
+          { 0, 255, 255 }, { 0, 127, 255 }, { 0, 0, 255 }, { 127, 0, 255 }, { 255, 0, 255 }, { 255, 0, 127 } };
 
 int shade(int component, int row)
 {
     // Rows 1..5 of a hue column: what 255, 127 and 0 become.
-    static constexpr int table[6][3] = { { 255, 127, 0 }, { 255, 223, 191 }, { 255, 191, 127 }, { 255, 159, 63 },
-        { 191, 95, 0 }, { 127, 63, 0 } };
+    static constexpr int table[6][3]
+        = { { 255, 127, 0 }, { 255, 223, 191 }, { 255, 191, 127 }, { 255, 159, 63 }, { 191, 95, 0 }, { 127, 63, 0 } };
     const int slot = component == 255 ? 0 : component == 127 ? 1 : 2;
     return table[row][slot];
 }
@@ -118,7 +118,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override
     {
         event->accept();
-        const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+        const bool click
+            = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
         pressed_ = false;
         if (click)
             palette_->ClickCell(id_); // may destroy the palette: nothing after it
@@ -232,7 +233,8 @@ void RGBColorPalette::buildLayout()
     panelColors->setGeometry(toDevice(1, 3, 210, 92));
     for (int c = 1; c <= GridColumns; ++c) {
         for (int r = 0; r < GridRows; ++r) {
-            const QString name = r == 0 ? QStringLiteral("color%1Box").arg(c) : QStringLiteral("color%1Box%2").arg(c).arg(r);
+            const QString name
+                = r == 0 ? QStringLiteral("color%1Box").arg(c) : QStringLiteral("color%1Box%2").arg(c).arg(r);
             auto* cell = new RGBColorPaletteCell(this, panelColors, { CellKind::Grid, c, r }, name);
             const int y = r == 0 ? 0 : 17 + 15 * (r - 1);
             cell->setGeometry(toDevice(15 * (c - 1), y, 15, 15));
@@ -252,7 +254,8 @@ void RGBColorPalette::buildLayout()
 
     // Yellow through magenta, then (255, 0, 127) in the rest.
     for (int i = 1; i <= RecentCount; ++i) {
-        auto* cell = new RGBColorPaletteCell(this, this, { CellKind::Recent, i, 0 }, QStringLiteral("recentBox%1").arg(i));
+        auto* cell
+            = new RGBColorPaletteCell(this, this, { CellKind::Recent, i, 0 }, QStringLiteral("recentBox%1").arg(i));
         cell->setGeometry(toDevice(8 + 15 * (i - 1), 194, 15, 15));
         cell->SetColor(i <= 9 ? BuiltInColor(4 + i, 0) : QColor(255, 0, 127));
         recentBoxes[i - 1] = cell;

@@ -90,7 +90,6 @@ void CGColorComboBox::OnDrawItem(DrawItemEventArgs& e)
     e.DrawFocusRectangle();
 }
 
-
 QString CGColorComboBox::AccessibleDefaultName() const
 {
     return QStringLiteral("CG colour");

@@ -107,11 +107,11 @@ void ColorComboBox::OnDrawItem(DrawItemEventArgs& e)
         ControlPaint::DrawColorItem(g, QColor(Qt::white), QStringLiteral("Paper color"), false, e.Font(), e.Bounds(),
             e.ForeColor(), e.BackColor());
     } else {
-        ControlPaint::DrawColorItem(g, colors, colorNo, layerColorNo, e.Font(), e.Bounds(), e.ForeColor(), e.BackColor());
+        ControlPaint::DrawColorItem(
+            g, colors, colorNo, layerColorNo, e.Font(), e.Bounds(), e.ForeColor(), e.BackColor());
     }
     e.DrawFocusRectangle();
 }
-
 
 QString ColorComboBox::AccessibleDefaultName() const
 {

@@ -14,7 +14,9 @@ const QString kCalibri = QStringLiteral("Calibri");
 const QString kSansSerif = QStringLiteral("Microsoft Sans Serif");
 } // namespace
 
-FontComboBox::FontComboBox(QWidget* parent) : FontComboBox(ControlPaint::GetFontFamilies(), parent) { }
+FontComboBox::FontComboBox(QWidget* parent) : FontComboBox(ControlPaint::GetFontFamilies(), parent)
+{
+}
 
 FontComboBox::FontComboBox(const QStringList& families, QWidget* parent) : ValueBox(parent)
 {

@@ -28,8 +28,8 @@ int drawImagePart(QPainter& g, const QPixmap* image, int x, const QRect& bounds)
             slot.setHeight(source.height());
         }
         // The image's own pixels, unscaled.
-        g.drawPixmap(QRect(slot.topLeft(), source.size()), *image, QRectF(source.topLeft() * image->devicePixelRatio(),
-                                                                          source.size() * image->devicePixelRatio()).toRect());
+        g.drawPixmap(QRect(slot.topLeft(), source.size()), *image,
+            QRectF(source.topLeft() * image->devicePixelRatio(), source.size() * image->devicePixelRatio()).toRect());
         return slot.x() + size.width() + 4;
     }
     return x + size.width() + 4;

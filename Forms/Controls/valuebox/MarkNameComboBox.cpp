@@ -59,18 +59,20 @@ const QStringList& EdgeMarkComboBox::Names()
 {
     static const QStringList names = { QStringLiteral("None"), QStringLiteral("Arrow"), QStringLiteral("OutsideArrow"),
         QStringLiteral("Circle"), QStringLiteral("FillCircle"), QStringLiteral("Triangle"),
-        QStringLiteral("FillTriangle"), QStringLiteral("Slash"), QStringLiteral("ReverseSlash"), QStringLiteral("Cross"),
-        QStringLiteral("HalfArrow"), QStringLiteral("HalfTriangle") };
+        QStringLiteral("FillTriangle"), QStringLiteral("Slash"), QStringLiteral("ReverseSlash"),
+        QStringLiteral("Cross"), QStringLiteral("HalfArrow"), QStringLiteral("HalfTriangle") };
     return names;
 }
 
-EdgeMarkComboBox::EdgeMarkComboBox(QWidget* parent) : MarkNameComboBox(Names(), true, parent) { }
+EdgeMarkComboBox::EdgeMarkComboBox(QWidget* parent) : MarkNameComboBox(Names(), true, parent)
+{
+}
 
 void EdgeMarkComboBox::DrawMark(DrawItemEventArgs& e, const QString& name)
 {
     if (!markVisible) {
-        ControlPaint::DrawEdgeMarkItem(e.Graphics(), name, Reverse(), QFontMetrics(e.Font()).height(), e.Bounds(),
-            e.ForeColor(), e.BackColor());
+        ControlPaint::DrawEdgeMarkItem(
+            e.Graphics(), name, Reverse(), QFontMetrics(e.Font()).height(), e.Bounds(), e.ForeColor(), e.BackColor());
         return;
     }
     const Tools::ValueLists& lists = Application::ValueLists();
@@ -92,7 +94,9 @@ const QStringList& OmitMarkComboBox::Names()
     return names;
 }
 
-OmitMarkComboBox::OmitMarkComboBox(QWidget* parent) : MarkNameComboBox(Names(), true, parent) { }
+OmitMarkComboBox::OmitMarkComboBox(QWidget* parent) : MarkNameComboBox(Names(), true, parent)
+{
+}
 
 void OmitMarkComboBox::DrawMark(DrawItemEventArgs& e, const QString& name)
 {
@@ -104,12 +108,14 @@ void OmitMarkComboBox::DrawMark(DrawItemEventArgs& e, const QString& name)
 
 const QStringList& EndOfUseComboBox::Names()
 {
-    static const QStringList names = { QStringLiteral("Circle"), QStringLiteral("Rect"), QStringLiteral("CircleReverse"),
-        QStringLiteral("RectReverse"), QStringLiteral("None") };
+    static const QStringList names = { QStringLiteral("Circle"), QStringLiteral("Rect"),
+        QStringLiteral("CircleReverse"), QStringLiteral("RectReverse"), QStringLiteral("None") };
     return names;
 }
 
-EndOfUseComboBox::EndOfUseComboBox(QWidget* parent) : MarkNameComboBox(Names(), false, parent) { }
+EndOfUseComboBox::EndOfUseComboBox(QWidget* parent) : MarkNameComboBox(Names(), false, parent)
+{
+}
 
 void EndOfUseComboBox::DrawMark(DrawItemEventArgs& e, const QString& name)
 {

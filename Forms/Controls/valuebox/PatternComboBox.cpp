@@ -93,7 +93,8 @@ void PatternComboBox::OnDrawItem(DrawItemEventArgs& e)
             ControlPaint::DrawPatternItem(
                 g, QVector<double>(), byLayerText, true, e.Font(), e.Bounds(), e.ForeColor(), e.BackColor());
     } else {
-        ControlPaint::DrawPatternItem(g, patterns, n, layerPatternNo, e.Font(), e.Bounds(), e.ForeColor(), e.BackColor());
+        ControlPaint::DrawPatternItem(
+            g, patterns, n, layerPatternNo, e.Font(), e.Bounds(), e.ForeColor(), e.BackColor());
     }
     if (isBox)
         e.DrawFocusRectangle();

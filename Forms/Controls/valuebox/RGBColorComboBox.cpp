@@ -78,7 +78,6 @@ void RGBColorComboBox::OnDrawItem(DrawItemEventArgs& e)
     e.DrawFocusRectangle();
 }
 
-
 QString RGBColorComboBox::AccessibleDefaultName() const
 {
     return QStringLiteral("RGB colour");

@@ -125,7 +125,8 @@ void WidthComboBox::OnDrawItem(DrawItemEventArgs& e)
                 ControlPaint::DrawWidthItem(
                     g, widths, 0, layerWidthNo, e.Font(), e.Bounds(), e.ForeColor(), e.BackColor(), byLayerText);
             else
-                ControlPaint::DrawWidthItem(g, 0.0, byLayerText, true, e.Font(), e.Bounds(), e.ForeColor(), e.BackColor());
+                ControlPaint::DrawWidthItem(
+                    g, 0.0, byLayerText, true, e.Font(), e.Bounds(), e.ForeColor(), e.BackColor());
         } else {
             ControlPaint::DrawWidthItem(g, widths, n, layerWidthNo, e.Font(), e.Bounds(), e.ForeColor(), e.BackColor());
         }

@@ -77,7 +77,8 @@ TEST_F(ColorPaletteTest, SwatchesAreSharpAtAnyPixelRatio)
         // The box's own edge pixels in device pixels are the pure table colour.
         const QColor expected = colors.Item(128).Color;
         EXPECT_EQ(image.pixel(box.x() * ratio, box.y() * ratio), expected.rgb()) << ratio;
-        EXPECT_EQ(image.pixel((box.x() + box.width()) * ratio - 1, (box.y() + box.height()) * ratio - 1), expected.rgb())
+        EXPECT_EQ(
+            image.pixel((box.x() + box.width()) * ratio - 1, (box.y() + box.height()) * ratio - 1), expected.rgb())
             << ratio;
         EXPECT_NE(image.pixel((box.x() + box.width()) * ratio, box.y() * ratio), expected.rgb()) << ratio;
     }

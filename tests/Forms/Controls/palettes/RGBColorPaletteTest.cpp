@@ -1,5 +1,5 @@
-#include "Forms/Controls/palettes/DropDownFormRGBColorPalette.h"
 #include "Forms/Controls/palettes/RGBColorPalette.h"
+#include "Forms/Controls/palettes/DropDownFormRGBColorPalette.h"
 #include "Forms/Controls/valuebox/RGBColorComboBox.h"
 #include "OrvaneSampleHost.h"
 #include "host/Application.h"

@@ -58,8 +58,13 @@ TEST_F(PickersTest, PaletteChoicesTheBoxDoesNotOfferAreIgnored)
         int chosen;
         int expected;
     } cases[] = {
-        { false, 999, 1 }, { true, 999, 999 }, { false, 0, 1 }, { false, 40, 40 }, { false, -1, 1 },
-        { false, 40000, 1 }, { false, 1000, 1 },
+        { false, 999, 1 },
+        { true, 999, 999 },
+        { false, 0, 1 },
+        { false, 40, 40 },
+        { false, -1, 1 },
+        { false, 40000, 1 },
+        { false, 1000, 1 },
     };
     for (const auto& c : cases) {
         box.SetColorNo(1);
@@ -192,7 +197,8 @@ TEST_F(PickersTest, FontNamesFallBackToCalibriThenSansSerifThenTheFirst)
     for (const auto& c : cases) {
         FontComboBox box(c.families);
         box.SetFamilyName(c.asked);
-        EXPECT_EQ(box.FamilyName(), c.expected) << c.asked.toStdString() << " in " << c.families.join(',').toStdString();
+        EXPECT_EQ(box.FamilyName(), c.expected)
+            << c.asked.toStdString() << " in " << c.families.join(',').toStdString();
     }
     FontComboBox installed;
     EXPECT_GT(installed.Items().Count(), 0);
@@ -211,10 +217,10 @@ TEST_F(PickersTest, MarkNamesAreTheStoredValues)
         std::function<QString()> get;
         QString known;
     } cases[] = {
-        { &edge, [&](const QString& n) { edge.SetSelectedEdgeMarkName(n); }, [&] { return edge.SelectedEdgeMarkName(); },
-            "FillTriangle" },
-        { &omit, [&](const QString& n) { omit.SetSelectedOmitMarkName(n); }, [&] { return omit.SelectedOmitMarkName(); },
-            "Wave" },
+        { &edge, [&](const QString& n) { edge.SetSelectedEdgeMarkName(n); },
+            [&] { return edge.SelectedEdgeMarkName(); }, "FillTriangle" },
+        { &omit, [&](const QString& n) { omit.SetSelectedOmitMarkName(n); },
+            [&] { return omit.SelectedOmitMarkName(); }, "Wave" },
         { &end, [&](const QString& n) { end.SetSelectedEndOfUseTypeName(n); },
             [&] { return end.SelectedEndOfUseTypeName(); }, "RectReverse" },
     };

@@ -47,8 +47,9 @@ TEST_F(ColorPaletteTest, BoxesFollowTheClassicArrangement)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ColorPalette::LogicalBoxBounds(c.number), c.logical) << c.number;
-        if (!c.logical.isEmpty())
+        if (!c.logical.isEmpty()) {
             EXPECT_EQ(ColorPalette::BoxBounds(c.number), c.logical.translated(6, 6)) << c.number;
+        }
     }
     SampleHost::SetScale(2.0);
     EXPECT_EQ(ColorPalette::BoxBounds(128), QRect(342, 100, 24, 24));

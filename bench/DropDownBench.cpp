@@ -3,6 +3,8 @@
 // QComboBox::showPopup on a combo box holding the same items.
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
+
 #include "Forms/ControlPaint.h"
 #include "Forms/Controls/dropdown/DropDownFormListBox.h"
 #include "Forms/Controls/valuebox/ValueBox.h"
@@ -16,6 +18,8 @@
 #include <memory>
 
 using namespace Orvane::Forms::Controls;
+using Orvane::Bench::ClickBox;
+using Orvane::Bench::Settle;
 
 namespace {
 
@@ -44,27 +48,6 @@ QStringList ItemTexts()
     return texts;
 }
 
-void SendMouse(QWidget* w, QEvent::Type type, const QPoint& p, Qt::MouseButton button, Qt::MouseButtons buttons)
-{
-    QMouseEvent e(type, QPointF(p), w->mapToGlobal(QPointF(p)), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-
-// Presses and releases the button part of a list combo box (all of it).
-void ClickBox(ValueBox& box)
-{
-    const QPoint p = box.BoxBounds().center();
-    SendMouse(&box, QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);
-    SendMouse(&box, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
-    SendMouse(&box, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
-}
-
-void Settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 } // namespace
 

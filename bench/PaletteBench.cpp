@@ -4,6 +4,8 @@
 // drop-down of the indexed colour picker.
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
+
 #include "Forms/Controls/palettes/DropDownFormColorPalette.h"
 #include "Forms/Controls/palettes/DropDownFormRGBColorPalette.h"
 #include "Forms/Controls/valuebox/ColorComboBox.h"
@@ -17,29 +19,10 @@
 #include <memory>
 
 using namespace Orvane::Forms::Controls;
+using Orvane::Bench::ClickBox;
+using Orvane::Bench::Settle;
 
 namespace {
-
-void SendMouse(QWidget* w, QEvent::Type type, const QPoint& p, Qt::MouseButton button, Qt::MouseButtons buttons)
-{
-    QMouseEvent e(type, QPointF(p), w->mapToGlobal(QPointF(p)), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-
-void ClickBox(ValueBox& box)
-{
-    const QPoint p = box.BoxBounds().center();
-    SendMouse(&box, QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);
-    SendMouse(&box, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
-    SendMouse(&box, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
-}
-
-void Settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 template <class Form, class Box> void OpenThroughPicker(benchmark::State& state, Box& box)
 {

@@ -28,16 +28,7 @@ namespace {
 
 using namespace Orvane;
 using namespace Orvane::Forms::Controls;
-
-QPixmap Snapshot(QWidget& form)
-{
-    form.setAttribute(Qt::WA_DontShowOnScreen);
-    form.show();
-    QApplication::processEvents();
-    const QPixmap image = form.grab();
-    form.hide();
-    return image;
-}
+using Orvane::Gallery::Snapshot;
 
 QLabel* Picture(const QPixmap& image, const QString& caption, QWidget* parent)
 {

@@ -3,6 +3,7 @@
 #include "Forms/Controls/valuebox/ColorComboBox.h"
 #include "Forms/Controls/valuebox/ValueBox.h"
 #include "OrvaneSampleHost.h"
+#include "PickerDropDownFixture.h"
 #include "host/Application.h"
 #include "support/OrvaneTest.h"
 
@@ -157,38 +158,12 @@ TEST_F(ColorPaletteTest, ArrowsMoveToTheNeighbourInThatDirection)
         EXPECT_EQ(palette.Neighbour(c.from, c.dx, c.dy), c.to) << c.from << " " << c.dx << "," << c.dy;
 }
 
-class ColorDropDownTest : public OrvaneTest {
+class ColorDropDownTest : public Orvane::Test::PickerDropDownFixture<ColorComboBox, DropDownFormColorPalette> {
 protected:
     void SetUp() override
     {
-        OrvaneTest::SetUp();
-        window = std::make_unique<QWidget>();
-        window->setGeometry(100, 100, 400, 400);
-        box = new ColorComboBox(window.get());
-        box->move(10, 10);
+        PickerDropDownFixture::SetUp();
         box->SetColors(&SampleHost::Colors());
-        window->show();
-        Focus(box);
-    }
-    static void Focus(QWidget* w)
-    {
-        QApplication::setActiveWindow(w->window());
-        w->setFocus();
-        ProcessEvents();
-    }
-    void TearDown() override
-    {
-        window.reset();
-        OrvaneTest::TearDown();
-    }
-    DropDownFormColorPalette* Open()
-    {
-        Click(box, box->BoxBounds().center());
-        ProcessEvents();
-        for (auto* form : box->findChildren<DropDownFormColorPalette*>())
-            if (!form->IsClosed())
-                return form;
-        return nullptr;
     }
     static void Type(DropDownFormColorPalette* form, const QString& text)
     {
@@ -198,8 +173,6 @@ protected:
         number->Editor()->selectAll();
         QTest::keyClicks(number->Editor(), text);
     }
-    std::unique_ptr<QWidget> window;
-    ColorComboBox* box = nullptr;
 };
 
 TEST_F(ColorDropDownTest, TypedNumbersSelectOnlyWhatThePaletteOffers)
@@ -234,10 +207,7 @@ TEST_F(ColorDropDownTest, KeyboardAlonePicksAColour)
     Focus(box);
     QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
     ProcessEvents();
-    DropDownFormColorPalette* form = nullptr;
-    for (auto* f : box->findChildren<DropDownFormColorPalette*>())
-        if (!f->IsClosed())
-            form = f;
+    DropDownFormColorPalette* form = OpenForm();
     ASSERT_TRUE(form);
     ColorPalette* palette = form->Palette();
     palette->setFocus();
@@ -251,10 +221,7 @@ TEST_F(ColorDropDownTest, KeyboardAlonePicksAColour)
     Focus(box);
     QTest::keyClick(box, Qt::Key_F4);
     ProcessEvents();
-    form = nullptr;
-    for (auto* f : box->findChildren<DropDownFormColorPalette*>())
-        if (!f->IsClosed())
-            form = f;
+    form = OpenForm();
     ASSERT_TRUE(form);
     form->Palette()->setFocus();
     QTest::keyClicks(form->Palette(), "2");

@@ -2,6 +2,7 @@
 #include "Forms/Controls/palettes/DropDownFormRGBColorPalette.h"
 #include "Forms/Controls/valuebox/RGBColorComboBox.h"
 #include "OrvaneSampleHost.h"
+#include "PickerDropDownFixture.h"
 #include "host/Application.h"
 #include "support/OrvaneTest.h"
 
@@ -291,41 +292,14 @@ TEST_F(RGBColorPaletteTest, ZeroBoxTooltipNamesTheInheritedColour)
     EXPECT_EQ(palette.CellWidget({ CellKind::Zero, 0, 0 })->toolTip(), "Layer color （Blues / Navy）");
 }
 
-class RGBDropDownTest : public RGBColorPaletteTest {
+class RGBDropDownTest
+    : public Orvane::Test::PickerDropDownFixture<RGBColorComboBox, DropDownFormRGBColorPalette, RGBColorPaletteTest> {
 protected:
     void SetUp() override
     {
-        RGBColorPaletteTest::SetUp();
-        window = std::make_unique<QWidget>();
-        window->setGeometry(100, 100, 400, 400);
-        box = new RGBColorComboBox(window.get());
-        box->move(10, 10);
+        PickerDropDownFixture::SetUp();
         box->SetRecentKey("Test");
-        window->show();
-        Focus(box);
     }
-    static void Focus(QWidget* w)
-    {
-        QApplication::setActiveWindow(w->window());
-        w->setFocus();
-        ProcessEvents();
-    }
-    void TearDown() override
-    {
-        window.reset();
-        RGBColorPaletteTest::TearDown();
-    }
-    DropDownFormRGBColorPalette* Open()
-    {
-        Click(box, box->BoxBounds().center());
-        ProcessEvents();
-        for (auto* form : box->findChildren<DropDownFormRGBColorPalette*>())
-            if (!form->IsClosed())
-                return form;
-        return nullptr;
-    }
-    std::unique_ptr<QWidget> window;
-    RGBColorComboBox* box = nullptr;
 };
 
 TEST_F(RGBDropDownTest, EnterReportsTheCallersColourAndEscapeNothing)
@@ -354,9 +328,8 @@ TEST_F(RGBDropDownTest, KeyboardAlonePicksAColour)
     box->SetSelectedColor(kNavy);
     QTest::keyClick(box, Qt::Key_F4);
     ProcessEvents();
-    auto forms = box->findChildren<DropDownFormRGBColorPalette*>();
-    ASSERT_EQ(forms.size(), 1);
-    RGBColorPalette* palette = forms.first()->Palette();
+    ASSERT_TRUE(OpenForm());
+    RGBColorPalette* palette = OpenForm()->Palette();
     palette->setFocus();
     // From Navy (column 1, row 0): right twice, down once.
     QTest::keyClick(palette, Qt::Key_Right);
@@ -371,12 +344,8 @@ TEST_F(RGBDropDownTest, KeyboardAlonePicksAColour)
     Focus(box);
     QTest::keyClick(box, Qt::Key_F4);
     ProcessEvents();
-    forms = box->findChildren<DropDownFormRGBColorPalette*>();
-    palette = nullptr;
-    for (auto* f : forms)
-        if (!f->IsClosed())
-            palette = f->Palette();
-    ASSERT_TRUE(palette);
+    ASSERT_TRUE(OpenForm());
+    palette = OpenForm()->Palette();
     palette->setFocus();
     QTest::keyClick(palette, Qt::Key_Up);
     QTest::keyClick(palette, Qt::Key_Up);

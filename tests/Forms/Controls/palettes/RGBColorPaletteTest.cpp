@@ -195,7 +195,8 @@ TEST_F(RGBColorPaletteTest, RecentListKeepsTheNewestFirstWithoutDuplicates)
     expected.removeLast();
     EXPECT_EQ(StoredRecent(key), expected);
 
-    // A new palette (a later opening) shows the stored order.
+    // A later run of the application shows the stored order.
+    RestartHost();
     RGBColorPalette later;
     later.SetRecentKey(key);
     EXPECT_EQ(RecentCells(later), expected);

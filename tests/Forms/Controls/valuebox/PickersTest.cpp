@@ -9,7 +9,9 @@
 #include "Forms/Controls/valuebox/WidthComboBox.h"
 #include "OrvaneSampleHost.h"
 #include "host/Application.h"
+#include "platform/SystemColors.h"
 #include "support/OrvaneTest.h"
+#include "Forms/ControlPaint.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -79,6 +81,64 @@ TEST_F(PickersTest, PaletteChoicesTheBoxDoesNotOfferAreIgnored)
     EXPECT_EQ(box.ColorNo(), 1);
     box.PaletteSelected(0);
     EXPECT_EQ(box.ColorNo(), 0);
+}
+
+// A host whose paper is black, so that the paper entry's two looks differ.
+class BlackPaper final : public Application::IEnvironment {
+public:
+    QColor Paper() const override { return Qt::black; }
+    QColor RibonItemBorder() const override { return Qt::gray; }
+    QColor RibonItemText() const override { return Qt::black; }
+    bool BlackBack() const override { return true; }
+    QString Templates() const override { return QString(); }
+    QString Helps() const override { return QString(); }
+    QString Temp() const override { return QString(); }
+    bool IsDebugMode() const override { return false; }
+    bool IsDebugSwitchOn(const QString&) const override { return false; }
+    void DebugMessage(const QString&, const QString&) override { }
+};
+
+TEST_F(PickersTest, PaperColourShowsWhiteOnlyWithNotBlackBack)
+{
+    Application::Providers p = Application::InstalledProviders();
+    p.environment = std::make_shared<BlackPaper>();
+    Application::InstallProviders(p);
+
+    ColorComboBox box;
+    box.SetColors(&SampleHost::Colors());
+    box.SetByPaper(true);
+    box.SetColorNo(999);
+    const QRect item = Forms::ControlPaint::GetComboBoxItemBounds(box.BoxBounds());
+    const QPoint swatch(item.x() + 10, item.y() + item.height() / 2);
+    box.SetNotBlackBack(true);
+    EXPECT_EQ(Orvane::Test::PixelAt(Orvane::Test::RenderWidget(box), swatch.x(), swatch.y()), QColor(Qt::white));
+    box.SetNotBlackBack(false);
+    box.update();
+    EXPECT_EQ(Orvane::Test::PixelAt(Orvane::Test::RenderWidget(box), swatch.x(), swatch.y()), QColor(Qt::black));
+}
+
+TEST_F(PickersTest, PickersWithoutTablesOrWithNumbersOutOfRangePaintThePlainBackground)
+{
+    ColorComboBox color;
+    WidthComboBox width;
+    PatternComboBox pattern;
+    HatchStyleComboBox hatch;
+    CGColorComboBox cg;
+    cg.SetCGColorEmpty(true);
+    for (ValueBox* box : std::initializer_list<ValueBox*> { &color, &width, &pattern, &hatch, &cg }) {
+        const QRect item = Forms::ControlPaint::GetComboBoxItemBounds(box->BoxBounds());
+        const QImage image = Orvane::Test::RenderWidget(*box);
+        EXPECT_EQ(Orvane::Test::PixelAt(image, item.x() + 10, item.y() + item.height() / 2),
+            Platform::SystemColors::Window())
+            << box->metaObject()->className();
+    }
+    color.SetColors(&SampleHost::Colors());
+    color.SetColorNo(-7);
+    const QRect item = Forms::ControlPaint::GetComboBoxItemBounds(color.BoxBounds());
+    EXPECT_EQ(Orvane::Test::PixelAt(Orvane::Test::RenderWidget(color), item.x() + 10, item.y() + item.height() / 2),
+        Platform::SystemColors::Window());
+    color.SetColorNo(30000); // no entry: the renderer's by-layer look, no crash
+    Orvane::Test::RenderWidget(color);
 }
 
 // Every combination of the two flags, read and written.

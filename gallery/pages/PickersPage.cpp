@@ -7,12 +7,12 @@
 #include "Forms/Controls/palettes/DropDownFormRGBColorPalette.h"
 #include "Forms/Controls/valuebox/CGColorComboBox.h"
 #include "Forms/Controls/valuebox/ColorComboBox.h"
+#include "Forms/Controls/valuebox/EdgeMarkComboBox.h"
+#include "Forms/Controls/valuebox/EndOfUseComboBox.h"
 #include "Forms/Controls/valuebox/FontComboBox.h"
 #include "Forms/Controls/valuebox/HatchStyleComboBox.h"
 #include "Forms/Controls/valuebox/ImageComboBox.h"
 #include "Forms/Controls/valuebox/JointMarkComboBox.h"
-#include "Forms/Controls/valuebox/EdgeMarkComboBox.h"
-#include "Forms/Controls/valuebox/EndOfUseComboBox.h"
 #include "Forms/Controls/valuebox/OmitMarkComboBox.h"
 #include "Forms/Controls/valuebox/PatternComboBox.h"
 #include "Forms/Controls/valuebox/RGBColorComboBox.h"
@@ -109,6 +109,11 @@ public:
         auto* edge = new EdgeMarkComboBox;
         edge->SetSelectedEdgeMarkName(QStringLiteral("FillTriangle"));
         form->addRow(QStringLiteral("Edge mark"), edge);
+        auto* labelled = new EdgeMarkComboBox;
+        labelled->SetMarkVisible(true);
+        labelled->SetReverse(true);
+        labelled->SetSelectedEdgeMarkName(QStringLiteral("Arrow"));
+        form->addRow(QStringLiteral("Edge mark, labelled"), labelled);
         auto* omit = new OmitMarkComboBox;
         omit->SetSelectedOmitMarkName(QStringLiteral("Wave"));
         form->addRow(QStringLiteral("Omission mark"), omit);

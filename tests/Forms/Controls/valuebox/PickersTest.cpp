@@ -1,11 +1,12 @@
+#include "Forms/ControlPaint.h"
 #include "Forms/Controls/valuebox/CGColorComboBox.h"
 #include "Forms/Controls/valuebox/ColorComboBox.h"
+#include "Forms/Controls/valuebox/EdgeMarkComboBox.h"
+#include "Forms/Controls/valuebox/EndOfUseComboBox.h"
 #include "Forms/Controls/valuebox/FontComboBox.h"
 #include "Forms/Controls/valuebox/HatchStyleComboBox.h"
 #include "Forms/Controls/valuebox/ImageComboBox.h"
 #include "Forms/Controls/valuebox/JointMarkComboBox.h"
-#include "Forms/Controls/valuebox/EdgeMarkComboBox.h"
-#include "Forms/Controls/valuebox/EndOfUseComboBox.h"
 #include "Forms/Controls/valuebox/OmitMarkComboBox.h"
 #include "Forms/Controls/valuebox/PatternComboBox.h"
 #include "Forms/Controls/valuebox/WidthComboBox.h"
@@ -13,7 +14,6 @@
 #include "host/Application.h"
 #include "platform/SystemColors.h"
 #include "support/OrvaneTest.h"
-#include "Forms/ControlPaint.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -130,8 +130,8 @@ TEST_F(PickersTest, PickersWithoutTablesOrWithNumbersOutOfRangePaintThePlainBack
     for (ValueBox* box : std::initializer_list<ValueBox*> { &color, &width, &pattern, &hatch, &cg }) {
         const QRect item = Forms::ControlPaint::GetComboBoxItemBounds(box->BoxBounds());
         const QImage image = Orvane::Test::RenderWidget(*box);
-        EXPECT_EQ(Orvane::Test::PixelAt(image, item.x() + 10, item.y() + item.height() / 2),
-            Platform::SystemColors::Window())
+        EXPECT_EQ(
+            Orvane::Test::PixelAt(image, item.x() + 10, item.y() + item.height() / 2), Platform::SystemColors::Window())
             << box->metaObject()->className();
     }
     color.SetColors(&SampleHost::Colors());
@@ -295,6 +295,25 @@ TEST_F(PickersTest, MarkNamesAreTheStoredValues)
         EXPECT_EQ(c.get(), "");
         EXPECT_EQ(c.box->Value(), "");
     }
+}
+
+TEST_F(PickersTest, LabelledEdgeMarksNeedTheHostsValueList)
+{
+    EdgeMarkComboBox box;
+    box.SetMarkVisible(true);
+    box.SetSelectedEdgeMarkName("Arrow");
+    const QRect item = Forms::ControlPaint::GetComboBoxItemBounds(box.BoxBounds());
+    const QImage labelled = Orvane::Test::RenderWidget(box);
+    EXPECT_FALSE(Orvane::Test::InkBounds(labelled.copy(item), Platform::SystemColors::Window()).isEmpty());
+
+    Application::Providers p = Application::InstalledProviders();
+    p.valueLists = std::make_shared<Tools::ValueLists>();
+    Application::InstallProviders(p);
+    box.update();
+    const QImage bare = Orvane::Test::RenderWidget(box);
+    // Undrawn: the face keeps the frame's own fill.
+    EXPECT_TRUE(
+        Orvane::Test::InkBounds(bare.copy(item.adjusted(1, 1, -1, -1)), Platform::SystemColors::Control()).isEmpty());
 }
 
 TEST_F(PickersTest, TrueColourEventsFollowTheEmptyFlag)

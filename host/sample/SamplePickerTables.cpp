@@ -1,6 +1,7 @@
-// The sample host's named true colours: five categories of 84 colours each,
-// one palette page apiece (14 columns of six, a category's colours running
-// down the columns).
+// The sample host's tables for the attribute pickers: the named true
+// colours (five categories of 84 colours each, one palette page apiece: 14
+// columns of six, a category's colours running down the columns) and the
+// labels of the edge marks.
 #include "host/sample/SampleTables.h"
 
 #include <QColor>
@@ -116,6 +117,24 @@ Tools::RGBColorNames MakeRGBColorNames()
             Member { 0xC0C0C0, QStringLiteral("Silver") }, Member { 0xDCDCDC, QStringLiteral("Gainsboro") } },
         0.0, 330.0, 0.12, taken));
     return names;
+}
+
+void AddPickerValueLists(Tools::ValueLists& lists)
+{
+    // Shown beside each edge mark; the values are the marks' names.
+    lists.Add(QStringLiteral("EdgeMark"),
+        Tools::ValueList(
+            { { QStringLiteral("なし"), QStringLiteral("None") }, { QStringLiteral("矢印"), QStringLiteral("Arrow") },
+                { QStringLiteral("外矢印"), QStringLiteral("OutsideArrow") },
+                { QStringLiteral("白丸"), QStringLiteral("Circle") },
+                { QStringLiteral("黒丸"), QStringLiteral("FillCircle") },
+                { QStringLiteral("白三角"), QStringLiteral("Triangle") },
+                { QStringLiteral("黒三角"), QStringLiteral("FillTriangle") },
+                { QStringLiteral("斜線"), QStringLiteral("Slash") },
+                { QStringLiteral("逆斜線"), QStringLiteral("ReverseSlash") },
+                { QStringLiteral("交差"), QStringLiteral("Cross") },
+                { QStringLiteral("片矢印"), QStringLiteral("HalfArrow") },
+                { QStringLiteral("片三角"), QStringLiteral("HalfTriangle") } }));
 }
 
 } // namespace Orvane::SampleHost::Detail

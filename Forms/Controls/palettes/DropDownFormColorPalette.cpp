@@ -18,6 +18,7 @@ DropDownFormColorPalette::DropDownFormColorPalette(QWidget* owner)
     : DropDownForm(owner), palette_(new ColorPalette(this))
 {
     setObjectName(QStringLiteral("DropDownFormColorPalette"));
+    setAccessibleName(QStringLiteral("Indexed colour palette"));
     SetFormBorderStyle(BorderStyle::None);
     SetClientSize(DpiHelper::ToDevice(QSize(371, 225)));
     palette_->setGeometry(DpiHelper::ToDevice(QRect(1, 1, 369, 223)));

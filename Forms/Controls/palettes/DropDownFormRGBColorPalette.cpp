@@ -14,6 +14,7 @@ DropDownFormRGBColorPalette::DropDownFormRGBColorPalette(QWidget* owner)
     : DropDownForm(owner), palette_(new RGBColorPalette(this))
 {
     setObjectName(QStringLiteral("DropDownFormRGBColorPalette"));
+    setAccessibleName(QStringLiteral("RGB colour palette"));
     SetFormBorderStyle(BorderStyle::FixedToolWindow);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Platform::SystemColors::Window());

@@ -167,10 +167,32 @@ private:
     RGBColorPaletteCell* cell() const { return static_cast<RGBColorPaletteCell*>(widget()); }
 };
 
-QAccessibleInterface* cellAccessibleFactory(const QString&, QObject* object)
+// The palette reads its selected colour as its value.
+class PaletteAccessible final : public QAccessibleWidget {
+public:
+    explicit PaletteAccessible(RGBColorPalette* palette) : QAccessibleWidget(palette, QAccessible::Grouping) { }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Value)
+            return QAccessibleWidget::text(t);
+        auto* p = static_cast<RGBColorPalette*>(widget());
+        const std::uint32_t color = p->SelectedColor();
+        if (color == 0)
+            return p->ZeroColorText();
+        const Tools::RGBColorNames* names = colorNames();
+        const QString name = names ? names->FullName(color) : QString();
+        return name.isEmpty() ? rgbText(QColor::fromRgba(color)) : name;
+    }
+};
+
+QAccessibleInterface* cellAccessibleFactory(const QString& className, QObject* object)
 {
     if (auto* cell = dynamic_cast<RGBColorPaletteCell*>(object))
         return new CellAccessible(cell);
+    if (className == QLatin1String("Orvane::Forms::Controls::RGBColorPalette"))
+        if (auto* palette = qobject_cast<RGBColorPalette*>(object))
+            return new PaletteAccessible(palette);
     return nullptr;
 }
 

@@ -153,6 +153,23 @@ TEST_F(RGBColorPaletteTest, WithoutColourNamesTheBuiltInColoursWork)
     EXPECT_TRUE(palette.CellWidget({ CellKind::Recent, 1, 0 })->toolTip().isEmpty());
 }
 
+TEST_F(RGBColorPaletteTest, WithoutAnyHostThePalettesKeepToTheirDefaults)
+{
+    SampleHost::Uninstall();
+    RGBColorPalette palette;
+    palette.SetRecentKey("K");
+    palette.SetSelectedColor(kNavy);
+    palette.ClickCell({ CellKind::Recent, 3, 0 });
+    EXPECT_EQ(RecentCells(palette), QList<std::uint32_t>(14, kWhite));
+    EXPECT_EQ(palette.SelectedColor(), kWhite);
+    EXPECT_EQ(RGBColorPalette::LoadCustomColor(), QList<std::int32_t>(16, 0xFFFFFF));
+    Orvane::Test::RenderWidget(palette);
+
+    DropDownFormRGBColorPalette form;
+    form.SetSelectedColor(0xFF00FF00u);
+    Orvane::Test::RenderWidget(form);
+}
+
 TEST_F(RGBColorPaletteTest, RecentListKeepsTheNewestFirstWithoutDuplicates)
 {
     const QString key = QStringLiteral("CGColor");
@@ -398,6 +415,10 @@ TEST_F(RGBColorPaletteTest, CellsReadTheirColourNames)
     EXPECT_EQ(cell->text(QAccessible::Name), "Colour Blues / Navy");
     EXPECT_EQ(cell->text(QAccessible::Value), "RGB(0, 0, 128)");
     EXPECT_TRUE(cell->state().selected);
+    QAccessibleInterface* whole = QAccessible::queryAccessibleInterface(&palette);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->text(QAccessible::Name), "Colour palette");
+    EXPECT_EQ(whole->text(QAccessible::Value), "Blues / Navy");
     QAccessibleInterface* other = QAccessible::queryAccessibleInterface(palette.CellWidget({ CellKind::Other, 0, 0 }));
     ASSERT_TRUE(other);
     EXPECT_EQ(other->text(QAccessible::Name), "Other colors");

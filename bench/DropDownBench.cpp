@@ -48,7 +48,6 @@ QStringList ItemTexts()
     return texts;
 }
 
-
 } // namespace
 
 static void OpenList(benchmark::State& state, const QStringList& texts)

@@ -26,8 +26,8 @@ namespace {
 
 using namespace Orvane;
 using namespace Orvane::Forms::Controls;
-using Orvane::Gallery::Snapshot;
 using Orvane::Forms::ControlPaint;
+using Orvane::Gallery::Snapshot;
 using Orvane::Platform::DrawItemEventArgs;
 using Orvane::Platform::MeasureItemEventArgs;
 

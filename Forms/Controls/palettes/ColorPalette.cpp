@@ -1,5 +1,6 @@
 #include "Forms/Controls/palettes/ColorPalette.h"
 
+#include "Forms/AccessibleFactoryDetail.h"
 #include "Forms/ControlPaint.h"
 #include "host/Colors.h"
 #include "host/DpiHelper.h"
@@ -200,20 +201,11 @@ QAccessibleInterface* paletteAccessibleFactory(const QString& className, QObject
     return nullptr;
 }
 
-void installPaletteAccessibleFactory()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(paletteAccessibleFactory);
-        return true;
-    }();
-    (void)installed;
-}
-
 } // namespace
 
 ColorPalette::ColorPalette(QWidget* parent) : QWidget(parent)
 {
-    installPaletteAccessibleFactory();
+    AccessibleFactoryDetail::InstallOnce(paletteAccessibleFactory);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);

@@ -1,5 +1,6 @@
 #include "Forms/Controls/palettes/RGBColorPalette.h"
 
+#include "Forms/AccessibleFactoryDetail.h"
 #include "Forms/ControlPaint.h"
 #include "host/DpiHelper.h"
 #include "host/RGBColorNames.h"
@@ -196,20 +197,11 @@ QAccessibleInterface* cellAccessibleFactory(const QString& className, QObject* o
     return nullptr;
 }
 
-void installCellAccessibleFactory()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(cellAccessibleFactory);
-        return true;
-    }();
-    (void)installed;
-}
-
 } // namespace
 
 RGBColorPalette::RGBColorPalette(QWidget* parent) : QWidget(parent), zeroText(QStringLiteral("No color"))
 {
-    installCellAccessibleFactory();
+    AccessibleFactoryDetail::InstallOnce(cellAccessibleFactory);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("Colour palette"));
     buildLayout();

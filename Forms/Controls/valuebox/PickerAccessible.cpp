@@ -1,3 +1,4 @@
+#include "Forms/AccessibleFactoryDetail.h"
 #include "Forms/Controls/valuebox/IAccessibleValue.h"
 #include "Forms/Controls/valuebox/PickerAccessibleDetail.h"
 #include "Forms/Controls/valuebox/ValueBox.h"
@@ -48,11 +49,7 @@ QAccessibleInterface* factory(const QString&, QObject* object)
 
 void InstallAccessibleFactory()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(factory);
-        return true;
-    }();
-    (void)installed;
+    AccessibleFactoryDetail::InstallOnce(factory);
 }
 
 } // namespace Orvane::Forms::Controls::PickerDetail

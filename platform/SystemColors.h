@@ -23,6 +23,7 @@ public:
     static QColor Info(); // tooltip background
     static QColor InfoText(); // tooltip text
     static QColor WindowFrame(); // thin frame around windows
+    static QColor ActiveCaption(); // title bar of the active window (a light tint of the highlight)
 };
 
 } // namespace Orvane::Platform

@@ -57,6 +57,25 @@ template <typename T> int InsertOrders(QList<T>& items, const QList<int>& rows, 
     return first;
 }
 
+// Reorders any random-access container by a permutation from
+// MovePermutation (order[newIndex] = oldIndex), moving the elements (so
+// move-only rows work too). Linear.
+template <typename Container> void ApplyPermutation(Container& items, const std::vector<int>& order)
+{
+    Container moved;
+    moved.reserve(items.size());
+    for (int oldIndex : order)
+        moved.push_back(std::move(items[static_cast<size_t>(oldIndex)]));
+    items = std::move(moved);
+}
+
+// Whether ascending rows are the block 0, 1, ..., n - 1: nothing above them
+// to move past.
+bool IsLeadingBlock(const QList<int>& rows);
+// Whether ascending rows are the block that ends at `lastRow`: nothing below
+// them to move past.
+bool IsTrailingBlock(const QList<int>& rows, int lastRow);
+
 // A move proposed by an up or a down button.
 struct ButtonMove {
     QList<int> Rows; // ascending
@@ -132,6 +151,27 @@ bool RunInsert(QObject* context, Args& e, RaiseInsert&& raiseInsert, Move&& move
         moved = true;
     }
     if (alive && (moved || insertedAlways))
+        raiseInserted(e);
+    return moved;
+}
+
+// As RunInsert, for controls that report only moves that happened: `move`
+// returns whether it moved any row (it may refuse, for example a move that
+// takes the new-row placeholder). The inserted event follows when rows
+// moved, by the control or by the handler that set Manually; a move that
+// did nothing is not reported as one. Returns true when the control moved
+// the rows.
+template <typename Args, typename RaiseInsert, typename Move, typename RaiseInserted>
+bool RunInsertWhenMoved(QObject* context, Args& e, RaiseInsert&& raiseInsert, Move&& move, RaiseInserted&& raiseInserted)
+{
+    QPointer<QObject> alive(context);
+    raiseInsert(e);
+    if (!alive)
+        return false;
+    bool moved = false;
+    if (!e.Manually())
+        moved = move(e);
+    if (alive && (moved || e.Manually()))
         raiseInserted(e);
     return moved;
 }

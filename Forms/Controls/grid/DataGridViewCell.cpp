@@ -401,9 +401,16 @@ void DataGridViewCheckBoxCell::Toggle(int rowIndex)
     SetValue(ToggledValue(GetValue(row)), row);
 }
 
+void DataGridViewCheckBoxCell::OnMouseDown(DataGridViewCellMouseEventArgs& e)
+{
+    pressedRow_ = e.Button() == Qt::LeftButton ? e.RowIndex() : -1;
+}
+
 void DataGridViewCheckBoxCell::OnMouseClick(DataGridViewCellMouseEventArgs& e)
 {
-    if (e.Button() == Qt::LeftButton)
+    const bool pressedHere = pressedRow_ == e.RowIndex();
+    pressedRow_ = -1;
+    if (e.Button() == Qt::LeftButton && pressedHere)
         Toggle(e.RowIndex());
 }
 

@@ -162,6 +162,7 @@ public:
     void Paint(QPainter& graphics, const QRect& clipBounds, const QRect& cellBounds, int rowIndex,
         DataGridViewElementStates cellState, const QVariant& value, const QVariant& formattedValue,
         const QString& errorText, const DataGridViewCellStyle& cellStyle, DataGridViewPaintParts paintParts) override;
+    void OnMouseDown(DataGridViewCellMouseEventArgs& e) override;
     void OnMouseClick(DataGridViewCellMouseEventArgs& e) override;
     bool OnKeyDown(QKeyEvent& e, int rowIndex) override;
 
@@ -171,6 +172,7 @@ protected:
 
 private:
     void Toggle(int rowIndex);
+    int pressedRow_ = -1; // a click toggles only the box it was pressed on
     QVariant trueValue_;
     QVariant falseValue_;
     bool threeState_ = false;

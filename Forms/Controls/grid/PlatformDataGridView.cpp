@@ -521,7 +521,9 @@ PlatformDataGridView::PlatformDataGridView(QWidget* parent)
             LayoutFillColumns();
     });
     connect(rowHeader_, &QHeaderView::sectionResized, this, [this](int logical, int, int newSize) {
-        if (logical < 0 || logical >= RealRowCount() || newSize <= 0)
+        // Only the user's resizing is stored; the grid's own geometry
+        // changes come from the stored heights.
+        if (applyingRowGeometry_ > 0 || logical < 0 || logical >= RealRowCount() || newSize <= 0)
             return;
         Detail::GridRow& r = model_->rows[static_cast<size_t>(logical)];
         if (newSize == rowTemplateHeight_ && !r.extra)
@@ -822,6 +824,7 @@ void PlatformDataGridView::ReindexOwnCells(int firstRow)
 
 void PlatformDataGridView::ApplyRowGeometry()
 {
+    ++applyingRowGeometry_;
     const int n = RealRowCount();
     for (int r = 0; r < n; ++r) {
         const auto& extra = model_->rows[static_cast<size_t>(r)].extra;
@@ -832,6 +835,7 @@ void PlatformDataGridView::ApplyRowGeometry()
         if (extra->hidden)
             rowHeader_->setSectionHidden(r, true);
     }
+    --applyingRowGeometry_;
 }
 
 bool PlatformDataGridView::IsNewRow(int rowIndex) const
@@ -856,7 +860,9 @@ void PlatformDataGridView::SetRowHeight(int rowIndex, int height)
     if (rowIndex < 0 || rowIndex >= RealRowCount() || height <= 0)
         return;
     model_->rows[static_cast<size_t>(rowIndex)].Extra().height = height == rowTemplateHeight_ ? -1 : height;
+    ++applyingRowGeometry_;
     rowHeader_->resizeSection(rowIndex, height);
+    --applyingRowGeometry_;
 }
 
 bool PlatformDataGridView::IsRowVisible(int rowIndex) const
@@ -1446,7 +1452,9 @@ void PlatformDataGridView::SetRowTemplateHeight(int value)
     if (value == rowTemplateHeight_)
         return;
     rowTemplateHeight_ = value;
+    ++applyingRowGeometry_;
     rowHeader_->setDefaultSectionSize(value);
+    --applyingRowGeometry_;
     ApplyRowGeometry();
 }
 
@@ -1615,7 +1623,16 @@ void PlatformDataGridView::SetFirstDisplayedScrollingRowIndex(int rowIndex)
     if (rowIndex < 0 || rowIndex >= RowCount() || rowHeader_->isSectionHidden(rowIndex))
         return;
     executeDelayedItemsLayout();
-    verticalScrollBar()->setValue(rowHeader_->visualIndex(rowIndex));
+    // Scrolling by rows counts the shown rows only.
+    int value = rowHeader_->visualIndex(rowIndex);
+    if (rowHeader_->hiddenSectionCount() > 0) {
+        const int visual = value;
+        for (int v = 0; v < visual; ++v) {
+            if (rowHeader_->isSectionHidden(rowHeader_->logicalIndex(v)))
+                --value;
+        }
+    }
+    verticalScrollBar()->setValue(value);
 }
 
 int PlatformDataGridView::FirstDisplayedScrollingColumnIndex() const

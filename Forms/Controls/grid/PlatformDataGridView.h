@@ -485,6 +485,7 @@ private:
     bool editCommitFailed_ = false;
     bool noSelectCommand_ = false;
     int headerAnchor_ = -1;
+    int applyingRowGeometry_ = 0;
 };
 
 } // namespace Orvane::Forms::Controls

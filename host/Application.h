@@ -10,6 +10,7 @@
 #include "host/Images.h"
 #include "host/Interfaces.h"
 #include "host/MathFunctions.h"
+#include "host/PartsID.h"
 #include "host/Patterns.h"
 #include "host/Providers.h"
 #include "host/RGBColorNames.h"

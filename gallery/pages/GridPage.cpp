@@ -132,9 +132,8 @@ public:
             list->SetDefaultImage(fallback);
             for (const auto& p : Orvane::SampleHost::PartsCatalogue(240))
                 list->Add(p.ID, p.BaseID, p.Properties, p.Image, p.HighlightNames, p.HighlightValues);
-            QObject::connect(list, &PartsListView::SelectedIndexChanged, this, [this, list] {
-                Log(QStringLiteral("Selected part: %1").arg(list->SelectedPartsID().FullID()));
-            });
+            QObject::connect(list, &PartsListView::SelectedIndexChanged, this,
+                [this, list] { Log(QStringLiteral("Selected part: %1").arg(list->SelectedPartsID().FullID())); });
         }
         parts->SetSelectedIndex(1);
         table->SetTableMode(true);
@@ -206,7 +205,8 @@ private:
         colour->SetWidth(DpiHelper::ToDevice(70));
         g->Columns().Add(colour);
 
-        const QStringList materials = Orvane::Application::ValueLists().Item(QStringLiteral("PipeMaterial")).GetValueArray();
+        const QStringList materials
+            = Orvane::Application::ValueLists().Item(QStringLiteral("PipeMaterial")).GetValueArray();
         const char* fittings[] = { "Elbow", "Tee", "Reducer", "Valve", "Flange" };
         const Orvane::Tools::Colors& colours = Orvane::SampleHost::Colors();
         QList<QVariantList> values;
@@ -216,21 +216,23 @@ private:
                 15 + (r % 6) * 5, 0.5 * (r % 9) + 1.25, colours.Item(1 + r % 7).Color };
         }
         g->Rows().AddRange(values);
-        QObject::connect(fittingCell, &DataGridViewCustomComboBoxCell::DrawItem, g, [g](DataGridViewCellPaintingEventArgs& e) {
-            // The host draws the fitting as a text item with a dot for its kind.
-            const bool selected = e.State().testFlag(DataGridViewElementState::Selected);
-            const QRect r = e.CellBounds().adjusted(DpiHelper::ToDevice(4), 0, -DpiHelper::ToDevice(22), -1);
-            const QColor fore = selected ? e.CellStyle().SelectionForeColor() : e.CellStyle().ForeColor();
-            e.Graphics().save();
-            e.Graphics().setRenderHint(QPainter::Antialiasing);
-            e.Graphics().setBrush(QColor(70, 120, 190));
-            e.Graphics().setPen(Qt::NoPen);
-            const int d = DpiHelper::ToDevice(6);
-            e.Graphics().drawEllipse(QRect(r.x(), r.y() + (r.height() - d) / 2, d, d));
-            e.Graphics().restore();
-            Orvane::Forms::ControlPaint::DrawTextItem(e.Graphics(), e.Value().toString(), g->font(),
-                r.adjusted(d + DpiHelper::ToDevice(4), 0, 0, 0), fore, Orvane::Forms::ControlPaint::HorizontalAlignment::Left);
-        });
+        QObject::connect(
+            fittingCell, &DataGridViewCustomComboBoxCell::DrawItem, g, [g](DataGridViewCellPaintingEventArgs& e) {
+                // The host draws the fitting as a text item with a dot for its kind.
+                const bool selected = e.State().testFlag(DataGridViewElementState::Selected);
+                const QRect r = e.CellBounds().adjusted(DpiHelper::ToDevice(4), 0, -DpiHelper::ToDevice(22), -1);
+                const QColor fore = selected ? e.CellStyle().SelectionForeColor() : e.CellStyle().ForeColor();
+                e.Graphics().save();
+                e.Graphics().setRenderHint(QPainter::Antialiasing);
+                e.Graphics().setBrush(QColor(70, 120, 190));
+                e.Graphics().setPen(Qt::NoPen);
+                const int d = DpiHelper::ToDevice(6);
+                e.Graphics().drawEllipse(QRect(r.x(), r.y() + (r.height() - d) / 2, d, d));
+                e.Graphics().restore();
+                Orvane::Forms::ControlPaint::DrawTextItem(e.Graphics(), e.Value().toString(), g->font(),
+                    r.adjusted(d + DpiHelper::ToDevice(4), 0, 0, 0), fore,
+                    Orvane::Forms::ControlPaint::HorizontalAlignment::Left);
+            });
         QObject::connect(fittingCell, &DataGridViewCustomComboBoxCell::DropDown, g, [this, g] {
             const DataGridViewCellAddress c = g->CurrentCellAddress();
             Log(QStringLiteral("DropDown for the fitting of row %1 (the host opens its picker)").arg(c.RowIndex));

@@ -102,8 +102,8 @@ void DrawKind(QPainter& p, int kind)
         pipe({ 50, 30 }, { 50, 74 });
         break;
     case 3:
-        p.drawPolygon(QPolygonF({ { 10, 28 }, { 50, 28 }, { 70, 36 }, { 92, 36 }, { 92, 52 }, { 70, 52 }, { 50, 60 },
-            { 10, 60 } }));
+        p.drawPolygon(QPolygonF(
+            { { 10, 28 }, { 50, 28 }, { 70, 36 }, { 92, 36 }, { 92, 52 }, { 70, 52 }, { 50, 60 }, { 10, 60 } }));
         break;
     case 4:
         pipe({ 8, 40 }, { 92, 40 });
@@ -146,7 +146,8 @@ void DrawKind(QPainter& p, int kind)
         pipe({ 50, 6 }, { 50, 74 });
         break;
     case 12:
-        p.drawPolygon(QPolygonF({ { 10, 74 }, { 10, 30 }, { 30, 10 }, { 92, 10 }, { 92, 40 }, { 40, 40 }, { 40, 74 } }));
+        p.drawPolygon(
+            QPolygonF({ { 10, 74 }, { 10, 30 }, { 30, 10 }, { 92, 10 }, { 92, 40 }, { 40, 40 }, { 40, 74 } }));
         break;
     case 13:
         p.drawRect(QRectF(8, 14, 84, 28));
@@ -256,8 +257,8 @@ QList<SamplePart> PartsCatalogue(int count)
                                  .arg(series > 0 ? QStringLiteral("-%1").arg(series) : QString());
         part.ID = Tools::PartsID(QStringLiteral("SampleCatalogue"), code);
         // Parts of one kind share their base part (the first size).
-        part.BaseID = Tools::PartsID(
-            QStringLiteral("SampleCatalogue"), QStringLiteral("%1-%2").arg(QString::fromLatin1(kind.code)).arg(kSizes[0]));
+        part.BaseID = Tools::PartsID(QStringLiteral("SampleCatalogue"),
+            QStringLiteral("%1-%2").arg(QString::fromLatin1(kind.code)).arg(kSizes[0]));
         const double mass = QString::fromLatin1(kind.unitMass).toDouble() * (1.0 + (size - kSizes[0]) / 25.0);
         part.Properties = {
             { QStringLiteral("品名"), QString::fromUtf8(kind.name) },

@@ -266,9 +266,8 @@ DataGridViewSelectedArea DataGridView::ComputeSelectedArea() const
 
 void DataGridView::UpdateSelectedIndex()
 {
-    const DataGridViewSelectedArea a = dragAutoFillMode == DataGridViewDragAutoFillMode::Off
-        ? DataGridViewSelectedArea()
-        : ComputeSelectedArea();
+    const DataGridViewSelectedArea a
+        = dragAutoFillMode == DataGridViewDragAutoFillMode::Off ? DataGridViewSelectedArea() : ComputeSelectedArea();
     const bool changed = a.RowIndex() != selectedRowIndex || a.RowCount() != selectedRowCount
         || a.ColumnIndex() != selectedColumnIndex || a.ColumnCount() != selectedColumnCount;
     selectedRowIndex = a.RowIndex();
@@ -337,7 +336,8 @@ QRect DataGridView::FillHandleBounds() const
     if (!AreaOffersAutoFill(area) || area.RowIndex() + area.RowCount() > RowCount()
         || area.ColumnIndex() + area.ColumnCount() > ColumnCount())
         return {};
-    const QPoint br = CellBottomRight(area.ColumnIndex() + area.ColumnCount() - 1, area.RowIndex() + area.RowCount() - 1);
+    const QPoint br
+        = CellBottomRight(area.ColumnIndex() + area.ColumnCount() - 1, area.RowIndex() + area.RowCount() - 1);
     const int h = DpiHelper::ToDevice(6) + 1;
     return QRect(br.x() - h, br.y() - h, h, h);
 }
@@ -398,10 +398,10 @@ bool DataGridView::PaintInsertMarker(QPainter& g)
         ControlPaint::FillPolygon(g, QPolygon({ QPoint(x1, y), QPoint(x1 + 3, y), QPoint(x1, y + 3) }), color);
         ControlPaint::FillPolygon(g, QPolygon({ QPoint(x2, y), QPoint(x2 - 3, y), QPoint(x2, y + 3) }), color);
     } else {
-        ControlPaint::FillPolygon(g,
-            QPolygon({ QPoint(x1, y + 3), QPoint(x1 + 3, y), QPoint(x1 + 3, y - 1), QPoint(x1, y - 4) }), color);
-        ControlPaint::FillPolygon(g,
-            QPolygon({ QPoint(x2, y + 3), QPoint(x2 - 3, y), QPoint(x2 - 3, y - 1), QPoint(x2, y - 4) }), color);
+        ControlPaint::FillPolygon(
+            g, QPolygon({ QPoint(x1, y + 3), QPoint(x1 + 3, y), QPoint(x1 + 3, y - 1), QPoint(x1, y - 4) }), color);
+        ControlPaint::FillPolygon(
+            g, QPolygon({ QPoint(x2, y + 3), QPoint(x2 - 3, y), QPoint(x2 - 3, y - 1), QPoint(x2, y - 4) }), color);
     }
     g.restore();
     return false;
@@ -544,8 +544,8 @@ void DataGridView::PaintRowHeader(QPainter& graphics, const QRect& bounds, int r
             f |= TextFormatFlags::SingleLine;
         else
             f |= TextFormatFlags::WordBreak;
-        Platform::TextRenderer::DrawText(graphics, value.isValid() ? value.toString() : QString(), font(), text,
-            style.ForeColor(), f);
+        Platform::TextRenderer::DrawText(
+            graphics, value.isValid() ? value.toString() : QString(), font(), text, style.ForeColor(), f);
     }
     if (self)
         graphics.restore();
@@ -871,8 +871,7 @@ void DataGridView::OnDragAutoFill(DataGridViewDragAutoFillEventArgs& e)
     const int right = std::min(left + cols, ColumnCount()) - 1;
     if (bottom >= top && right >= left) {
         BatchSelection([&] {
-            selectionModel()->select(
-                QItemSelection(model()->index(top, left), model()->index(bottom, right)),
+            selectionModel()->select(QItemSelection(model()->index(top, left), model()->index(bottom, right)),
                 QItemSelectionModel::ClearAndSelect);
         });
     }
@@ -1099,20 +1098,28 @@ bool DataGridView::InsertOrders(const QList<int>& rowIndexes, int position)
             if (!horizontalHeader()->isSectionHidden(c))
                 firstVisibleColumn = c;
         }
-        const int moved = MultiSelect() ? static_cast<int>(rows.size()) : 1;
+        // The moved rows stand together: one range per run of shown columns.
+        const int last = first + (MultiSelect() ? static_cast<int>(rows.size()) : 1) - 1;
+        if (firstVisibleColumn >= 0)
+            SetCurrentCellAddress(firstVisibleColumn, first);
         QItemSelection selection;
-        for (int r = first; r < first + moved; ++r) {
-            if (r == first && firstVisibleColumn >= 0)
-                SetCurrentCellAddress(firstVisibleColumn, r);
-            if (SelectionMode() == DataGridViewSelectionMode::FullRowSelect) {
-                selection.select(model()->index(r, 0), model()->index(r, ColumnCount() - 1));
-            } else if (!MultiSelect()) {
-                if (firstVisibleColumn >= 0)
-                    selection.select(model()->index(r, firstVisibleColumn), model()->index(r, firstVisibleColumn));
-            } else {
-                for (int c = 0; c < ColumnCount(); ++c) {
-                    if (!horizontalHeader()->isSectionHidden(c))
-                        selection.select(model()->index(r, c), model()->index(r, c));
+        auto block = [&](int left, int right) {
+            selection.append(QItemSelectionRange(model()->index(first, left), model()->index(last, right)));
+        };
+        if (SelectionMode() == DataGridViewSelectionMode::FullRowSelect) {
+            block(0, ColumnCount() - 1);
+        } else if (!MultiSelect()) {
+            if (firstVisibleColumn >= 0)
+                block(firstVisibleColumn, firstVisibleColumn);
+        } else {
+            int runStart = -1;
+            for (int c = 0; c <= ColumnCount(); ++c) {
+                const bool shown = c < ColumnCount() && !horizontalHeader()->isSectionHidden(c);
+                if (shown && runStart < 0)
+                    runStart = c;
+                else if (!shown && runStart >= 0) {
+                    block(runStart, c - 1);
+                    runStart = -1;
                 }
             }
         }
@@ -1230,10 +1237,13 @@ void DataGridView::OnCurrentCellChanged()
         return;
     // A platform combo box cell opens its editor at once when it becomes the
     // current cell of its own (after the press that made it current).
-    QMetaObject::invokeMethod(this, [self] {
-        if (self)
-            self->StartComboEditingIfWanted();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [self] {
+            if (self)
+                self->StartComboEditingIfWanted();
+        },
+        Qt::QueuedConnection);
 }
 
 void DataGridView::StartComboEditingIfWanted()

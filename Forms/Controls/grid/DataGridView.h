@@ -110,8 +110,12 @@ class DataGridViewDragAutoFillEventArgs {
 public:
     DataGridViewDragAutoFillEventArgs(int rowIndex, int rowCount, int columnIndex, int columnCount,
         DataGridViewDragAutoFillDirection direction, int count)
-        : rowIndex_(rowIndex), rowCount_(rowCount), columnIndex_(columnIndex), columnCount_(columnCount),
-          direction_(direction), count_(count)
+        : rowIndex_(rowIndex),
+          rowCount_(rowCount),
+          columnIndex_(columnIndex),
+          columnCount_(columnCount),
+          direction_(direction),
+          count_(count)
     {
     }
     int RowIndex() const { return rowIndex_; }
@@ -144,7 +148,8 @@ public:
     bool Cancel = false;
 };
 
-using DataGridViewRowsMoveStartEventHandler = std::function<void(QObject* sender, DataGridViewRowsMoveStartEventArgs& e)>;
+using DataGridViewRowsMoveStartEventHandler
+    = std::function<void(QObject* sender, DataGridViewRowsMoveStartEventArgs& e)>;
 using DataGridViewRowsMoveEventHandler = std::function<void(QObject* sender, DataGridViewRowsMoveEventArgs& e)>;
 using DataGridViewRowsMoveInsertEventHandler
     = std::function<void(QObject* sender, DataGridViewRowsMoveInsertEventArgs& e)>;

@@ -217,8 +217,8 @@ QVariant DataGridViewCell::ParseFormattedValue(const QString& text, const QVaria
     return text;
 }
 
-void DataGridViewCell::PaintCellBackground(QPainter& graphics, const QRect& bounds,
-    DataGridViewElementStates cellState, const DataGridViewCellStyle& cellStyle, DataGridViewPaintParts paintParts)
+void DataGridViewCell::PaintCellBackground(QPainter& graphics, const QRect& bounds, DataGridViewElementStates cellState,
+    const DataGridViewCellStyle& cellStyle, DataGridViewPaintParts paintParts)
 {
     const bool selected = cellState.testFlag(DataGridViewElementState::Selected);
     if (selected && paintParts.testFlag(DataGridViewPaintPart::SelectionBackground))
@@ -297,12 +297,24 @@ bool DataGridViewCell::ClickReachesPlatform(int rowIndex) const
     return true;
 }
 
-void DataGridViewCell::OnMouseDown(DataGridViewCellMouseEventArgs&) { }
-void DataGridViewCell::OnMouseMove(DataGridViewCellMouseEventArgs&) { }
-void DataGridViewCell::OnMouseUp(DataGridViewCellMouseEventArgs&) { }
-void DataGridViewCell::OnMouseClick(DataGridViewCellMouseEventArgs&) { }
-void DataGridViewCell::OnMouseEnter(int) { }
-void DataGridViewCell::OnMouseLeave(int) { }
+void DataGridViewCell::OnMouseDown(DataGridViewCellMouseEventArgs&)
+{
+}
+void DataGridViewCell::OnMouseMove(DataGridViewCellMouseEventArgs&)
+{
+}
+void DataGridViewCell::OnMouseUp(DataGridViewCellMouseEventArgs&)
+{
+}
+void DataGridViewCell::OnMouseClick(DataGridViewCellMouseEventArgs&)
+{
+}
+void DataGridViewCell::OnMouseEnter(int)
+{
+}
+void DataGridViewCell::OnMouseLeave(int)
+{
+}
 bool DataGridViewCell::OnKeyDown(QKeyEvent&, int)
 {
     return false;
@@ -372,8 +384,8 @@ QVariant DataGridViewCheckBoxCell::ToggledValue(const QVariant& value) const
     return trueValue_.isValid() ? trueValue_ : QVariant(true);
 }
 
-void DataGridViewCheckBoxCell::Paint(QPainter& graphics, const QRect& clipBounds, const QRect& cellBounds,
-    int rowIndex, DataGridViewElementStates cellState, const QVariant& value, const QVariant& formattedValue,
+void DataGridViewCheckBoxCell::Paint(QPainter& graphics, const QRect& clipBounds, const QRect& cellBounds, int rowIndex,
+    DataGridViewElementStates cellState, const QVariant& value, const QVariant& formattedValue,
     const QString& errorText, const DataGridViewCellStyle& cellStyle, DataGridViewPaintParts paintParts)
 {
     Q_UNUSED(formattedValue);
@@ -385,9 +397,11 @@ void DataGridViewCheckBoxCell::Paint(QPainter& graphics, const QRect& clipBounds
         const QRect box(inside.x() + (inside.width() - glyph.width()) / 2,
             inside.y() + (inside.height() - glyph.height()) / 2, glyph.width(), glyph.height());
         const bool enabled = DataGridView() ? DataGridView()->isEnabled() : true;
-        ControlPaint::DrawCheckBox(graphics, box, CheckStateOf(value), enabled ? ButtonState::Normal : ButtonState::Disabled);
+        ControlPaint::DrawCheckBox(
+            graphics, box, CheckStateOf(value), enabled ? ButtonState::Normal : ButtonState::Disabled);
     }
-    if (paintParts.testFlag(DataGridViewPaintPart::Focus) && DataGridView() && DataGridView()->hasFocus() && IsCurrent(rowIndex))
+    if (paintParts.testFlag(DataGridViewPaintPart::Focus) && DataGridView() && DataGridView()->hasFocus()
+        && IsCurrent(rowIndex))
         Platform::PlatformPaint::DrawFocusRectangle(graphics, inside.adjusted(0, 0, -1, -1));
     if (paintParts.testFlag(DataGridViewPaintPart::Border))
         PaintBorder(graphics, clipBounds, cellBounds, cellStyle);
@@ -440,8 +454,8 @@ void DataGridViewComboBoxCell::CopySettingsTo(DataGridViewCell& clone) const
     }
 }
 
-void DataGridViewComboBoxCell::Paint(QPainter& graphics, const QRect& clipBounds, const QRect& cellBounds,
-    int rowIndex, DataGridViewElementStates cellState, const QVariant& value, const QVariant& formattedValue,
+void DataGridViewComboBoxCell::Paint(QPainter& graphics, const QRect& clipBounds, const QRect& cellBounds, int rowIndex,
+    DataGridViewElementStates cellState, const QVariant& value, const QVariant& formattedValue,
     const QString& errorText, const DataGridViewCellStyle& cellStyle, DataGridViewPaintParts paintParts)
 {
     // The text as a text cell shows it, with the drop-down arrow at the right.

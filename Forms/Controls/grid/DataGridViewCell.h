@@ -71,8 +71,8 @@ public:
     virtual void Paint(QPainter& graphics, const QRect& clipBounds, const QRect& cellBounds, int rowIndex,
         DataGridViewElementStates cellState, const QVariant& value, const QVariant& formattedValue,
         const QString& errorText, const DataGridViewCellStyle& cellStyle, DataGridViewPaintParts paintParts);
-    virtual void PaintBorder(QPainter& graphics, const QRect& clipBounds, const QRect& bounds,
-        const DataGridViewCellStyle& cellStyle);
+    virtual void PaintBorder(
+        QPainter& graphics, const QRect& clipBounds, const QRect& bounds, const DataGridViewCellStyle& cellStyle);
 
     // Where the editing control sits (client coordinates, from the cell
     // bounds).

@@ -40,8 +40,8 @@ QColor DataGridViewColorCell::ColorOf(const QVariant& value)
     return {};
 }
 
-void DataGridViewColorCell::Paint(QPainter& graphics, const QRect& clipBounds, const QRect& cellBounds,
-    int rowIndex, DataGridViewElementStates cellState, const QVariant& value, const QVariant& formattedValue,
+void DataGridViewColorCell::Paint(QPainter& graphics, const QRect& clipBounds, const QRect& cellBounds, int rowIndex,
+    DataGridViewElementStates cellState, const QVariant& value, const QVariant& formattedValue,
     const QString& errorText, const DataGridViewCellStyle& cellStyle, DataGridViewPaintParts paintParts)
 {
     DataGridViewTextBoxCell::Paint(graphics, clipBounds, cellBounds, rowIndex, cellState, value, formattedValue,

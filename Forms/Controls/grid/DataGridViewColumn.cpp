@@ -177,10 +177,11 @@ void DataGridViewColumn::InvalidateColumn() const
 
 // --- DataGridViewTextBoxColumn ---
 
-DataGridViewTextBoxColumn::DataGridViewTextBoxColumn() : DataGridViewTextBoxColumn(new DataGridViewTextBoxCell) { }
+DataGridViewTextBoxColumn::DataGridViewTextBoxColumn() : DataGridViewTextBoxColumn(new DataGridViewTextBoxCell)
+{
+}
 
-DataGridViewTextBoxColumn::DataGridViewTextBoxColumn(DataGridViewCell* cellTemplate)
-    : DataGridViewColumn(cellTemplate)
+DataGridViewTextBoxColumn::DataGridViewTextBoxColumn(DataGridViewCell* cellTemplate) : DataGridViewColumn(cellTemplate)
 {
     SetSortMode(DataGridViewColumnSortMode::Automatic);
 }
@@ -248,7 +249,9 @@ DataGridViewColumn* DataGridViewCheckBoxColumn::CreateInstance() const
 
 // --- DataGridViewComboBoxColumn ---
 
-DataGridViewComboBoxColumn::DataGridViewComboBoxColumn() : DataGridViewColumn(new DataGridViewComboBoxCell) { }
+DataGridViewComboBoxColumn::DataGridViewComboBoxColumn() : DataGridViewColumn(new DataGridViewComboBoxCell)
+{
+}
 
 QStringList DataGridViewComboBoxColumn::Items() const
 {

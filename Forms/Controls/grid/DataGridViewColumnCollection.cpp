@@ -5,8 +5,7 @@
 
 namespace Orvane::Forms::Controls {
 
-DataGridViewColumnCollection::DataGridViewColumnCollection(Controls::DataGridView* dataGridView)
-    : owner_(dataGridView)
+DataGridViewColumnCollection::DataGridViewColumnCollection(Controls::DataGridView* dataGridView) : owner_(dataGridView)
 {
     if (!dataGridView)
         throw Platform::ArgumentNullException("dataGridView");

@@ -277,8 +277,8 @@ void DataGridViewCustomTextCell::Paint(QPainter& graphics, const QRect& clipBoun
         if (!self)
             return;
         if (!readOnlyButtons) {
-            const ButtonLayout l = LayoutButtons(cellBounds.size(), ShowTextButton(), ShowImageButton(),
-                ShowDropDownButton(), ButtonWidth());
+            const ButtonLayout l = LayoutButtons(
+                cellBounds.size(), ShowTextButton(), ShowImageButton(), ShowDropDownButton(), ButtonWidth());
             const QPoint o = cellBounds.topLeft();
             const bool enabled = DataGridView() && DataGridView()->isEnabled();
             auto state = [&](ButtonState s) { return enabled ? s : ButtonState::Disabled; };

@@ -23,9 +23,17 @@ public:
         const QRect& cellBounds, const QRect& clipBounds, const DataGridViewCellStyle& style,
         DataGridViewElementStates state, const QVariant& value, const QVariant& formattedValue,
         const QString& errorText)
-        : graphics_(graphics), columnIndex_(columnIndex), rowIndex_(rowIndex), bounds_(bounds),
-          cellBounds_(cellBounds), clipBounds_(clipBounds), style_(style), state_(state), value_(value),
-          formattedValue_(formattedValue), errorText_(errorText)
+        : graphics_(graphics),
+          columnIndex_(columnIndex),
+          rowIndex_(rowIndex),
+          bounds_(bounds),
+          cellBounds_(cellBounds),
+          clipBounds_(clipBounds),
+          style_(style),
+          state_(state),
+          value_(value),
+          formattedValue_(formattedValue),
+          errorText_(errorText)
     {
     }
     QPainter& Graphics() const { return graphics_; }

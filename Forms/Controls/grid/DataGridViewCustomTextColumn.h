@@ -48,12 +48,12 @@ public:
     virtual void OnValueListSelecting(DataGridViewCustomTextCell* cell, SelectingIndexEventArgs& e);
 
 signals:
-    void DropDownButtonClicked(
-        Orvane::Forms::Controls::DataGridViewCustomTextCell* cell, const Orvane::Forms::Controls::DataGridViewCellEventArgs& e);
-    void ImageButtonClicked(
-        Orvane::Forms::Controls::DataGridViewCustomTextCell* cell, const Orvane::Forms::Controls::DataGridViewCellEventArgs& e);
-    void TextButtonClicked(
-        Orvane::Forms::Controls::DataGridViewCustomTextCell* cell, const Orvane::Forms::Controls::DataGridViewCellEventArgs& e);
+    void DropDownButtonClicked(Orvane::Forms::Controls::DataGridViewCustomTextCell* cell,
+        const Orvane::Forms::Controls::DataGridViewCellEventArgs& e);
+    void ImageButtonClicked(Orvane::Forms::Controls::DataGridViewCustomTextCell* cell,
+        const Orvane::Forms::Controls::DataGridViewCellEventArgs& e);
+    void TextButtonClicked(Orvane::Forms::Controls::DataGridViewCustomTextCell* cell,
+        const Orvane::Forms::Controls::DataGridViewCellEventArgs& e);
     void CellContentPainting(Orvane::Forms::Controls::DataGridViewCustomTextCell* cell,
         Orvane::Forms::Controls::DataGridViewCellContentPaintingEventArgs& e);
     void CellIndividualAttribute(Orvane::Forms::Controls::DataGridViewCustomTextCell* cell,

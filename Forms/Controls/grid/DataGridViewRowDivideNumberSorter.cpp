@@ -26,12 +26,16 @@ QString DataGridViewRowDivideNumberSorter::TextOf(int row) const
 void DataGridViewRowDivideNumberSorter::Prepare()
 {
     keys_.clear();
+    buffer_.clear();
     if (!column_ || !column_->DataGridView())
         return;
     const int n = column_->DataGridView()->RowCount();
     keys_.reserve(static_cast<size_t>(n));
-    for (int r = 0; r < n; ++r)
-        keys_.push_back(StringConvert::DivideNumberKey(TextOf(r)));
+    for (int r = 0; r < n; ++r) {
+        const QString key = StringConvert::DivideNumberKey(TextOf(r));
+        keys_.emplace_back(static_cast<int>(buffer_.size()), static_cast<int>(key.size()));
+        buffer_ += key;
+    }
 }
 
 int DataGridViewRowDivideNumberSorter::Compare(int x, int y) const
@@ -39,9 +43,12 @@ int DataGridViewRowDivideNumberSorter::Compare(int x, int y) const
     int c;
     const int n = static_cast<int>(keys_.size());
     const bool fresh = column_ && column_->DataGridView() && column_->DataGridView()->RowCount() == n;
-    if (fresh && n > 0 && x >= 0 && y >= 0 && x < n && y < n)
-        c = StringConvert::CompareDivideNumberKeys(keys_[static_cast<size_t>(x)], keys_[static_cast<size_t>(y)]);
-    else
+    if (fresh && n > 0 && x >= 0 && y >= 0 && x < n && y < n) {
+        const auto& [xo, xl] = keys_[static_cast<size_t>(x)];
+        const auto& [yo, yl] = keys_[static_cast<size_t>(y)];
+        const QStringView all(buffer_);
+        c = StringConvert::CompareDivideNumberKeys(all.mid(xo, xl), all.mid(yo, yl));
+    } else
         c = StringConvert::CompareDivideNumber(TextOf(x), TextOf(y));
     return descending_ ? -c : c;
 }

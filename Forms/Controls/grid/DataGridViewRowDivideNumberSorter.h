@@ -29,7 +29,10 @@ private:
 
     DataGridViewColumn* column_;
     bool descending_;
-    std::vector<QString> keys_;
+    // The prepared texts, packed in one buffer so that a sort's comparisons
+    // stay in the cache.
+    QString buffer_;
+    std::vector<std::pair<int, int>> keys_; // offset and length in buffer_
 };
 
 } // namespace Orvane::Forms::Controls

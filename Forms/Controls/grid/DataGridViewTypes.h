@@ -149,8 +149,14 @@ public:
     DataGridViewCellMouseEventArgs(int columnIndex, int rowIndex, int localX, int localY, Qt::MouseButton button,
         int clicks, Qt::MouseButtons buttons = Qt::NoButton, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
         int delta = 0)
-        : DataGridViewCellEventArgs(columnIndex, rowIndex), x_(localX), y_(localY), button_(button),
-          buttons_(buttons), modifiers_(modifiers), clicks_(clicks), delta_(delta)
+        : DataGridViewCellEventArgs(columnIndex, rowIndex),
+          x_(localX),
+          y_(localY),
+          button_(button),
+          buttons_(buttons),
+          modifiers_(modifiers),
+          clicks_(clicks),
+          delta_(delta)
     {
     }
     int X() const { return x_; }
@@ -189,9 +195,18 @@ public:
         const QRect& cellBounds, int rowIndex, int columnIndex, DataGridViewElementStates cellState,
         const QVariant& value, const QVariant& formattedValue, const QString& errorText,
         const DataGridViewCellStyle& cellStyle, DataGridViewPaintParts paintParts)
-        : grid_(grid), graphics_(graphics), clipBounds_(clipBounds), cellBounds_(cellBounds), rowIndex_(rowIndex),
-          columnIndex_(columnIndex), cellState_(cellState), value_(value), formattedValue_(formattedValue),
-          errorText_(errorText), cellStyle_(cellStyle), paintParts_(paintParts)
+        : grid_(grid),
+          graphics_(graphics),
+          clipBounds_(clipBounds),
+          cellBounds_(cellBounds),
+          rowIndex_(rowIndex),
+          columnIndex_(columnIndex),
+          cellState_(cellState),
+          value_(value),
+          formattedValue_(formattedValue),
+          errorText_(errorText),
+          cellStyle_(cellStyle),
+          paintParts_(paintParts)
     {
     }
     QPainter& Graphics() const { return graphics_; }

@@ -10,7 +10,8 @@ void PartsDataCollection::Add(std::unique_ptr<PartsData> part)
         throw Platform::ArgumentNullException("item");
     const QString key = part->PartsID.FullID();
     if (index_.contains(key))
-        throw Platform::ArgumentException("a part with the same key has already been added: " + key.toStdString(), "key");
+        throw Platform::ArgumentException(
+            "a part with the same key has already been added: " + key.toStdString(), "key");
     index_.insert(key, Count());
     items_.push_back(std::move(part));
 }

@@ -18,7 +18,8 @@ using Platform::ClassicScrollBar;
 using Platform::SystemInformation;
 
 PartsListView::PartsListView(QWidget* parent)
-    : QFrame(parent), hScrollBar(new ClassicScrollBar(Qt::Horizontal, this)),
+    : QFrame(parent),
+      hScrollBar(new ClassicScrollBar(Qt::Horizontal, this)),
       vScrollBar(new ClassicScrollBar(Qt::Vertical, this))
 {
     setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -135,8 +136,8 @@ void PartsListView::Add(
 {
     AddPart(id, id, p, image, hn, hv);
 }
-void PartsListView::Add(const Tools::PartsID& id, const Tools::PartsID& base, const PropertyMap& p,
-    const QImage& image, const NameSet& hn, const NameSet& hv)
+void PartsListView::Add(const Tools::PartsID& id, const Tools::PartsID& base, const PropertyMap& p, const QImage& image,
+    const NameSet& hn, const NameSet& hv)
 {
     AddPart(id, base, p, image, hn, hv);
 }
@@ -352,11 +353,10 @@ void PartsListView::UpdateChildControls()
     while (childControls.size() < wanted) {
         auto* tile = new PartsListViewItem(this);
         tile->SetPropertyContextMenuStrip(propertyContextMenuStrip);
-        connect(tile, &PartsListViewItem::MouseClick, this,
-            [this, tile](const QMouseEvent& e) { TileClicked(tile, e); });
-        connect(tile, &PartsListViewItem::MouseDoubleClick, this, [this](const QMouseEvent& e) {
-            emit MouseDoubleClick(e);
-        });
+        connect(
+            tile, &PartsListViewItem::MouseClick, this, [this, tile](const QMouseEvent& e) { TileClicked(tile, e); });
+        connect(tile, &PartsListViewItem::MouseDoubleClick, this,
+            [this](const QMouseEvent& e) { emit MouseDoubleClick(e); });
         connect(tile, &PartsListViewItem::PropertyNameFillWeightChanged, this, [this, tile] { ShareChanged(tile); });
         childControls.append(tile);
         tile->show();
@@ -487,8 +487,8 @@ void PartsListView::ScrollBar_ValueChanged()
 void PartsListView::wheelEvent(QWheelEvent* e)
 {
     ClassicScrollBar* bar = tableMode ? vScrollBar : hScrollBar;
-    const double notches = static_cast<double>(static_cast<float>(e->angleDelta().y()))
-        / static_cast<double>(static_cast<float>(120));
+    const double notches
+        = static_cast<double>(static_cast<float>(e->angleDelta().y())) / static_cast<double>(static_cast<float>(120));
     const int n = static_cast<int>(Platform::RoundHalfEven(notches));
     int value = bar->Value() - bar->SmallChange() * n;
     value = std::max(value, bar->Minimum());

@@ -30,8 +30,8 @@ class PartsListView : public QFrame {
     Q_PROPERTY(int SelectedIndex READ SelectedIndex WRITE SetSelectedIndex)
     Q_PROPERTY(int ColumnCount READ ColumnCount WRITE SetColumnCount)
     Q_PROPERTY(bool TableMode READ TableMode WRITE SetTableMode)
-    Q_PROPERTY(float DefaultPropertyNameFillWeight READ DefaultPropertyNameFillWeight WRITE
-            SetDefaultPropertyNameFillWeight)
+    Q_PROPERTY(
+        float DefaultPropertyNameFillWeight READ DefaultPropertyNameFillWeight WRITE SetDefaultPropertyNameFillWeight)
 
 public:
     // Properties as name-value pairs (in list order) or as a map (in its

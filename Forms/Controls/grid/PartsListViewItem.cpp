@@ -7,6 +7,8 @@
 #include "platform/Geometry.h"
 #include "platform/SystemColors.h"
 
+#include <QCache>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,6 +21,26 @@ const QColor PartsListViewItem::HighlightNameColor(221, 255, 221);
 const QColor PartsListViewItem::HighlightValueColor(221, 255, 255);
 
 namespace Detail {
+
+QCache<QString, QPixmap>*& ScaledPicturesStore()
+{
+    static QCache<QString, QPixmap>* cache = nullptr;
+    return cache;
+}
+
+// Scaled pictures shared by every tile; they go before the application does.
+QCache<QString, QPixmap>& ScaledPictures()
+{
+    QCache<QString, QPixmap>*& cache = ScaledPicturesStore();
+    if (!cache) {
+        cache = new QCache<QString, QPixmap>(48);
+        qAddPostRoutine([] {
+            delete ScaledPicturesStore();
+            ScaledPicturesStore() = nullptr;
+        });
+    }
+    return *cache;
+}
 
 // The part's picture: the image scaled to fit, keeping its proportions, on
 // a fixed background; the scaled image is cached per size and pixel ratio.
@@ -49,14 +71,28 @@ protected:
             return;
         const QSize device = (QSizeF(target) * dpr).toSize();
         if (cache_.isNull() || cache_.size() != device || cacheKey_ != image_.cacheKey()) {
-            cache_ = QPixmap::fromImage(image_.scaled(device, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-            cache_.setDevicePixelRatio(dpr);
+            cache_ = Scaled(image_, device, dpr);
             cacheKey_ = image_.cacheKey();
         }
         p.drawPixmap(QPoint((width() - target.width()) / 2, (height() - target.height()) / 2), cache_);
     }
 
 private:
+    // Parts often share their pictures and tiles are rebound on every
+    // scroll: scaled pictures are kept for all tiles (a few dozen).
+    static QPixmap Scaled(const QImage& image, const QSize& device, qreal dpr)
+    {
+        QCache<QString, QPixmap>& cache = ScaledPictures();
+        const QString key
+            = QStringLiteral("%1/%2x%3/%4").arg(image.cacheKey()).arg(device.width()).arg(device.height()).arg(dpr);
+        if (const QPixmap* hit = cache.object(key))
+            return *hit;
+        QPixmap scaled = QPixmap::fromImage(image.scaled(device, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        scaled.setDevicePixelRatio(dpr);
+        cache.insert(key, new QPixmap(scaled));
+        return scaled;
+    }
+
     QImage image_;
     QPixmap cache_;
     qint64 cacheKey_ = 0;
@@ -70,8 +106,11 @@ int PartsListViewItem::TableModeHeight()
 }
 
 PartsListViewItem::PartsListViewItem(QWidget* parent)
-    : QWidget(parent), picture(new Detail::PartsPicture(this)), propertyDataGridView(new DataGridView(this)),
-      nameColumn(new DataGridViewTextBoxColumn), valueColumn(new DataGridViewTextBoxColumn)
+    : QWidget(parent),
+      picture(new Detail::PartsPicture(this)),
+      propertyDataGridView(new DataGridView(this)),
+      nameColumn(new DataGridViewTextBoxColumn),
+      valueColumn(new DataGridViewTextBoxColumn)
 {
     DpiHelper::SetupDefaultFont(this);
     setAutoFillBackground(true);

@@ -68,10 +68,7 @@ public:
     {
         return parent.isValid() ? 0 : static_cast<int>(rows.size()) + (newRow ? 1 : 0);
     }
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override
-    {
-        return parent.isValid() ? 0 : columns;
-    }
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override { return parent.isValid() ? 0 : columns; }
     QVariant data(const QModelIndex& index, int role) const override
     {
         if (!index.isValid())
@@ -448,9 +445,13 @@ void PlatformDataGridView::RowCollection::Clear()
 // --- Construction ---
 
 PlatformDataGridView::PlatformDataGridView(QWidget* parent)
-    : QTableView(parent), model_(new Detail::GridModel(this)), delegate_(new Detail::GridDelegate(this)),
+    : QTableView(parent),
+      model_(new Detail::GridModel(this)),
+      delegate_(new Detail::GridDelegate(this)),
       columnHeader_(new Detail::GridHeaderView(Qt::Horizontal, this)),
-      rowHeader_(new Detail::GridHeaderView(Qt::Vertical, this)), columns_(this), rows_(this)
+      rowHeader_(new Detail::GridHeaderView(Qt::Vertical, this)),
+      columns_(this),
+      rows_(this)
 {
     using Platform::SystemColors;
     backgroundColor_ = SystemColors::ControlDark();
@@ -500,9 +501,8 @@ PlatformDataGridView::PlatformDataGridView(QWidget* parent)
     disconnect(columnHeader_, &QHeaderView::sectionEntered, this, nullptr);
     disconnect(rowHeader_, &QHeaderView::sectionPressed, this, nullptr);
     disconnect(rowHeader_, &QHeaderView::sectionEntered, this, nullptr);
-    connect(columnHeader_, &QHeaderView::sectionClicked, this, [this](int section) {
-        HeaderClicked(Qt::Horizontal, section, QApplication::keyboardModifiers());
-    });
+    connect(columnHeader_, &QHeaderView::sectionClicked, this,
+        [this](int section) { HeaderClicked(Qt::Horizontal, section, QApplication::keyboardModifiers()); });
     connect(columnHeader_, &QHeaderView::sectionResized, this, [this](int logical, int, int newSize) {
         DataGridViewColumn* c = columns_.Item(logical);
         if (!c || newSize <= 0)
@@ -688,8 +688,8 @@ void PlatformDataGridView::ColumnWidthSet(DataGridViewColumn* column, int width)
     for (auto it = self + 1; it != fill.end(); ++it)
         afterWeight += (*it)->fillWeight_;
     const bool hasAfter = self + 1 != fill.end();
-    const int maxWidth = hasAfter ? available - before - static_cast<int>(std::distance(self + 1, fill.end()))
-                                  : available - before;
+    const int maxWidth
+        = hasAfter ? available - before - static_cast<int>(std::distance(self + 1, fill.end())) : available - before;
     width = std::clamp(width, column->MinimumWidth(), std::max(maxWidth, column->MinimumWidth()));
     const double perPixel = totalWeight / available;
     for (auto it = fill.begin(); it != self; ++it)
@@ -772,8 +772,8 @@ void PlatformDataGridView::InsertRows(int index, int count, const QList<QVariant
             added[static_cast<size_t>(i)].values = std::move(v);
         }
     }
-    model_->rows.insert(model_->rows.begin() + index, std::make_move_iterator(added.begin()),
-        std::make_move_iterator(added.end()));
+    model_->rows.insert(
+        model_->rows.begin() + index, std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
     model_->EndInsert();
     if (index < RealRowCount() - count)
         ReindexOwnCells(index);
@@ -1006,7 +1006,8 @@ DataGridViewCell* PlatformDataGridView::SharedCell(int columnIndex, int rowIndex
         return nullptr;
     if (rowIndex >= 0 && rowIndex < RealRowCount()) {
         const auto& extra = model_->rows[static_cast<size_t>(rowIndex)].extra;
-        if (extra && static_cast<int>(extra->cells.size()) > columnIndex && extra->cells[static_cast<size_t>(columnIndex)])
+        if (extra && static_cast<int>(extra->cells.size()) > columnIndex
+            && extra->cells[static_cast<size_t>(columnIndex)])
             return extra->cells[static_cast<size_t>(columnIndex)].get();
     }
     return column->CellTemplate();
@@ -1585,8 +1586,8 @@ DataGridViewHitTestInfo PlatformDataGridView::HitTest(int x, int y) const
         const int row = rowAt(v.y());
         const int col = columnAt(v.x());
         if (row >= 0 && col >= 0) {
-            return DataGridViewHitTestInfo(T::Cell, col, row, columnViewportPosition(col) + area.x(),
-                rowViewportPosition(row) + area.y());
+            return DataGridViewHitTestInfo(
+                T::Cell, col, row, columnViewportPosition(col) + area.x(), rowViewportPosition(row) + area.y());
         }
         return {};
     }
@@ -1760,13 +1761,13 @@ void PlatformDataGridView::PaintCell(QPainter& graphics, const QRect& clipBounds
         formatted = cell->GetFormattedValue(value, rowIndex, style);
         if (!self || !alive)
             return;
-        DataGridViewCellPaintingEventArgs e(this, graphics, clipBounds, cellBounds, rowIndex, columnIndex, state,
-            value, formatted, QString(), style, paintParts);
+        DataGridViewCellPaintingEventArgs e(this, graphics, clipBounds, cellBounds, rowIndex, columnIndex, state, value,
+            formatted, QString(), style, paintParts);
         OnCellPainting(e);
         if (!self || !alive || e.Handled)
             return;
-        cell->Paint(graphics, clipBounds, cellBounds, rowIndex, state, value, formatted, QString(), e.CellStyle(),
-            paintParts);
+        cell->Paint(
+            graphics, clipBounds, cellBounds, rowIndex, state, value, formatted, QString(), e.CellStyle(), paintParts);
     });
     graphics.restore();
 }
@@ -1781,7 +1782,9 @@ void PlatformDataGridView::paintEvent(QPaintEvent* e)
     OnPaint(p, clip);
 }
 
-void PlatformDataGridView::OnPaint(QPainter&, const QRect&) { }
+void PlatformDataGridView::OnPaint(QPainter&, const QRect&)
+{
+}
 
 void PlatformDataGridView::PaintHeaderBackground(QPainter& graphics, const QRect& bounds,
     const DataGridViewCellStyle& cellStyle, bool selected, bool rowHeader) const
@@ -1870,7 +1873,7 @@ void PlatformDataGridView::PaintColumnHeaderCell(QPainter& graphics, const QRect
             &graphics, this);
         text.setWidth(text.width() - arrow - pad);
     }
-    const QColor fore = !isEnabled() ? Platform::SystemColors::GrayText()
+    const QColor fore = !isEnabled()              ? Platform::SystemColors::GrayText()
         : selected && !enableHeadersVisualStyles_ ? headerStyle.SelectionForeColor()
                                                   : headerStyle.ForeColor();
     Platform::TextRenderer::DrawText(
@@ -1966,8 +1969,8 @@ DataGridViewCellMouseEventArgs PlatformDataGridView::MakeMouseArgs(
     QMouseEvent* e, int columnIndex, int rowIndex, int clicks) const
 {
     const QPoint client = ViewportToClient(e->position().toPoint());
-    const QRect cell(ViewportToClient(QPoint(columnViewportPosition(columnIndex), rowViewportPosition(rowIndex))),
-        QSize(1, 1));
+    const QRect cell(
+        ViewportToClient(QPoint(columnViewportPosition(columnIndex), rowViewportPosition(rowIndex))), QSize(1, 1));
     return DataGridViewCellMouseEventArgs(columnIndex, rowIndex, client.x() - cell.x(), client.y() - cell.y(),
         e->button(), clicks, e->buttons(), e->modifiers());
 }
@@ -2247,11 +2250,10 @@ void PlatformDataGridView::HeaderPressed(Qt::Orientation orientation, QMouseEven
             first = headerAnchor_;
         else
             headerAnchor_ = section;
-        const QItemSelection sel(model_->index(std::min(first, section), 0),
-            model_->index(std::max(first, section), ColumnCount() - 1));
-        selectionModel()->select(sel, (m & Qt::ShiftModifier) && !(m & Qt::ControlModifier)
-                ? QItemSelectionModel::ClearAndSelect
-                : flags(m));
+        const QItemSelection sel(
+            model_->index(std::min(first, section), 0), model_->index(std::max(first, section), ColumnCount() - 1));
+        selectionModel()->select(sel,
+            (m & Qt::ShiftModifier) && !(m & Qt::ControlModifier) ? QItemSelectionModel::ClearAndSelect : flags(m));
         if (self)
             SetCurrentCellAddress(std::max(FirstDisplayedScrollingColumnIndex(), 0), section);
     } else if (orientation == Qt::Horizontal && section < ColumnCount() && RowCount() > 0
@@ -2262,11 +2264,10 @@ void PlatformDataGridView::HeaderPressed(Qt::Orientation orientation, QMouseEven
             first = headerAnchor_;
         else
             headerAnchor_ = section;
-        const QItemSelection sel(model_->index(0, std::min(first, section)),
-            model_->index(RowCount() - 1, std::max(first, section)));
-        selectionModel()->select(sel, (m & Qt::ShiftModifier) && !(m & Qt::ControlModifier)
-                ? QItemSelectionModel::ClearAndSelect
-                : flags(m));
+        const QItemSelection sel(
+            model_->index(0, std::min(first, section)), model_->index(RowCount() - 1, std::max(first, section)));
+        selectionModel()->select(sel,
+            (m & Qt::ShiftModifier) && !(m & Qt::ControlModifier) ? QItemSelectionModel::ClearAndSelect : flags(m));
         if (self)
             SetCurrentCellAddress(section, std::max(FirstDisplayedScrollingRowIndex(), 0));
     }
@@ -2276,7 +2277,7 @@ void PlatformDataGridView::HeaderReleased(Qt::Orientation orientation, QMouseEve
 {
     const QPoint p = e->position().toPoint();
     const int section = header->logicalIndexAt(orientation == Qt::Horizontal ? p.x() : p.y());
-    const QPoint origin = section < 0 ? QPoint()
+    const QPoint origin = section < 0   ? QPoint()
         : orientation == Qt::Horizontal ? QPoint(header->sectionViewportPosition(section), 0)
                                         : QPoint(0, header->sectionViewportPosition(section));
     DataGridViewCellMouseEventArgs args(orientation == Qt::Horizontal ? section : -1,
@@ -2295,8 +2296,8 @@ void PlatformDataGridView::HeaderClicked(Qt::Orientation orientation, int sectio
     if (selectionMode_ == DataGridViewSelectionMode::FullColumnSelect
         || selectionMode_ == DataGridViewSelectionMode::ColumnHeaderSelect)
         return;
-    const Qt::SortOrder order = sortedColumn_ == column && sortOrder_ == Qt::AscendingOrder ? Qt::DescendingOrder
-                                                                                            : Qt::AscendingOrder;
+    const Qt::SortOrder order
+        = sortedColumn_ == column && sortOrder_ == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
     Guard(section, -1, [&] { Sort(column, order); });
 }
 
@@ -2531,7 +2532,8 @@ void PlatformDataGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::E
     QPointer<PlatformDataGridView> self(this);
     const DataGridViewCellAddress cell = editingCell_;
     const bool wasEditing = editor && editor == editingControl_;
-    QTableView::closeEditor(editor, hint == QAbstractItemDelegate::SubmitModelCache ? QAbstractItemDelegate::NoHint : hint);
+    QTableView::closeEditor(
+        editor, hint == QAbstractItemDelegate::SubmitModelCache ? QAbstractItemDelegate::NoHint : hint);
     if (!self || !wasEditing)
         return;
     editingControl_ = nullptr;
@@ -2592,8 +2594,8 @@ void PlatformDataGridView::Sort(const std::function<int(int, int)>& compare)
             size_t j = i;
             while (j + 1 < rows.size() && rows[j + 1] == rows[j] + 1)
                 ++j;
-            mapped.append(QItemSelectionRange(
-                model_->index(rows[i], range.left()), model_->index(rows[j], range.right())));
+            mapped.append(
+                QItemSelectionRange(model_->index(rows[i], range.left()), model_->index(rows[j], range.right())));
             i = j + 1;
         }
     }

@@ -286,8 +286,8 @@ public:
 
     // Paints one cell the way the grid does (CellPainting, then the cell), in
     // viewport coordinates; used by the cells' own paint and by tests.
-    void PaintCell(QPainter& graphics, const QRect& clipBounds, const QRect& cellBounds, int columnIndex,
-        int rowIndex, DataGridViewPaintParts paintParts = DataGridViewPaintPart::All);
+    void PaintCell(QPainter& graphics, const QRect& clipBounds, const QRect& cellBounds, int columnIndex, int rowIndex,
+        DataGridViewPaintParts paintParts = DataGridViewPaintPart::All);
     // The grid's current mouse position over a cell (-1, -1 outside).
     DataGridViewCellAddress MouseCell() const { return mouseCell_; }
 

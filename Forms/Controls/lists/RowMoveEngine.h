@@ -162,7 +162,8 @@ bool RunInsert(QObject* context, Args& e, RaiseInsert&& raiseInsert, Move&& move
 // did nothing is not reported as one. Returns true when the control moved
 // the rows.
 template <typename Args, typename RaiseInsert, typename Move, typename RaiseInserted>
-bool RunInsertWhenMoved(QObject* context, Args& e, RaiseInsert&& raiseInsert, Move&& move, RaiseInserted&& raiseInserted)
+bool RunInsertWhenMoved(
+    QObject* context, Args& e, RaiseInsert&& raiseInsert, Move&& move, RaiseInserted&& raiseInserted)
 {
     QPointer<QObject> alive(context);
     raiseInsert(e);

@@ -55,8 +55,8 @@ TEST_F(DataGridViewTest, DraggingTheHandleReportsTheExtensionAndSelectsIt)
         const DataGridViewSelectedArea area = grid->SelectedArea();
         ASSERT_EQ(area, DataGridViewSelectedArea(2, 2, 1, 2));
         QList<DataGridViewDragAutoFillEventArgs> fills;
-        QObject::connect(grid.get(), &DataGridView::DragAutoFill,
-            [&](DataGridViewDragAutoFillEventArgs& e) { fills << e; });
+        QObject::connect(
+            grid.get(), &DataGridView::DragAutoFill, [&](DataGridViewDragAutoFillEventArgs& e) { fills << e; });
 
         const QPoint handle = grid->FillHandleBounds().center();
         Press(*grid, handle);
@@ -71,7 +71,8 @@ TEST_F(DataGridViewTest, DraggingTheHandleReportsTheExtensionAndSelectsIt)
         EXPECT_EQ(fills[0].RowIndex(), 2);
         EXPECT_EQ(fills[0].ColumnCount(), 2);
         const DataGridViewSelectedArea now = grid->SelectedArea();
-        EXPECT_EQ(now, DataGridViewSelectedArea(c.selected.y(), c.selected.height(), c.selected.x(), c.selected.width()));
+        EXPECT_EQ(
+            now, DataGridViewSelectedArea(c.selected.y(), c.selected.height(), c.selected.x(), c.selected.width()));
         EXPECT_FALSE(grid->IsDraggingAutoFill());
     }
 }
@@ -110,7 +111,8 @@ TEST_F(DataGridViewTest, SelectedAreaOnlyForRectangles)
     const QImage r = Orvane::Test::RenderWidget(*grid);
     const QRect handle = grid->FillHandleBounds();
     ASSERT_FALSE(handle.isEmpty());
-    EXPECT_TRUE(Orvane::Test::IsColor(r, handle.x() + 2, handle.y() + 2, Orvane::Platform::SystemColors::ControlText()));
+    EXPECT_TRUE(
+        Orvane::Test::IsColor(r, handle.x() + 2, handle.y() + 2, Orvane::Platform::SystemColors::ControlText()));
 
     // Full-row mode: a run of rows by all columns; a gap makes no area.
     grid->SetSelectionMode(DataGridViewSelectionMode::FullRowSelect);
@@ -176,8 +178,7 @@ TEST_F(DataGridViewTest, PressOnSelectedRowsKeepsThemForTheDragAndAClickSelectsO
     EXPECT_EQ(grid->RowsMoveInsertTargetIndex(), 7);
     Release(*grid, drop);
     EXPECT_FALSE(grid->IsRowsMoving());
-    EXPECT_EQ(ColumnTexts(*grid, 0),
-        QStringList({ "0,0", "3,0", "5,0", "6,0", "1,0", "2,0", "4,0", "7,0" }));
+    EXPECT_EQ(ColumnTexts(*grid, 0), QStringList({ "0,0", "3,0", "5,0", "6,0", "1,0", "2,0", "4,0", "7,0" }));
     EXPECT_EQ(grid->SelectedRows(), QList<int>({ 4, 5, 6 }));
 }
 
@@ -366,9 +367,8 @@ TEST_F(DataGridViewTest, ButtonMovesProposeThePositionAndTheButtonsFollowTheSele
     EXPECT_EQ(grid->SelectedRows(), QList<int>({ 4, 5 }));
 
     // A host that refuses the probe disables the buttons.
-    QObject::connect(grid.get(), &DataGridView::RowsMoveStart, [](DataGridViewRowsMoveStartEventArgs& e) {
-        e.SetCancel(true);
-    });
+    QObject::connect(
+        grid.get(), &DataGridView::RowsMoveStart, [](DataGridViewRowsMoveStartEventArgs& e) { e.SetCancel(true); });
     grid->SetSelectedRowIndex(3);
     EXPECT_FALSE(up.isEnabled());
     EXPECT_FALSE(down.isEnabled());
@@ -587,9 +587,8 @@ TEST_F(DataGridViewTest, HandlersThatThrowOrRemoveRowsLoseNoRow)
     grid->SetSelectionMode(DataGridViewSelectionMode::CellSelect);
     grid->SetEnabledDragAutoFillMode(DataGridViewDragAutoFillMode::Both);
     SelectBlock(*grid, 0, 0, 1, 0);
-    QObject::connect(grid.get(), &DataGridView::DragAutoFill, [&](DataGridViewDragAutoFillEventArgs&) {
-        grid->Rows().Clear();
-    });
+    QObject::connect(
+        grid.get(), &DataGridView::DragAutoFill, [&](DataGridViewDragAutoFillEventArgs&) { grid->Rows().Clear(); });
     Press(*grid, grid->FillHandleBounds().center());
     DragTo(*grid, CellCenter(*grid, 0, 4));
     Release(*grid, CellCenter(*grid, 0, 4));
@@ -621,9 +620,7 @@ TEST_F(DataGridViewTest, AHandlerMayDeleteTheGrid)
                 emit up.ButtonClick();
             } },
         { "DragAutoFill",
-            [](DataGridView* g, std::function<void()> kill) {
-                QObject::connect(g, &DataGridView::DragAutoFill, kill);
-            },
+            [](DataGridView* g, std::function<void()> kill) { QObject::connect(g, &DataGridView::DragAutoFill, kill); },
             [](DataGridView* g) {
                 g->SetEnabledDragAutoFillMode(DataGridViewDragAutoFillMode::Both);
                 SelectBlock(*g, 0, 0, 0, 0);

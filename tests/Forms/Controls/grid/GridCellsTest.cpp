@@ -231,8 +231,8 @@ TEST_F(GridCellsTest, FormatStringAndValueListNamesShowInsteadOfTheValue)
     column->ValueList = Orvane::Tools::ValueList({ { QStringLiteral("Carbon steel"), QStringLiteral("v0") } });
     QStringList log;
     bool cellHandles = true;
-    QObject::connect(Cell(0), &DataGridViewCustomTextCell::CellContentPainting,
-        [&](DataGridViewCellContentPaintingEventArgs& e) {
+    QObject::connect(
+        Cell(0), &DataGridViewCustomTextCell::CellContentPainting, [&](DataGridViewCellContentPaintingEventArgs& e) {
             if (e.RowIndex() == 0) {
                 log << "cell";
                 e.Handled = cellHandles;
@@ -253,7 +253,8 @@ TEST_F(GridCellsTest, FormatStringAndValueListNamesShowInsteadOfTheValue)
     EXPECT_EQ(log.mid(0, 2), QStringList({ "cell", "column" }));
     // The name is wider than the value "v0": ink reaches further right.
     const QRect cell = grid->GetCellDisplayRectangle(1, 0);
-    const QRect ink = Orvane::Test::InkBounds(image.copy(cell.adjusted(0, 0, -1, -1)), grid->InheritedStyle(1, 0).BackColor());
+    const QRect ink
+        = Orvane::Test::InkBounds(image.copy(cell.adjusted(0, 0, -1, -1)), grid->InheritedStyle(1, 0).BackColor());
     EXPECT_GT(ink.width(), 40);
 }
 

@@ -1,5 +1,5 @@
-#include "Forms/Controls/grid/DataGridView.h"
 #include "Forms/Controls/grid/PartsListView.h"
+#include "Forms/Controls/grid/DataGridView.h"
 #include "OrvaneSampleHost.h"
 #include "platform/ClassicScrollBar.h"
 #include "platform/Exceptions.h"

@@ -6,6 +6,7 @@
 #include "platform/Geometry.h"
 #include "platform/SystemInformation.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
 
@@ -24,6 +25,7 @@ PartsListView::PartsListView(QWidget* parent)
 {
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
+    setFocusPolicy(Qt::StrongFocus);
     DpiHelper::SetupDefaultFont(this);
     for (ClassicScrollBar* bar : { hScrollBar, vScrollBar }) {
         bar->hide();
@@ -497,8 +499,68 @@ void PartsListView::wheelEvent(QWheelEvent* e)
     e->accept();
 }
 
+void PartsListView::keyPressEvent(QKeyEvent* e)
+{
+    const int count = ItemCount();
+    if (count == 0 || e->modifiers() != Qt::NoModifier) {
+        QFrame::keyPressEvent(e);
+        return;
+    }
+    const int current = selectedIndex >= 0 ? selectedIndex : FirstDisplayedIndex();
+    int next = current;
+    switch (e->key()) {
+    case Qt::Key_Left:
+        next = current - 1;
+        break;
+    case Qt::Key_Right:
+        next = current + 1;
+        break;
+    case Qt::Key_Up:
+        next = tableMode ? current - columnCount : current - 1;
+        break;
+    case Qt::Key_Down:
+        next = tableMode ? current + columnCount : current + 1;
+        break;
+    case Qt::Key_Home:
+        next = 0;
+        break;
+    case Qt::Key_End:
+        next = count - 1;
+        break;
+    default:
+        QFrame::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    if (selectedIndex < 0)
+        next = current; // the first key selects the first part shown
+    next = std::clamp(next, 0, count - 1);
+    QPointer<PartsListView> self(this);
+    ScrollIntoView(next);
+    SetSelectedIndex(next);
+}
+
+void PartsListView::ScrollIntoView(int index)
+{
+    const int first = FirstDisplayedIndex();
+    if (tableMode) {
+        const int row = index / columnCount;
+        const int firstRow = first / columnCount;
+        const int rows = std::max(rowCount, 1);
+        if (row < firstRow)
+            vScrollBar->SetValue(row);
+        else if (row >= firstRow + rows)
+            vScrollBar->SetValue(row - rows + 1);
+    } else if (index < first) {
+        hScrollBar->SetValue(index);
+    } else if (index >= first + columnCount) {
+        hScrollBar->SetValue(index - columnCount + 1);
+    }
+}
+
 void PartsListView::TileClicked(PartsListViewItem* tile, const QMouseEvent& e)
 {
+    setFocus(Qt::MouseFocusReason);
     QPointer<PartsListView> self(this);
     const int i = static_cast<int>(childControls.indexOf(tile));
     if (e.button() == Qt::LeftButton && i >= 0) {

@@ -131,6 +131,8 @@ protected:
     virtual void OnSelectedIndexChanged();
     void resizeEvent(QResizeEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
+    // Arrow keys, Home and End move the selection and keep it in view.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     template <typename Properties>
@@ -150,6 +152,7 @@ private:
     void ScrollBar_ValueChanged();
     void TileClicked(PartsListViewItem* tile, const QMouseEvent& e);
     void ShareChanged(PartsListViewItem* tile);
+    void ScrollIntoView(int index);
 
     QList<PartsListViewItem*> childControls;
     PartsDataCollection partsDataCollection;

@@ -4,7 +4,10 @@
 #include "host/Services.h"
 #include "platform/Exceptions.h"
 #include "platform/SystemColors.h"
+#include "platform/SystemInformation.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QScrollBar>
@@ -656,6 +659,73 @@ TEST_F(DataGridViewTest, ScaleControlScalesHeadersColumnsAndRows)
     EXPECT_EQ(grid->RowTemplateHeight(), 30);
     EXPECT_EQ(grid->RowHeight(0), 30);
     EXPECT_EQ(grid->RowHeight(1), 47); // 46.5 rounds away from zero
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DataGridViewTest, RowHeadersWithoutTheMarkShowTheirValue)
+{
+    grid = MakeGrid(3, 2);
+    grid->SetRowHeaderValue(1, QStringLiteral("B"));
+    grid->SetCurrentCell(0, 1);
+    QList<int> painted;
+    QObject::connect(grid.get(), &PlatformDataGridView::CellPainting, [&](DataGridViewCellPaintingEventArgs& e) {
+        if (e.ColumnIndex() == -1)
+            painted << e.RowIndex();
+    });
+    const QRect header(1, grid->CellArea().y() + 20, grid->RowHeadersWidth(), 20); // row 1
+    auto inkIn = [&](const QImage& image, int left, int right) {
+        int ink = 0;
+        for (int y = header.y() + 2; y < header.y() + header.height() - 2; ++y)
+            for (int x = left; x < right; ++x)
+                ink += image.pixelColor(x, y).lightness() < 100;
+        return ink;
+    };
+    const QImage marked = Orvane::Test::RenderWidget(*grid);
+    EXPECT_GT(inkIn(marked, header.x() + 4, header.x() + 14), 0); // the current-row triangle
+    grid->SetShowMarkOnRowHeader(false);
+    painted.clear();
+    const QImage plain = Orvane::Test::RenderWidget(*grid);
+    EXPECT_TRUE(painted.contains(1));
+    EXPECT_GT(inkIn(plain, header.x() + 1, header.x() + 12), 0); // the value "B", top-left
+    EXPECT_EQ(inkIn(plain, header.x() + 14, header.x() + 40), 0);
+}
+
+TEST_F(DataGridViewTest, CellDragsGoToTheHost)
+{
+    grid = MakeGrid(5, 2);
+    grid->SetEnabledCellDrag(true);
+    grid->SetEnabledRowsMoveInsertByDragDrop(true);
+    QList<QPoint> drags;
+    QObject::connect(grid.get(), &DataGridView::CellDrag,
+        [&](const DataGridViewCellEventArgs& e) { drags << QPoint(e.ColumnIndex(), e.RowIndex()); });
+    const QPoint start = CellCenter(*grid, 1, 2);
+    Press(*grid, start);
+    DragTo(*grid, start + QPoint(0, 5));
+    Release(*grid, start + QPoint(0, 5));
+    EXPECT_EQ(drags, QList<QPoint>({ QPoint(1, 2) }));
+    EXPECT_FALSE(grid->IsRowsMoving());
+}
+
+TEST_F(DataGridViewTest, APlatformComboCellEditsAtOnceWithAListAsWideAsItsItems)
+{
+    grid = MakeGrid(3, 1);
+    grid->SetSelectionMode(DataGridViewSelectionMode::FullRowSelect);
+    auto* combo = new DataGridViewComboBoxColumn;
+    combo->SetItems({ QStringLiteral("Short"), QStringLiteral("A much longer choice than the column") });
+    combo->SetWidth(60);
+    grid->Columns().Add(combo);
+    ClickAt(*grid, CellCenter(*grid, 1, 1));
+    Orvane::Test::ProcessEvents();
+    ASSERT_TRUE(grid->IsCurrentCellInEditMode());
+    auto* editor = qobject_cast<QComboBox*>(grid->EditingControl());
+    ASSERT_NE(editor, nullptr);
+    const int widest
+        = QFontMetrics(grid->font()).horizontalAdvance(QStringLiteral("A much longer choice than the column"));
+    EXPECT_EQ(
+        editor->view()->minimumWidth(), widest + Orvane::Platform::SystemInformation::VerticalScrollBarWidth() - 2);
 }
 
 } // namespace

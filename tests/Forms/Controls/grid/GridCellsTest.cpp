@@ -177,6 +177,12 @@ TEST_F(GridCellsTest, TheButtonUnderThePointerAtReleaseIsClicked)
     // Leaving the cell resets the buttons.
     HoverAt(*grid, CellCenter(*grid, 0, 0));
     EXPECT_EQ(cell->TextButtonState(2), ButtonState::Normal);
+
+    // A press with no move before it (a touch) clicks as well.
+    log.clear();
+    Press(*grid, At(2, 120 - 30, 8));
+    Release(*grid, At(2, 120 - 30, 8));
+    EXPECT_EQ(log, QStringList({ "cell image 2" }));
 }
 
 TEST_F(GridCellsTest, TheDropDownButtonOpensTheValueListAndStoresTheChoice)

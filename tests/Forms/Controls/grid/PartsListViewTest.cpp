@@ -333,3 +333,30 @@ TEST_F(PartsListViewTest, TenThousandPartsUseTheSameTiles)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PartsListViewTest, KeysMoveTheSelectionAndKeepItInView)
+{
+    AddParts(10);
+    auto key = [&](Qt::Key k) {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(list.get(), &e);
+    };
+    key(Qt::Key_Right); // the first key selects the first part shown
+    EXPECT_EQ(list->SelectedIndex(), 0);
+    for (int i = 0; i < 4; ++i)
+        key(Qt::Key_Right);
+    EXPECT_EQ(list->SelectedIndex(), 4);
+    EXPECT_EQ(list->FirstDisplayedIndex(), 2); // parts 2, 3, 4 shown
+    EXPECT_EQ(MarkedTile(), 2);
+    key(Qt::Key_End);
+    EXPECT_EQ(list->SelectedIndex(), 9);
+    EXPECT_EQ(list->FirstDisplayedIndex(), 7);
+    key(Qt::Key_Home);
+    EXPECT_EQ(list->FirstDisplayedIndex(), 0);
+    key(Qt::Key_Left);
+    EXPECT_EQ(list->SelectedIndex(), 0);
+}
+
+} // namespace

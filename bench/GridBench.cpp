@@ -91,6 +91,38 @@ void FillTable(QTableWidget& t, int rows)
     }
 }
 
+// Times `act` and the repaint after it on a view that `make` fills anew
+// (and paints once) for every iteration; making and deleting it is not timed.
+template <typename Make, typename Act> void TimeOnFresh(benchmark::State& state, Make&& make, Act&& act)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto view = make();
+        PaintViewport(*view);
+        state.ResumeTiming();
+        act(*view);
+        PaintViewport(*view);
+        state.PauseTiming();
+        view.reset();
+        state.ResumeTiming();
+    }
+}
+
+std::unique_ptr<DataGridView> FilledGrid(const QList<QVariantList>& values)
+{
+    auto g = std::make_unique<DataGridView>();
+    SetUpGrid(*g);
+    g->Rows().AddRange(values);
+    return g;
+}
+
+std::unique_ptr<QTableWidget> FilledTable(int rows)
+{
+    auto t = std::make_unique<QTableWidget>();
+    FillTable(*t, rows);
+    return t;
+}
+
 // --- Fill and first paint ---
 
 void BM_DataGridView_FillAndPaint(benchmark::State& state)
@@ -138,19 +170,8 @@ void BM_DataGridView_SortDivideNumber(benchmark::State& state)
 {
     const int rows = static_cast<int>(state.range(0));
     const QList<QVariantList> values = Values(rows);
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto g = std::make_unique<DataGridView>();
-        SetUpGrid(*g);
-        g->Rows().AddRange(values);
-        PaintViewport(*g);
-        state.ResumeTiming();
-        g->SortDivideNumber(0, false);
-        PaintViewport(*g);
-        state.PauseTiming();
-        g.reset();
-        state.ResumeTiming();
-    }
+    TimeOnFresh(
+        state, [&] { return FilledGrid(values); }, [](DataGridView& g) { g.SortDivideNumber(0, false); });
     state.SetComplexityN(rows);
 }
 
@@ -159,18 +180,8 @@ void BM_QTableWidget_SortItems(benchmark::State& state)
 {
     const int rows = static_cast<int>(state.range(0));
     Texts(rows);
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto t = std::make_unique<QTableWidget>();
-        FillTable(*t, rows);
-        PaintViewport(*t);
-        state.ResumeTiming();
-        t->sortItems(0, Qt::AscendingOrder);
-        PaintViewport(*t);
-        state.PauseTiming();
-        t.reset();
-        state.ResumeTiming();
-    }
+    TimeOnFresh(
+        state, [&] { return FilledTable(rows); }, [](QTableWidget& t) { t.sortItems(0, Qt::AscendingOrder); });
     state.SetComplexityN(rows);
 }
 
@@ -189,20 +200,13 @@ void BM_QTableWidget_SortItemsDivideNumber(benchmark::State& state)
 {
     const int rows = static_cast<int>(state.range(0));
     const auto& texts = Texts(rows);
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto t = std::make_unique<QTableWidget>();
-        FillTable(*t, rows);
+    const auto make = [&] {
+        auto t = FilledTable(rows);
         for (int r = 0; r < rows; ++r)
             t->setItem(r, 0, new DivideNumberItem(texts[static_cast<size_t>(r)][0]));
-        PaintViewport(*t);
-        state.ResumeTiming();
-        t->sortItems(0, Qt::AscendingOrder);
-        PaintViewport(*t);
-        state.PauseTiming();
-        t.reset();
-        state.ResumeTiming();
-    }
+        return t;
+    };
+    TimeOnFresh(state, make, [](QTableWidget& t) { t.sortItems(0, Qt::AscendingOrder); });
     state.SetComplexityN(rows);
 }
 
@@ -222,19 +226,8 @@ void BM_DataGridView_MoveScatteredToTop(benchmark::State& state)
     const int rows = static_cast<int>(state.range(0));
     const QList<QVariantList> values = Values(rows);
     const QList<int> moved = Scattered(rows);
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto g = std::make_unique<DataGridView>();
-        SetUpGrid(*g);
-        g->Rows().AddRange(values);
-        PaintViewport(*g);
-        state.ResumeTiming();
-        g->InsertOrders(moved, 0);
-        PaintViewport(*g);
-        state.PauseTiming();
-        g.reset();
-        state.ResumeTiming();
-    }
+    TimeOnFresh(
+        state, [&] { return FilledGrid(values); }, [&](DataGridView& g) { g.InsertOrders(moved, 0); });
     state.SetComplexityN(rows);
 }
 
@@ -245,31 +238,24 @@ void BM_QTableWidget_TakeInsertScatteredToTop(benchmark::State& state)
     const int rows = static_cast<int>(state.range(0));
     Texts(rows);
     const QList<int> moved = Scattered(rows);
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto t = std::make_unique<QTableWidget>();
-        FillTable(*t, rows);
-        PaintViewport(*t);
-        state.ResumeTiming();
-        // Bottom up, so that the indexes still to move stay valid; each goes
-        // to the top, which keeps their order.
-        for (qsizetype k = moved.size() - 1, inserted = 0; k >= 0; --k, ++inserted) {
-            const int from = moved[k] + static_cast<int>(inserted);
-            QList<QTableWidgetItem*> items;
-            for (int c = 0; c < kColumns; ++c)
-                items << t->takeItem(from, c);
-            t->removeRow(from);
-            t->insertRow(0);
-            for (int c = 0; c < kColumns; ++c)
-                t->setItem(0, c, items[c]);
-        }
-        t->clearSelection();
-        t->selectRow(0);
-        PaintViewport(*t);
-        state.PauseTiming();
-        t.reset();
-        state.ResumeTiming();
-    }
+    TimeOnFresh(
+        state, [&] { return FilledTable(rows); },
+        [&](QTableWidget& t) {
+            // Bottom up, so that the indexes still to move stay valid; each goes
+            // to the top, which keeps their order.
+            for (qsizetype k = moved.size() - 1, inserted = 0; k >= 0; --k, ++inserted) {
+                const int from = moved[k] + static_cast<int>(inserted);
+                QList<QTableWidgetItem*> items;
+                for (int c = 0; c < kColumns; ++c)
+                    items << t.takeItem(from, c);
+                t.removeRow(from);
+                t.insertRow(0);
+                for (int c = 0; c < kColumns; ++c)
+                    t.setItem(0, c, items[c]);
+            }
+            t.clearSelection();
+            t.selectRow(0);
+        });
     state.SetComplexityN(rows);
 }
 
@@ -280,37 +266,30 @@ void BM_QTableWidget_LinearRebuildScatteredToTop(benchmark::State& state)
     const int rows = static_cast<int>(state.range(0));
     Texts(rows);
     const QList<int> moved = Scattered(rows);
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto t = std::make_unique<QTableWidget>();
-        FillTable(*t, rows);
-        PaintViewport(*t);
-        state.ResumeTiming();
-        std::vector<bool> isMoved(static_cast<size_t>(rows), false);
-        std::vector<int> order;
-        order.reserve(static_cast<size_t>(rows));
-        for (int r : moved) {
-            isMoved[static_cast<size_t>(r)] = true;
-            order.push_back(r);
-        }
-        for (int r = 0; r < rows; ++r) {
-            if (!isMoved[static_cast<size_t>(r)])
+    TimeOnFresh(
+        state, [&] { return FilledTable(rows); },
+        [&](QTableWidget& t) {
+            std::vector<bool> isMoved(static_cast<size_t>(rows), false);
+            std::vector<int> order;
+            order.reserve(static_cast<size_t>(rows));
+            for (int r : moved) {
+                isMoved[static_cast<size_t>(r)] = true;
                 order.push_back(r);
-        }
-        std::vector<QTableWidgetItem*> items(static_cast<size_t>(rows) * kColumns);
-        for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < kColumns; ++c)
-                items[static_cast<size_t>(r) * kColumns + c] = t->takeItem(r, c);
-        for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < kColumns; ++c)
-                t->setItem(r, c, items[static_cast<size_t>(order[static_cast<size_t>(r)]) * kColumns + c]);
-        t->clearSelection();
-        t->selectRow(0);
-        PaintViewport(*t);
-        state.PauseTiming();
-        t.reset();
-        state.ResumeTiming();
-    }
+            }
+            for (int r = 0; r < rows; ++r) {
+                if (!isMoved[static_cast<size_t>(r)])
+                    order.push_back(r);
+            }
+            std::vector<QTableWidgetItem*> items(static_cast<size_t>(rows) * kColumns);
+            for (int r = 0; r < rows; ++r)
+                for (int c = 0; c < kColumns; ++c)
+                    items[static_cast<size_t>(r) * kColumns + c] = t.takeItem(r, c);
+            for (int r = 0; r < rows; ++r)
+                for (int c = 0; c < kColumns; ++c)
+                    t.setItem(r, c, items[static_cast<size_t>(order[static_cast<size_t>(r)]) * kColumns + c]);
+            t.clearSelection();
+            t.selectRow(0);
+        });
     state.SetComplexityN(rows);
 }
 
@@ -332,16 +311,21 @@ const QList<Orvane::SampleHost::SamplePart>& Catalogue(int count)
     return c;
 }
 
+void FillPartsList(PartsListView& list, int count)
+{
+    list.resize(700, 420);
+    for (const auto& p : Catalogue(count))
+        list.Add(p.ID, p.BaseID, p.Properties, p.Image, p.HighlightNames, p.HighlightValues);
+    list.show();
+}
+
 // One step: the tiles bound to the next parts and (second argument 1) the
 // list painted; with 0 the binding alone.
 void BM_PartsListView_ScrollStep(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
     PartsListView list;
-    list.resize(700, 420);
-    for (const auto& p : Catalogue(count))
-        list.Add(p.ID, p.BaseID, p.Properties, p.Image, p.HighlightNames, p.HighlightValues);
-    list.show();
+    FillPartsList(list, count);
     int value = 0;
     for (auto _ : state) {
         value = (value + 1) % (count - 3);
@@ -357,10 +341,7 @@ void BM_PartsListView_ScrollThrough(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
     PartsListView list;
-    list.resize(700, 420);
-    for (const auto& p : Catalogue(count))
-        list.Add(p.ID, p.BaseID, p.Properties, p.Image, p.HighlightNames, p.HighlightValues);
-    list.show();
+    FillPartsList(list, count);
     for (auto _ : state) {
         for (int v = 0; v < count; v += list.ColumnCount()) {
             list.HorizontalScrollBar()->SetValue(v);

@@ -3,6 +3,7 @@
 #include "Forms/ControlPaint.h"
 #include "Forms/Controls/buttons/FlatButton.h"
 #include "Forms/Controls/grid/DataGridViewRowDivideNumberSorter.h"
+#include "Forms/Controls/grid/GridDetail.h"
 #include "host/DpiHelper.h"
 #include "host/MathFunctions.h"
 #include "host/Services.h"
@@ -510,40 +511,9 @@ void DataGridView::PaintRowHeader(QPainter& graphics, const QRect& bounds, int r
         const QMargins pad = style.Padding();
         const QRect text(bounds.x() + pad.left(), bounds.y() + pad.top(), bounds.width() - pad.left() - pad.right(),
             bounds.height() - pad.top() - pad.bottom());
-        using A = DataGridViewContentAlignment;
-        TextFormatFlags f = TextFormatFlags::NoPrefix;
-        switch (style.Alignment()) {
-        case A::TopCenter:
-        case A::MiddleCenter:
-        case A::BottomCenter:
-            f |= TextFormatFlags::HorizontalCenter;
-            break;
-        case A::TopRight:
-        case A::MiddleRight:
-        case A::BottomRight:
-            f |= TextFormatFlags::Right;
-            break;
-        default:
-            break;
-        }
-        switch (style.Alignment()) {
-        case A::MiddleLeft:
-        case A::MiddleCenter:
-        case A::MiddleRight:
-            f |= TextFormatFlags::VerticalCenter;
-            break;
-        case A::BottomLeft:
-        case A::BottomCenter:
-        case A::BottomRight:
-            f |= TextFormatFlags::Bottom;
-            break;
-        default:
-            break;
-        }
-        if (style.WrapMode() == DataGridViewTriState::False)
-            f |= TextFormatFlags::SingleLine;
-        else
-            f |= TextFormatFlags::WordBreak;
+        // Top-left when the style sets no alignment; one line only when
+        // wrapping is off.
+        const TextFormatFlags f = Detail::StyleTextFlags(style, DataGridViewContentAlignment::TopLeft, true, false);
         Platform::TextRenderer::DrawText(
             graphics, value.isValid() ? value.toString() : QString(), font(), text, style.ForeColor(), f);
     }

@@ -2,6 +2,7 @@
 
 #include "Forms/ControlPaint.h"
 #include "Forms/Controls/grid/DataGridViewColumn.h"
+#include "Forms/Controls/grid/GridDetail.h"
 #include "Forms/Controls/grid/PlatformDataGridView.h"
 #include "host/MathFunctions.h"
 #include "platform/Format.h"
@@ -19,69 +20,8 @@ using Platform::Bottom;
 using Platform::Right;
 using Platform::TextFormatFlags;
 
-namespace {
-
-TextFormatFlags AlignmentFlags(DataGridViewContentAlignment a)
-{
-    using A = DataGridViewContentAlignment;
-    TextFormatFlags f = TextFormatFlags::Default;
-    switch (a) {
-    case A::TopCenter:
-    case A::MiddleCenter:
-    case A::BottomCenter:
-        f |= TextFormatFlags::HorizontalCenter;
-        break;
-    case A::TopRight:
-    case A::MiddleRight:
-    case A::BottomRight:
-        f |= TextFormatFlags::Right;
-        break;
-    default:
-        break;
-    }
-    switch (a) {
-    case A::MiddleLeft:
-    case A::MiddleCenter:
-    case A::MiddleRight:
-    case A::NotSet:
-        f |= TextFormatFlags::VerticalCenter;
-        break;
-    case A::BottomLeft:
-    case A::BottomCenter:
-    case A::BottomRight:
-        f |= TextFormatFlags::Bottom;
-        break;
-    default:
-        break;
-    }
-    return f;
-}
-
-bool IsNumber(const QVariant& v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool IsInteger(const QVariant& v)
-{
-    return IsNumber(v) && v.typeId() != QMetaType::Double && v.typeId() != QMetaType::Float;
-}
-
-} // namespace
+using Detail::IsIntegerValue;
+using Detail::IsNumberValue;
 
 // --- DataGridViewCell ---
 
@@ -183,8 +123,8 @@ QVariant DataGridViewCell::GetFormattedValue(
     }
     if (!value.isValid() || value.isNull())
         return cellStyle.NullValue().isValid() ? cellStyle.NullValue() : QVariant(QString());
-    if (!cellStyle.Format().isEmpty() && IsNumber(value)) {
-        if (IsInteger(value))
+    if (!cellStyle.Format().isEmpty() && IsNumberValue(value)) {
+        if (IsIntegerValue(value))
             return Platform::FormatNumber(value.toLongLong(), cellStyle.Format());
         return Platform::FormatNumber(value.toDouble(), cellStyle.Format());
     }
@@ -198,12 +138,12 @@ QVariant DataGridViewCell::ParseFormattedValue(const QString& text, const QVaria
     ok = true;
     // Numbers stay numbers when the text is one; other texts replace them
     // as text only when the old value was text or empty.
-    if (IsNumber(oldValue)) {
+    if (IsNumberValue(oldValue)) {
         if (text.trimmed().isEmpty())
             return QVariant();
         const QString plain = text.trimmed().remove(u',');
         bool converted = false;
-        if (IsInteger(oldValue)) {
+        if (IsIntegerValue(oldValue)) {
             const qlonglong n = plain.toLongLong(&converted);
             if (converted)
                 return n;
@@ -235,11 +175,7 @@ void DataGridViewCell::PaintCellText(QPainter& graphics, const QRect& bounds, co
     const QMargins pad = cellStyle.Padding();
     const QRect r(bounds.x() + pad.left(), bounds.y() + pad.top(), bounds.width() - pad.left() - pad.right(),
         bounds.height() - pad.top() - pad.bottom());
-    TextFormatFlags flags = AlignmentFlags(cellStyle.Alignment()) | TextFormatFlags::NoPrefix;
-    if (cellStyle.WrapMode() == DataGridViewTriState::True)
-        flags |= TextFormatFlags::WordBreak;
-    else
-        flags |= TextFormatFlags::SingleLine | TextFormatFlags::EndEllipsis;
+    const TextFormatFlags flags = Detail::StyleTextFlags(cellStyle);
     const bool selected = cellState.testFlag(DataGridViewElementState::Selected);
     const QColor fore = selected ? cellStyle.SelectionForeColor() : cellStyle.ForeColor();
     const QFont font = cellStyle.Font().value_or(grid_ ? grid_->font() : QFont());

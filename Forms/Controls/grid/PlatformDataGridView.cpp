@@ -1,6 +1,7 @@
 #include "Forms/Controls/grid/PlatformDataGridView.h"
 
 #include "Forms/ControlPaint.h"
+#include "Forms/Controls/grid/GridDetail.h"
 #include "Forms/Controls/lists/RowMoveEngine.h"
 #include "host/DpiHelper.h"
 #include "host/Services.h"
@@ -238,30 +239,13 @@ void StableSortIndexes(std::vector<int>& order, const std::function<bool(int, in
     }
 }
 
-bool IsNumeric(const QVariant& v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-        return true;
-    default:
-        return false;
-    }
-}
-
 int CompareValues(const QVariant& a, const QVariant& b)
 {
     const bool na = !a.isValid() || a.isNull();
     const bool nb = !b.isValid() || b.isNull();
     if (na || nb)
         return na == nb ? 0 : (na ? -1 : 1);
-    if (IsNumeric(a) && IsNumeric(b)) {
+    if (Detail::IsNumberValue(a) && Detail::IsNumberValue(b)) {
         const double x = a.toDouble(), y = b.toDouble();
         return x < y ? -1 : (x > y ? 1 : 0);
     }
@@ -1651,48 +1635,37 @@ void PlatformDataGridView::SetFirstDisplayedScrollingColumnIndex(int columnIndex
     horizontalScrollBar()->setValue(columnHeader_->sectionPosition(columnIndex));
 }
 
-int PlatformDataGridView::DisplayedRowCount(bool includePartial) const
+namespace {
+// How many sections from `first` on are shown in a viewport `extent` long
+// (whole ones, or also a part-shown last one).
+int DisplayedSections(const QHeaderView* header, int first, int extent, bool includePartial)
 {
-    const int first = FirstDisplayedScrollingRowIndex();
     if (first < 0)
         return 0;
-    const int height = viewport()->height();
     int count = 0;
-    for (int v = rowHeader_->visualIndex(first); v < RowCount(); ++v) {
-        const int r = rowHeader_->logicalIndex(v);
-        if (rowHeader_->isSectionHidden(r))
+    for (int v = header->visualIndex(first); v < header->count(); ++v) {
+        const int logical = header->logicalIndex(v);
+        if (header->isSectionHidden(logical))
             continue;
-        const int top = rowViewportPosition(r);
-        if (top >= height)
+        const int start = header->sectionViewportPosition(logical);
+        if (start >= extent)
             break;
-        if (top + rowHeight(r) <= height || includePartial)
-            ++count;
-        else
+        if (start + header->sectionSize(logical) > extent && !includePartial)
             break;
+        ++count;
     }
     return count;
+}
+} // namespace
+
+int PlatformDataGridView::DisplayedRowCount(bool includePartial) const
+{
+    return DisplayedSections(rowHeader_, FirstDisplayedScrollingRowIndex(), viewport()->height(), includePartial);
 }
 
 int PlatformDataGridView::DisplayedColumnCount(bool includePartial) const
 {
-    const int first = FirstDisplayedScrollingColumnIndex();
-    if (first < 0)
-        return 0;
-    const int width = viewport()->width();
-    int count = 0;
-    for (int v = columnHeader_->visualIndex(first); v < ColumnCount(); ++v) {
-        const int c = columnHeader_->logicalIndex(v);
-        if (columnHeader_->isSectionHidden(c))
-            continue;
-        const int left = columnViewportPosition(c);
-        if (left >= width)
-            break;
-        if (left + columnWidth(c) <= width || includePartial)
-            ++count;
-        else
-            break;
-    }
-    return count;
+    return DisplayedSections(columnHeader_, FirstDisplayedScrollingColumnIndex(), viewport()->width(), includePartial);
 }
 
 bool PlatformDataGridView::HorizontalScrollBarVisible() const
@@ -1809,47 +1782,6 @@ void PlatformDataGridView::PaintHeaderBackground(QPainter& graphics, const QRect
     ControlPaint::FillRectangle(graphics, QRect(bounds.x(), Bottom(bounds) - 1, bounds.width(), 1), border);
 }
 
-namespace {
-TextFormatFlags HeaderTextFlags(const DataGridViewCellStyle& s)
-{
-    using A = DataGridViewContentAlignment;
-    TextFormatFlags f = TextFormatFlags::NoPrefix;
-    switch (s.Alignment()) {
-    case A::TopCenter:
-    case A::MiddleCenter:
-    case A::BottomCenter:
-        f |= TextFormatFlags::HorizontalCenter;
-        break;
-    case A::TopRight:
-    case A::MiddleRight:
-    case A::BottomRight:
-        f |= TextFormatFlags::Right;
-        break;
-    default:
-        break;
-    }
-    switch (s.Alignment()) {
-    case A::TopLeft:
-    case A::TopCenter:
-    case A::TopRight:
-        break;
-    case A::BottomLeft:
-    case A::BottomCenter:
-    case A::BottomRight:
-        f |= TextFormatFlags::Bottom;
-        break;
-    default:
-        f |= TextFormatFlags::VerticalCenter;
-        break;
-    }
-    if (s.WrapMode() == DataGridViewTriState::True)
-        f |= TextFormatFlags::WordBreak;
-    else
-        f |= TextFormatFlags::SingleLine | TextFormatFlags::EndEllipsis;
-    return f;
-}
-} // namespace
-
 void PlatformDataGridView::PaintColumnHeaderCell(QPainter& graphics, const QRect& bounds, int columnIndex)
 {
     DataGridViewColumn* column = columns_.Item(columnIndex);
@@ -1876,8 +1808,8 @@ void PlatformDataGridView::PaintColumnHeaderCell(QPainter& graphics, const QRect
     const QColor fore = !isEnabled()              ? Platform::SystemColors::GrayText()
         : selected && !enableHeadersVisualStyles_ ? headerStyle.SelectionForeColor()
                                                   : headerStyle.ForeColor();
-    Platform::TextRenderer::DrawText(
-        graphics, column->HeaderText(), headerStyle.Font().value_or(font()), text, fore, HeaderTextFlags(headerStyle));
+    Platform::TextRenderer::DrawText(graphics, column->HeaderText(), headerStyle.Font().value_or(font()), text, fore,
+        Detail::StyleTextFlags(headerStyle));
     graphics.restore();
 }
 
@@ -1937,7 +1869,7 @@ void PlatformDataGridView::PaintRowHeaderCell(QPainter& graphics, const QRect& b
     if (value.isValid()) {
         const QRect text(Right(mark), bounds.y(), Right(bounds) - Right(mark) - 2 * s, bounds.height() - 1);
         Platform::TextRenderer::DrawText(
-            graphics, value.toString(), style.Font().value_or(font()), text, fore, HeaderTextFlags(style));
+            graphics, value.toString(), style.Font().value_or(font()), text, fore, Detail::StyleTextFlags(style));
     }
 }
 
@@ -2003,26 +1935,15 @@ void PlatformDataGridView::AbandonPlatformPress()
 
 void PlatformDataGridView::mousePressEvent(QMouseEvent* e)
 {
-    QPointer<PlatformDataGridView> self(this);
-    platformPressed_ = false;
-    pressButton_ = e->button();
-    const QPoint client = ViewportToClient(e->position().toPoint());
-    const DataGridViewHitTestInfo hit = HitTest(client.x(), client.y());
-    if (hit.Type() != DataGridViewHitTestInfo::HitTestType::Cell) {
-        pressCell_ = {};
-        platformPressed_ = true;
-        QTableView::mousePressEvent(e);
-        return;
-    }
-    pressCell_ = { hit.ColumnIndex(), hit.RowIndex() };
-    DataGridViewCellMouseEventArgs args = MakeMouseArgs(e, hit.ColumnIndex(), hit.RowIndex(), 1);
-    currentMouseEvent_ = e;
-    Guard(hit.ColumnIndex(), hit.RowIndex(), [&] { OnCellMouseDown(args); });
-    if (self)
-        currentMouseEvent_ = nullptr;
+    CellPress(e, 1);
 }
 
 void PlatformDataGridView::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    CellPress(e, 2);
+}
+
+void PlatformDataGridView::CellPress(QMouseEvent* e, int clicks)
 {
     QPointer<PlatformDataGridView> self(this);
     platformPressed_ = false;
@@ -2030,18 +1951,20 @@ void PlatformDataGridView::mouseDoubleClickEvent(QMouseEvent* e)
     const QPoint client = ViewportToClient(e->position().toPoint());
     const DataGridViewHitTestInfo hit = HitTest(client.x(), client.y());
     if (hit.Type() != DataGridViewHitTestInfo::HitTestType::Cell) {
+        // Headers, scroll bars and the empty band go to the platform.
         pressCell_ = {};
-        platformPressed_ = true;
-        QTableView::mouseDoubleClickEvent(e);
+        currentMouseEvent_ = e;
+        PlatformMouseDown();
+        if (self)
+            currentMouseEvent_ = nullptr;
         return;
     }
     pressCell_ = { hit.ColumnIndex(), hit.RowIndex() };
-    DataGridViewCellMouseEventArgs args = MakeMouseArgs(e, hit.ColumnIndex(), hit.RowIndex(), 2);
+    DataGridViewCellMouseEventArgs args = MakeMouseArgs(e, hit.ColumnIndex(), hit.RowIndex(), clicks);
     currentMouseEvent_ = e;
     Guard(hit.ColumnIndex(), hit.RowIndex(), [&] { OnCellMouseDown(args); });
-    if (!self)
-        return;
-    Guard(hit.ColumnIndex(), hit.RowIndex(), [&] { OnCellMouseDoubleClick(args); });
+    if (self && clicks == 2)
+        Guard(hit.ColumnIndex(), hit.RowIndex(), [&] { OnCellMouseDoubleClick(args); });
     if (self)
         currentMouseEvent_ = nullptr;
 }

@@ -421,6 +421,7 @@ private:
     int RealRowCount() const;
     // Mouse
     DataGridViewCellMouseEventArgs MakeMouseArgs(QMouseEvent* e, int columnIndex, int rowIndex, int clicks) const;
+    void CellPress(QMouseEvent* e, int clicks);
     void UpdateMouseCell(const QPoint& viewportPos, QMouseEvent* e);
     void HeaderPressed(Qt::Orientation orientation, QMouseEvent* e, QHeaderView* header);
     void HeaderReleased(Qt::Orientation orientation, QMouseEvent* e, QHeaderView* header);

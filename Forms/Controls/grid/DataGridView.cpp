@@ -293,30 +293,28 @@ bool DataGridView::AreaOffersAutoFill(const DataGridViewSelectedArea& area) cons
 
 // --- Cell geometry ---
 
+namespace {
+// Where a section starts in the viewport; a hidden one starts where the next
+// shown one does (or where the last shown one before it ends).
+int SectionStart(const QHeaderView* h, int logicalIndex)
+{
+    for (int v = h->visualIndex(logicalIndex); v >= 0 && v < h->count(); ++v) {
+        const int i = h->logicalIndex(v);
+        if (!h->isSectionHidden(i))
+            return h->sectionViewportPosition(i);
+    }
+    return h->length() - h->offset();
+}
+} // namespace
+
 int DataGridView::VisibleColumnLeft(int columnIndex) const
 {
-    // A hidden column starts where the next shown one does (or where the
-    // last shown one before it ends).
-    const QHeaderView* h = horizontalHeader();
-    const int vx = CellsArea().x();
-    for (int v = h->visualIndex(columnIndex); v >= 0 && v < ColumnCount(); ++v) {
-        const int c = h->logicalIndex(v);
-        if (!h->isSectionHidden(c))
-            return h->sectionViewportPosition(c) + vx;
-    }
-    return h->length() - h->offset() + vx;
+    return SectionStart(horizontalHeader(), columnIndex) + CellsArea().x();
 }
 
 int DataGridView::VisibleRowTop(int rowIndex) const
 {
-    const QHeaderView* h = verticalHeader();
-    const int vy = CellsArea().y();
-    for (int v = h->visualIndex(rowIndex); v >= 0 && v < RowCount(); ++v) {
-        const int r = h->logicalIndex(v);
-        if (!h->isSectionHidden(r))
-            return h->sectionViewportPosition(r) + vy;
-    }
-    return h->length() - h->offset() + vy;
+    return SectionStart(verticalHeader(), rowIndex) + CellsArea().y();
 }
 
 QPoint DataGridView::CellTopLeft(int columnIndex, int rowIndex) const

@@ -520,7 +520,7 @@ PlatformDataGridView::PlatformDataGridView(QWidget* parent)
 
 PlatformDataGridView::~PlatformDataGridView()
 {
-    // Rows go before the columns their own cells point at.
+    // An editor still open must not report to a grid half destroyed.
     if (editingControl_)
         editingControl_->removeEventFilter(this);
 }

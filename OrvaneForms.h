@@ -81,6 +81,7 @@
 #include "Forms/Controls/richtext/TagEdit.h"
 #include "Forms/Controls/richtext/TagRender.h"
 #include "Forms/Controls/richtext/TagTypes.h"
+#include "Forms/Controls/richtext/TextLinkBox.h"
 #include "Forms/Controls/valuebox/ValueBox.h"
 #include "Forms/Controls/valuebox/ValueBoxItemWithCategory.h"
 #include "Forms/Controls/valuebox/ValueBoxItems.h"

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QStyle>
 
 namespace Orvane::Forms::Controls {
 
@@ -18,12 +19,16 @@ DropDownFormSingleLineTextBox::DropDownFormSingleLineTextBox(QWidget* owner) : D
     label = new QLabel(client);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setLineWidth(1);
-    label->setContentsMargins(DpiHelper::ToDevice(1), 0, DpiHelper::ToDevice(1), 0);
-    label->move(0, 0);
-    label->adjustSize();
     textBox = new QLineEdit(client);
     textBox->setFrame(true);
     textBox->setTextMargins(0, 0, 0, 0);
+    // The label measures what the editor needs: its padding stands for the
+    // editor's frame and inner text margin (2), beside a pixel of its own.
+    const int frame = textBox->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, textBox);
+    const int padding = DpiHelper::ToDevice(1) + frame + 2;
+    label->setContentsMargins(padding, 0, padding, 0);
+    label->move(0, 0);
+    label->adjustSize();
     label->lower();
     connect(textBox, &QLineEdit::textChanged, this, [this](const QString& value) { onTextChanged(value); });
     SetClientSize(DpiHelper::ToDevice(QSize(18, 17)));

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QScrollBar>
 
 namespace Orvane::Forms::Controls {
 
@@ -82,6 +83,14 @@ bool DropDownFormTextBox::ProcessDialogKey(QKeyEvent& e)
         return true;
     }
     return false;
+}
+
+void DropDownFormTextBox::OnShown()
+{
+    DropDownForm::OnShown();
+    // Loaded before the form had its size: scroll to show the caret as shown.
+    richTextBox->horizontalScrollBar()->setValue(0);
+    richTextBox->ensureCursorVisible();
 }
 
 void DropDownFormTextBox::OnClosed()

@@ -32,6 +32,7 @@ public:
 
 protected:
     bool ProcessDialogKey(QKeyEvent& e) override;
+    void OnShown() override;
     void OnClosed() override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

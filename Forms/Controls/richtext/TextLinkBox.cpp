@@ -176,14 +176,7 @@ void TextLinkBox::InsertValue(const QString& linkName, const QString& entityID, 
     }
     alignCaret();
     const int caret = textCursor().position();
-    Segment s;
-    if (!linkName.isEmpty()) {
-        s.LinkName = linkName;
-        s.EntityID = entityID;
-        s.PropertyID = propertyID;
-        s.ParameterType = parameterType;
-    }
-    s.Value = wrap(linkName, value);
+    const Segment s = makeSegment(linkName, entityID, propertyID, parameterType, value);
     {
         Initialising scope(*this);
         const int after = model().Insert(caret, { s });
@@ -208,14 +201,7 @@ void TextLinkBox::SetAtValue(int index, const QString& linkName, const QString& 
         throw std::out_of_range("TextLinkBox::SetAtValue: no segment " + std::to_string(index) + " (of "
             + std::to_string(model().Count()) + ")");
     const int caret = textCursor().position();
-    Segment s;
-    if (!linkName.isEmpty()) {
-        s.LinkName = linkName;
-        s.EntityID = entityID;
-        s.PropertyID = propertyID;
-        s.ParameterType = parameterType;
-    }
-    s.Value = wrap(linkName, value);
+    const Segment s = makeSegment(linkName, entityID, propertyID, parameterType, value);
     {
         Initialising scope(*this);
         model().Replace(index, s);
@@ -328,11 +314,11 @@ ContextMenuStrip* TextLinkBox::CreateEditMenu()
 // The selection handling runs once an event is done: QTextEdit sends events
 // to the box while it is still handling one (input method queries while it
 // moves the caret), and a handler must not delete the box under it.
-bool TextLinkBox::event(QEvent* event)
+template <class Handle> bool TextLinkBox::handleEvent(Handle handle)
 {
     QPointer<TextLinkBox> self(this);
     ++eventDepth;
-    const bool handled = QTextEdit::event(event);
+    const bool handled = handle();
     if (!self)
         return handled;
     if (--eventDepth == 0)
@@ -340,16 +326,14 @@ bool TextLinkBox::event(QEvent* event)
     return handled;
 }
 
+bool TextLinkBox::event(QEvent* event)
+{
+    return handleEvent([&] { return QTextEdit::event(event); });
+}
+
 bool TextLinkBox::viewportEvent(QEvent* event)
 {
-    QPointer<TextLinkBox> self(this);
-    ++eventDepth;
-    const bool handled = QTextEdit::viewportEvent(event);
-    if (!self)
-        return handled;
-    if (--eventDepth == 0)
-        checkSelection();
-    return handled;
+    return handleEvent([&] { return QTextEdit::viewportEvent(event); });
 }
 
 void TextLinkBox::keyPressEvent(QKeyEvent* event)
@@ -697,6 +681,21 @@ void TextLinkBox::loadContent(const QString& format)
     }
     lastCaretPosition = textCursor().position();
     trace(QStringLiteral("loaded %1 segments").arg(model().Count()));
+}
+
+Segment TextLinkBox::makeSegment(const QString& linkName, const QString& entityID, const QString& propertyID,
+    const QString& parameterType, const QString& value) const
+{
+    Segment s;
+    // Plain text carries no ids.
+    if (!linkName.isEmpty()) {
+        s.LinkName = linkName;
+        s.EntityID = entityID;
+        s.PropertyID = propertyID;
+        s.ParameterType = parameterType;
+    }
+    s.Value = wrap(linkName, value);
+    return s;
 }
 
 QString TextLinkBox::wrap(const QString& linkName, const QString& value) const

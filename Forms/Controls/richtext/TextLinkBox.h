@@ -16,6 +16,7 @@ class ContextMenuStrip;
 
 namespace TextLinkContentDetail {
 class Content;
+struct Segment;
 } // namespace TextLinkContentDetail
 
 // A rich text box for format strings: plain text alternating with links to a
@@ -144,6 +145,9 @@ private:
 
     // Synchronises the segments with the document (tracing it).
     void synchronise() const;
+    // Runs an event's handling, then (once no event is being handled) the
+    // selection handling.
+    template <class Handle> bool handleEvent(Handle handle);
     // Runs the selection handling when the caret or selection moved since
     // it last ran.
     void checkSelection();
@@ -168,6 +172,9 @@ private:
     QMimeData* mimeFor(int start, int end) const;
     void insertMime(const QMimeData* source);
     void loadContent(const QString& format);
+    // A segment as given to InsertValue or SetAtValue, its value wrapped.
+    TextLinkContentDetail::Segment makeSegment(const QString& linkName, const QString& entityID,
+        const QString& propertyID, const QString& parameterType, const QString& value) const;
     QString wrap(const QString& linkName, const QString& value) const;
     void trace(const QString& text) const;
     void setCaret(int position);

@@ -1,16 +1,12 @@
 #include "Forms/Controls/valuebox/ComboBoxWithHeadline.h"
 
-#include "host/DpiHelper.h"
-
 #include <QPointer>
 
 namespace Orvane::Forms::Controls {
 
-ComboBoxWithHeadline::ComboBoxWithHeadline(QWidget* parent) : ValueBoxWithAliases(parent)
+ComboBoxWithHeadline::ComboBoxWithHeadline(QWidget* parent)
+    : ValueBoxWithAliases(parent, ValueBoxStyle::ComboBox, false, 50)
 {
-    ValueBox::SetStyle(ValueBoxStyle::ComboBox);
-    ValueBox::SetBoxOnly(false);
-    ValueBox::SetTitleWidth(Application::DpiHelper::ToDevice(50));
     SetDesignDefaultsForDropDown(true);
 }
 

@@ -2,11 +2,8 @@
 
 namespace Orvane::Forms::Controls {
 
-ComboBoxWithUnit::ComboBoxWithUnit(QWidget* parent) : ValueBoxWithAliases(parent)
+ComboBoxWithUnit::ComboBoxWithUnit(QWidget* parent) : ValueBoxWithAliases(parent, ValueBoxStyle::ComboBox, true, -1)
 {
-    ValueBox::SetStyle(ValueBoxStyle::ComboBox);
-    ValueBox::SetBoxOnly(true);
-    ValueBox::SetTitleWidth(-1);
 }
 
 } // namespace Orvane::Forms::Controls

@@ -1,14 +1,10 @@
 #include "Forms/Controls/valuebox/TextBoxWithHeadline.h"
 
-#include "host/DpiHelper.h"
-
 namespace Orvane::Forms::Controls {
 
-TextBoxWithHeadline::TextBoxWithHeadline(QWidget* parent) : ValueBoxWithAliases(parent)
+TextBoxWithHeadline::TextBoxWithHeadline(QWidget* parent)
+    : ValueBoxWithAliases(parent, ValueBoxStyle::TextBox, false, 50)
 {
-    ValueBox::SetStyle(ValueBoxStyle::TextBox);
-    ValueBox::SetBoxOnly(false);
-    ValueBox::SetTitleWidth(Application::DpiHelper::ToDevice(50));
 }
 
 } // namespace Orvane::Forms::Controls

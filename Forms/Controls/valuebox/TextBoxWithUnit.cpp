@@ -2,11 +2,8 @@
 
 namespace Orvane::Forms::Controls {
 
-TextBoxWithUnit::TextBoxWithUnit(QWidget* parent) : ValueBoxWithAliases(parent)
+TextBoxWithUnit::TextBoxWithUnit(QWidget* parent) : ValueBoxWithAliases(parent, ValueBoxStyle::TextBox, true, -1)
 {
-    ValueBox::SetStyle(ValueBoxStyle::TextBox);
-    ValueBox::SetBoxOnly(true);
-    ValueBox::SetTitleWidth(-1);
 }
 
 } // namespace Orvane::Forms::Controls

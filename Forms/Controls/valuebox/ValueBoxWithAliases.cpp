@@ -1,13 +1,19 @@
 #include "Forms/Controls/valuebox/ValueBoxWithAliases.h"
 
+#include "host/DpiHelper.h"
+
 namespace Orvane::Forms::Controls {
 
 namespace {
 constexpr int kDesignDropDownHeight = 300;
 }
 
-ValueBoxWithAliases::ValueBoxWithAliases(QWidget* parent) : ValueBox(parent)
+ValueBoxWithAliases::ValueBoxWithAliases(QWidget* parent, ValueBoxStyle style, bool boxOnly, int titleWidth)
+    : ValueBox(parent)
 {
+    ValueBox::SetStyle(style);
+    ValueBox::SetBoxOnly(boxOnly);
+    ValueBox::SetTitleWidth(titleWidth > 0 ? Application::DpiHelper::ToDevice(titleWidth) : titleWidth);
 }
 
 void ValueBoxWithAliases::SetValue(const QString& value)

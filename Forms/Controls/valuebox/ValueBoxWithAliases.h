@@ -18,6 +18,10 @@ namespace Orvane::Forms::Controls {
 // LabelText, HeadlineWidth, EmptyText or Text has been written there, the
 // designer's writes to Title, TitleWidth, EmptyValueDispleyText or Value are
 // ignored.
+//
+// The old names are declared as properties here once, for every variant, so
+// that a layout loader finds them by name; in C++ each variant makes public
+// only the ones its earlier control had.
 class ValueBoxWithAliases : public ValueBox {
     Q_OBJECT
     Q_PROPERTY(QString Value READ Value WRITE SetValue NOTIFY ValueChanged)
@@ -26,9 +30,40 @@ class ValueBoxWithAliases : public ValueBox {
     Q_CLASSINFO("Text", "4.値")
     Q_PROPERTY(QString EmptyValueDispleyText READ EmptyValueDispleyText WRITE SetEmptyValueDispleyText)
     Q_CLASSINFO("EmptyValueDispleyText", "4.値")
+    Q_PROPERTY(QString Title READ Title WRITE SetTitle)
+    Q_CLASSINFO("Title", "3.タイトル")
+    Q_PROPERTY(int TitleWidth READ TitleWidth WRITE SetTitleWidth)
+    Q_CLASSINFO("TitleWidth", "3.タイトル")
+
+    Q_PROPERTY(QString LabelText READ LabelText WRITE SetLabelText)
+    Q_CLASSINFO("LabelText", "X.使用禁止")
+    Q_CLASSINFO("LabelText.Description", "Use Title instead.")
+    Q_PROPERTY(int HeadlineWidth READ HeadlineWidth WRITE SetHeadlineWidth)
+    Q_CLASSINFO("HeadlineWidth", "X.使用禁止")
+    Q_CLASSINFO("HeadlineWidth.Description", "Use TitleWidth instead.")
+    Q_PROPERTY(QString EmptyText READ EmptyText WRITE SetEmptyText)
+    Q_CLASSINFO("EmptyText", "X.使用禁止")
+    Q_CLASSINFO("EmptyText.Description", "Use EmptyValueDispleyText instead.")
+    Q_PROPERTY(QStringList SubTexts READ SubTexts WRITE SetSubTexts)
+    Q_CLASSINFO("SubTexts", "X.使用禁止")
+    Q_CLASSINFO("SubTexts.Description", "Use SuffixTexts instead.")
+    Q_PROPERTY(int DropDownHeight READ DropDownHeight WRITE SetDropDownHeight)
+    Q_CLASSINFO("DropDownHeight", "X.使用禁止")
+    Q_CLASSINFO("DropDownHeight.Description", "Use DropDownMaximumHeight instead.")
+    Q_PROPERTY(Orvane::Platform::ComboBoxStyle DropDownStyle READ DropDownStyle WRITE SetDropDownStyle)
+    Q_CLASSINFO("DropDownStyle", "X.使用禁止")
+    Q_CLASSINFO("DropDownStyle.Description", "Use Style instead.")
+    Q_PROPERTY(bool AutoUpdateDropDownWidth READ AutoUpdateDropDownWidth WRITE SetAutoUpdateDropDownWidth)
+    Q_CLASSINFO("AutoUpdateDropDownWidth", "X.使用禁止")
+    Q_CLASSINFO("AutoUpdateDropDownWidth.Description", "Not used: the list is measured at every opening.")
+    Q_PROPERTY(bool FormattingEnabled READ FormattingEnabled WRITE SetFormattingEnabled)
+    Q_CLASSINFO("FormattingEnabled", "X.使用禁止")
+    Q_CLASSINFO("FormattingEnabled.Description", "Not used: use FormatString instead.")
 
 public:
-    explicit ValueBoxWithAliases(QWidget* parent = nullptr);
+    // A box of the given style, box-only flag and title width (-1 or a
+    // logical width, scaled here).
+    ValueBoxWithAliases(QWidget* parent, ValueBoxStyle style, bool boxOnly, int titleWidth);
 
     bool DesignMode() const { return designMode; }
     void SetDesignMode(bool value) { designMode = value; }

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 
 #include <memory>
 #include <ostream>
@@ -434,6 +435,25 @@ TEST_F(TextLinkBoxTest, ContentPutInThroughQTextEditIsReadBackAsPlainText)
     EXPECT_EQ(box->StringFormat(), "bold blue \\{x\\}");
     box->clear();
     EXPECT_EQ(box->StringFormat(), "");
+
+    // QTextEdit's own cut() knows nothing of links: what is left of one keeps
+    // the link, with the text still shown.
+    box->SetStringFormat("a" + kName + "b");
+    Select(1, 4);
+    box->cut();
+    EXPECT_EQ(box->StringFormat(), "a{{Name|42|Room.Name|Text|ice}}b");
+
+    // Characters of another box's links, put in through QTextEdit's own means,
+    // are plain text here.
+    TextLinkBox source;
+    source.SetStringFormat(kName + kArea + "{{Third|1|P|T|third}}");
+    QTextCursor from(source.document());
+    from.setPosition(9);
+    from.setPosition(15, QTextCursor::KeepAnchor); // "5third": the end of one link, all of another
+    box->SetStringFormat("x" + kArea);
+    box->moveCursor(QTextCursor::End);
+    box->textCursor().insertFragment(from.selection());
+    EXPECT_EQ(box->StringFormat(), "x" + kArea + "5third");
 }
 
 TEST_F(TextLinkBoxTest, ALinkWithAnEmptyValueSurvivesEditsUntilTheTextIsSelectedAway)

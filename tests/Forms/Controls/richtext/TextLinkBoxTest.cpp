@@ -358,9 +358,11 @@ TEST_F(TextLinkBoxTest, ACopiedLinkPastesAsALinkAndOutsideRichTextAsPlainText)
     box->Paste();
     EXPECT_EQ(box->StringFormat(), "ffab" + kName + "cdb" + kName + "c");
 
-    // Rich text from another program: its text, plain.
+    // Rich text from another program, in charsets the box does not know: its
+    // text, plain; the markup is never read.
     auto* outside = new QMimeData;
-    outside->setHtml("<b>bold</b> <a href='x'>{{L|1|P|T|v}}</a>");
+    outside->setHtml("<meta charset='x-unknown'><b>bold</b> <a href='x'>{{L|1|P|T|v}}</a>");
+    outside->setData("text/rtf", "{\\rtf1{\\fonttbl{\\f0\\fcharset77 X;}}\\f0\\protect\\'e9\\'e0}");
     outside->setText("bold {{L|1|P|T|v}}");
     QApplication::clipboard()->setMimeData(outside);
     box->SetStringFormat("x");

@@ -65,6 +65,9 @@ public:
     // store: the small or the large store's image, none for an unknown key.
     static const QPixmap* GetSmallIcon(const QString& key);
     static const QPixmap* GetLargeIcon(const QString& key);
+    // The other store's images for the keys, one per key in the same order
+    // (a null image for an unknown key).
+    static QList<QPixmap> GetOthers(const QStringList& keys);
 };
 
 // Design-mode stand-ins: a neutral placeholder image of the store's size for a

@@ -123,8 +123,18 @@ ImageList Images::CreateSmallIconList(const QStringList& keys)
 {
     return SmallImages().CreateImageList(16, 16, keys);
 }
-const QPixmap* Images::GetSmallIcon(const QString& key) { return SmallImages().Item(key); }
-const QPixmap* Images::GetLargeIcon(const QString& key) { return LargeImages().Item(key); }
+QPixmap Images::GetSmallIcon(const QString& key)
+{
+    const QPixmap* image = SmallImages().Item(key);
+    return image ? *image : QPixmap();
+}
+
+QPixmap Images::GetLargeIcon(const QString& key)
+{
+    const QPixmap* image = LargeImages().Item(key);
+    return image ? *image : QPixmap();
+}
+
 QList<QPixmap> Images::GetOthers(const QStringList& keys)
 {
     QList<QPixmap> images;

@@ -206,6 +206,8 @@ const QHash<QString, Glyph>& glyphs()
             pen(p, Qt::white, 1.8);
             p.drawPolyline(QPolygonF({QPointF(4.5, 8.5), QPointF(7, 11), QPointF(11.5, 5)}));
         });
+        // Nothing drawn: new menu items carry it to keep their image column.
+        g.insert(QStringLiteral("None"), [](QPainter&) {});
         g.insert(QStringLiteral("MenuCheck"), [=](QPainter& p) {
             pen(p, ink, 1.8);
             p.drawPolyline(QPolygonF({QPointF(3.5, 8.5), QPointF(6.5, 11.5), QPointF(12.5, 4.5)}));

@@ -3,6 +3,7 @@
 // Every public header of the Orvane Forms control library.
 
 // Platform layer
+#include "platform/CursorInfo.h"
 #include "platform/Deferred.h"
 #include "platform/DrawItemEventArgs.h"
 #include "platform/DrawListViewItemEventArgs.h"
@@ -42,6 +43,14 @@
 #include "Forms/Controls/buttons/DropDownFormCommand.h"
 #include "Forms/Controls/buttons/FlatButton.h"
 #include "Forms/Controls/buttons/SplitFlatButton.h"
+#include "Forms/Controls/buttons/AddinSettingButton.h"
+#include "Forms/Controls/buttons/ArchiBaseLineBalloonButton.h"
+#include "Forms/Controls/buttons/ImageButton.h"
+#include "Forms/Controls/buttons/ImageCheckButton.h"
+#include "Forms/Controls/buttons/ImageSkinLabel.h"
+#include "Forms/Controls/buttons/ImageTrackBar.h"
+#include "Forms/Controls/buttons/ToolTip.h"
+#include "Forms/Controls/lists/LayerThumbnailListView.h"
 #include "Forms/Controls/dropdown/DropDownForm.h"
 #include "Forms/Controls/dropdown/DropDownFormListBox.h"
 #include "Forms/Controls/dropdown/DropDownFormListBoxWithCategory.h"

@@ -197,12 +197,14 @@ void AddinSettingButton::DrawImage(QPainter& g, const QRect& imageBounds, Button
 
 void AddinSettingButton::DrawText(QPainter& g, const QRect& textBounds, ButtonState state)
 {
+    // Whole lines only: a caption taller than its area ends with an ellipsis
+    // instead of a half-cut line.
     const QString text = GetButtonText();
     const QColor color = state == ButtonState::Disabled ? SystemColors::GrayText() : palette().color(foregroundRole());
     Platform::TextRenderer::DrawText(g, Platform::TextRenderer::CutToBounds(text, font(), textBounds), font(),
         textBounds, color,
         TextFormatFlags::HorizontalCenter | TextFormatFlags::VerticalCenter | TextFormatFlags::WordBreak
-            | TextFormatFlags::EndEllipsis);
+            | TextFormatFlags::EndEllipsis | TextFormatFlags::TextBoxControl);
 }
 
 void AddinSettingButton::paintEvent(QPaintEvent*)

@@ -19,13 +19,13 @@ SelectPropertyButton::SelectPropertyButton(QWidget* parent)
     categoryBox->setObjectName(QStringLiteral("comboBoxCategoryName"));
     categoryBox->SetStyle(ValueBoxStyle::ListComboBox);
     categoryBox->SetTitle(Text::Title01);
-    categoryBox->SetTitleWidth(88);
+    categoryBox->SetTitleWidth(DpiHelper::ToDevice(88));
 
     propertyBox = new ValueBox(this);
     propertyBox->setObjectName(QStringLiteral("comboBoxPropertyName"));
     propertyBox->SetStyle(ValueBoxStyle::ComboBox);
     propertyBox->SetTitle(Text::Title02);
-    propertyBox->SetTitleWidth(88);
+    propertyBox->SetTitleWidth(DpiHelper::ToDevice(88));
 
     spuitButton = new FlatButton(this);
     spuitButton->setObjectName(QStringLiteral("propertySpuitButton"));

@@ -311,6 +311,14 @@ TEST_F(SelectPropertyTest, LayoutAndTheDropperFlag)
     EXPECT_EQ(geometry("comboBoxPropertyName").width(), 286);
     selector->resize(400, 44);
     EXPECT_EQ(geometry("comboBoxPropertyName").width(), 356);
+
+    // Lengths are scaled at 192 DPI.
+    Orvane::SampleHost::SetScale(2.0);
+    SelectPropertyButton large;
+    EXPECT_EQ(large.size(), QSize(660, 88));
+    EXPECT_EQ(large.HistoryButton()->geometry(), QRect(616, 0, 44, 88));
+    EXPECT_EQ(large.PropertyBox()->geometry(), QRect(0, 44, 572, 44));
+    EXPECT_EQ(large.CategoryTitleWidth(), 176);
 }
 
 TEST_F(SelectPropertyTest, FirstShowingSelectsTheFirstCategoryAndProperty)

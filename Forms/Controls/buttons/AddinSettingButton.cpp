@@ -3,7 +3,6 @@
 #include "Forms/ControlPaintDetail.h"
 #include "Forms/LanguageText.h"
 #include "host/DesktopServices.h"
-#include "host/MathFunctions.h"
 #include "host/Services.h"
 #include "platform/Geometry.h"
 #include "platform/PlatformPaint.h"
@@ -24,12 +23,7 @@ using Orvane::Platform::SystemColors;
 using Orvane::Platform::TextFormatFlags;
 
 namespace {
-
-int R(double x)
-{
-    return static_cast<int>(Math::Calc::Round(x));
-}
-
+using ControlPaintDetail::RoundToInt;
 } // namespace
 
 AddinSettingButton::AddinSettingButton(QWidget* parent) : QWidget(parent)
@@ -101,10 +95,7 @@ void AddinSettingButton::SetIsAddinButtonTextShow(bool value)
 
 void AddinSettingButton::ScaleControl(const QSizeF& factor, bool wholeControl)
 {
-    const QRect g = geometry();
-    setGeometry(Platform::RoundHalfEvenToInt(g.x() * factor.width()),
-        Platform::RoundHalfEvenToInt(g.y() * factor.height()), Platform::RoundHalfEvenToInt(g.width() * factor.width()),
-        Platform::RoundHalfEvenToInt(g.height() * factor.height()));
+    setGeometry(Platform::ScaleBounds(geometry(), factor.width(), factor.height()));
     if (wholeControl)
         scaleFactor = factor;
     LayoutChildren();
@@ -119,15 +110,17 @@ AddinSettingButton::Bounds AddinSettingButton::GetBounds(
     const double sw = scale.width(), sh = scale.height();
     Bounds b;
     QRect t = client.marginsRemoved(padding);
-    t.setY(t.y() + R(20 * sh)); // the bottom stays
-    b.Image = QRect(t.x(), t.y(), t.width(), R(32 * sh));
-    t.moveTop(t.y() + R(8 * sh) + R(32 * sh));
-    t.setHeight(R(26 * sh));
+    t.setY(t.y() + RoundToInt(20 * sh)); // the bottom stays
+    b.Image = QRect(t.x(), t.y(), t.width(), RoundToInt(32 * sh));
+    t.moveTop(t.y() + RoundToInt(8 * sh) + RoundToInt(32 * sh));
+    t.setHeight(RoundToInt(26 * sh));
     b.Text = t;
-    const int markerWidth = R(120 * sw);
-    b.Marker = QRect(t.x() + (t.width() - markerWidth) / 2, t.y() + R(32 * sh), markerWidth, R(22 * sh));
-    const int helpWidth = R(16 * sw);
-    b.Help = QRect(Right(client) - R(16 * sw) - helpWidth, client.y() + R(16 * sh), helpWidth, R(16 * sh));
+    const int markerWidth = RoundToInt(120 * sw);
+    b.Marker
+        = QRect(t.x() + (t.width() - markerWidth) / 2, t.y() + RoundToInt(32 * sh), markerWidth, RoundToInt(22 * sh));
+    const int helpWidth = RoundToInt(16 * sw);
+    b.Help = QRect(Right(client) - RoundToInt(16 * sw) - helpWidth, client.y() + RoundToInt(16 * sh), helpWidth,
+        RoundToInt(16 * sh));
     return b;
 }
 

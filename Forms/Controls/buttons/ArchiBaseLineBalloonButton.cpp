@@ -3,7 +3,6 @@
 #include "Forms/ControlPaint.h"
 #include "Forms/ControlPaintDetail.h"
 #include "host/DpiHelper.h"
-#include "host/MathFunctions.h"
 #include "platform/Geometry.h"
 #include "platform/SystemColors.h"
 
@@ -25,10 +24,7 @@ using Orvane::Platform::SystemColors;
 
 namespace {
 
-int R(double x)
-{
-    return static_cast<int>(Math::Calc::Round(x));
-}
+using ControlPaintDetail::RoundToInt;
 
 int trunc(double x)
 {
@@ -66,14 +62,16 @@ ArchiBaseLineBalloonButton::SideBounds ArchiBaseLineBalloonButton::GetSideBounds
     if (twoBalloonMode) {
         b.Top = QRect(c.x(), c.y(), W, 0);
         b.Bottom = QRect(c.x(), Bottom(c), W, 0);
-        b.Left = QRect(c.x(), c.y(), R(W / 2.0), H);
-        b.Right = QRect(Right(c) - R(W / 2.0), c.y(), R(W / 2.0), H);
+        b.Left = QRect(c.x(), c.y(), RoundToInt(W / 2.0), H);
+        b.Right = QRect(Right(c) - RoundToInt(W / 2.0), c.y(), RoundToInt(W / 2.0), H);
         return b;
     }
-    b.Top = QRect(c.x() + R(W / 4.0), c.y(), R(W / 2.0), R(H / 4.0));
-    b.Bottom = QRect(c.x() + R(W / 4.0), c.y() + H - R(H / 4.0), R(W / 2.0), R(H / 4.0));
-    b.Left = QRect(c.x(), c.y() + R(H / 4.0), R(W / 4.0), R(H / 2.0));
-    b.Right = QRect(c.x() + W - R(W / 4.0), c.y() + R(H / 4.0), R(W / 4.0), R(H / 2.0));
+    b.Top = QRect(c.x() + RoundToInt(W / 4.0), c.y(), RoundToInt(W / 2.0), RoundToInt(H / 4.0));
+    b.Bottom
+        = QRect(c.x() + RoundToInt(W / 4.0), c.y() + H - RoundToInt(H / 4.0), RoundToInt(W / 2.0), RoundToInt(H / 4.0));
+    b.Left = QRect(c.x(), c.y() + RoundToInt(H / 4.0), RoundToInt(W / 4.0), RoundToInt(H / 2.0));
+    b.Right
+        = QRect(c.x() + W - RoundToInt(W / 4.0), c.y() + RoundToInt(H / 4.0), RoundToInt(W / 4.0), RoundToInt(H / 2.0));
     return b;
 }
 
@@ -158,6 +156,26 @@ PushButtonState ArchiBaseLineBalloonButton::SideButtonState(Side side) const
 
 // --- Painting ---
 
+void ArchiBaseLineBalloonButton::DrawGridLine(QPainter& g, QPointF from, QPointF to, Side startSide, Side endSide,
+    double shift, double d, const QString& label, int u, const QColor& color, const QFont& font)
+{
+    // A balloon at each checked end; the line then starts (ends) that far in,
+    // its dashes counted from the balloon's edge.
+    const QPointF along = startSide == Side::Top ? QPointF(0, 1) : QPointF(1, 0);
+    QPen pen = gridPen(color, u, { 8, 1, 2, 1 });
+    if (IsChecked(startSide)) {
+        DrawBalloon(g, startSide, from.x(), from.y(), d, label, u, color, font);
+        from += along * shift;
+        pen.setDashOffset(shift);
+    }
+    if (IsChecked(endSide)) {
+        DrawBalloon(g, endSide, to.x(), to.y(), d, label, u, color, font);
+        to -= along * shift;
+    }
+    ControlPaintDetail::PainterScope scope(g, pen);
+    g.drawLine(from, to);
+}
+
 void ArchiBaseLineBalloonButton::DrawBalloon(QPainter& g, Side side, double cx, double cy, double d,
     const QString& label, int u, const QColor& color, const QFont& font)
 {
@@ -221,39 +239,15 @@ void ArchiBaseLineBalloonButton::paintEvent(QPaintEvent*)
 
     for (int i = 0; i < verticalCount; ++i) {
         const double x = x0 + i * (gap + d);
-        const QString label = QString::number(i + 1);
-        double y1 = sides.Top.y() + sides.Top.height() * 0.5;
-        double y2 = sides.Bottom.y() + sides.Bottom.height() * 0.5;
-        QPen pen = gridPen(color, u, { 8, 1, 2, 1 });
-        if (TopChecked()) {
-            DrawBalloon(g, Side::Top, x, y1, d, label, u, color, labelFont);
-            y1 += e * 0.5;
-            pen.setDashOffset(e * 0.5);
-        }
-        if (BottomChecked()) {
-            DrawBalloon(g, Side::Bottom, x, y2, d, label, u, color, labelFont);
-            y2 -= e * 0.5;
-        }
-        ControlPaintDetail::PainterScope scope(g, pen);
-        g.drawLine(QPointF(x, y1), QPointF(x, y2));
+        DrawGridLine(g, QPointF(x, sides.Top.y() + sides.Top.height() * 0.5),
+            QPointF(x, sides.Bottom.y() + sides.Bottom.height() * 0.5), Side::Top, Side::Bottom, e * 0.5, d,
+            QString::number(i + 1), u, color, labelFont);
     }
     for (int i = 0; i < horizontalCount; ++i) {
         const double y = y0 - i * (f + e);
-        const QString label(QChar(u'A' + i));
-        double x1 = sides.Left.x() + sides.Left.width() * 0.5;
-        double x2 = sides.Right.x() + sides.Right.width() * 0.5;
-        QPen pen = gridPen(color, u, { 8, 1, 2, 1 });
-        if (LeftChecked()) {
-            DrawBalloon(g, Side::Left, x1, y, d, label, u, color, labelFont);
-            x1 += d * 0.5;
-            pen.setDashOffset(d * 0.5);
-        }
-        if (RightChecked()) {
-            DrawBalloon(g, Side::Right, x2, y, d, label, u, color, labelFont);
-            x2 -= d * 0.5;
-        }
-        ControlPaintDetail::PainterScope scope(g, pen);
-        g.drawLine(QPointF(x1, y), QPointF(x2, y));
+        DrawGridLine(g, QPointF(sides.Left.x() + sides.Left.width() * 0.5, y),
+            QPointF(sides.Right.x() + sides.Right.width() * 0.5, y), Side::Left, Side::Right, d * 0.5, d,
+            QString(QChar(u'A' + i)), u, color, labelFont);
     }
     if (twoBalloonMode) {
         const QColor fore = palette().color(foregroundRole());

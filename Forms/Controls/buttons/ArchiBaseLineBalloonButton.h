@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QString>
 
@@ -126,6 +127,8 @@ private:
     bool UpdateHot(const QPoint& p);
     void DrawBalloon(QPainter& g, Side side, double cx, double cy, double d, const QString& label, int u,
         const QColor& color, const QFont& font);
+    void DrawGridLine(QPainter& g, QPointF from, QPointF to, Side startSide, Side endSide, double shift, double d,
+        const QString& label, int u, const QColor& color, const QFont& font);
 
     // Indexed by Side: top, left, bottom, right.
     Qt::CheckState states[4] = { Qt::Unchecked, Qt::Unchecked, Qt::Unchecked, Qt::Unchecked };

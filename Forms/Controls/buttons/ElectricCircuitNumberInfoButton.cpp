@@ -1,5 +1,6 @@
 #include "Forms/Controls/buttons/ElectricCircuitNumberInfoButton.h"
 
+#include "Forms/ControlPaintDetail.h"
 #include "Forms/Controls/buttons/FlatButton.h"
 #include "Forms/Controls/valuebox/ValueBox.h"
 #include "Forms/LanguageText.h"
@@ -25,10 +26,7 @@ using Orvane::Platform::TextFormatFlags;
 
 namespace {
 
-int R(double x)
-{
-    return static_cast<int>(Math::Calc::Round(x));
-}
+using ControlPaintDetail::RoundToInt;
 
 // A label that ends a text too long for it with an ellipsis, and then shows
 // the whole text as its tooltip.
@@ -71,13 +69,6 @@ ValueBox* makeBox(const QString& name, ValueBoxStyle style, const QRect& bounds,
     box->SetStyle(style);
     box->setGeometry(bounds);
     return box;
-}
-
-void scaleGeometry(QWidget* w, const QSizeF& f)
-{
-    const QRect g = w->geometry();
-    w->setGeometry(Platform::RoundHalfEvenToInt(g.x() * f.width()), Platform::RoundHalfEvenToInt(g.y() * f.height()),
-        Platform::RoundHalfEvenToInt(g.width() * f.width()), Platform::RoundHalfEvenToInt(g.height() * f.height()));
 }
 
 } // namespace
@@ -143,7 +134,7 @@ QSize ElectricCircuitNumberInfoButton::sizeHint() const
 
 int ElectricCircuitNumberInfoButton::HeadlineWidth() const
 {
-    return R(headlineWidth * scaleFactor.width());
+    return RoundToInt(headlineWidth * scaleFactor.width());
 }
 
 void ElectricCircuitNumberInfoButton::SetHeadlineWidth(int value)
@@ -158,9 +149,10 @@ void ElectricCircuitNumberInfoButton::ScaleControl(const QSizeF& factor)
         if (auto* box = qobject_cast<ValueBox*>(child))
             box->ScaleControl(factor); // its title and list sizes too
         else if (auto* w = qobject_cast<QWidget*>(child))
-            scaleGeometry(w, factor);
+            w->setGeometry(Platform::ScaleBounds(w->geometry(), factor.width(), factor.height()));
     }
-    scaleGeometry(this, factor); // lays the children out by the old factor
+    // Lays the children out by the old factor; the pass below uses the new one.
+    setGeometry(Platform::ScaleBounds(geometry(), factor.width(), factor.height()));
     scaleFactor = factor;
     LayoutChildren();
 }
@@ -181,19 +173,19 @@ void ElectricCircuitNumberInfoButton::LayoutChildren()
     const double L = LineHeight();
     const double s = scaleFactor.width();
     const int hw = headlineWidth;
-    const int gap = R(2 * s);
-    auto rowTop = [L](int h, int row) { return R((L - h) * 0.5 + row * L); };
+    const int gap = RoundToInt(2 * s);
+    auto rowTop = [L](int h, int row) { return RoundToInt((L - h) * 0.5 + row * L); };
     auto place = [](QWidget* w, int x, int y, int width) { w->setGeometry(x, y, width, w->height()); };
 
     // The detail button spans from the first row to the circuit number
     // label's bottom where that label stands before this pass moves it.
-    const int buttonTop = R((L - boardNameLabel->height()) * 0.5);
+    const int buttonTop = RoundToInt((L - boardNameLabel->height()) * 0.5);
     const int buttonHeight = Bottom(circuitNumberLabel->geometry()) - buttonTop;
     detailButton->setGeometry(width() - detailButton->width(), buttonTop, detailButton->width(), buttonHeight);
 
-    const int labelX = R(4 * s);
-    const int labelWidth = R((hw - 4) * s);
-    const int boxX = R(hw * s);
+    const int labelX = RoundToInt(4 * s);
+    const int labelWidth = RoundToInt((hw - 4) * s);
+    const int boxX = RoundToInt(hw * s);
     place(boardNameLabel, labelX, rowTop(boardNameLabel->height(), 0), labelWidth);
     place(parentBoardNameBox, boxX, rowTop(parentBoardNameBox->height(), 0), width() - detailButton->width() - boxX);
     const int boardWidth = parentBoardNameBox->width();

@@ -15,19 +15,13 @@ using namespace Orvane::Forms::Controls;
 using Orvane::Platform::SystemColors;
 using Orvane::Test::IsColor;
 using Orvane::Test::OrvaneTest;
+using Orvane::Test::Press;
+using Orvane::Test::Release;
 using Orvane::Test::SendMouse;
 using Side = ArchiBaseLineBalloonButton::Side;
 
 namespace {
 
-void Press(QWidget* w, const QPoint& p)
-{
-    SendMouse(w, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
-}
-void Release(QWidget* w, const QPoint& p)
-{
-    SendMouse(w, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
-}
 // A tap: press and release with no move before them.
 void Tap(QWidget* w, const QPoint& p)
 {
@@ -149,6 +143,8 @@ TEST_F(AddinSettingButtonTest, HelpIconOpensOnlyWebPages)
         { "https://example.com/addins/pipe-routing", true },
         { "http://example.com/a?b=1", true },
         { "file:///usr/bin/env", false },
+        { "file://server/share/setup.exe", false },
+        { "ftp://example.com/addin.zip", false },
         { "/usr/bin/xterm", false },
         { "javascript:alert(1)", false },
         { "", false },

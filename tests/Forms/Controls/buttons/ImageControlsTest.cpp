@@ -18,9 +18,12 @@
 
 using namespace Orvane::Forms::Controls;
 using Orvane::Platform::SystemColors;
+using Orvane::Test::DoubleClick;
 using Orvane::Test::IsColor;
 using Orvane::Test::OrvaneTest;
 using Orvane::Test::PixelAt;
+using Orvane::Test::Press;
+using Orvane::Test::Release;
 using Orvane::Test::SendMouse;
 
 namespace {
@@ -34,31 +37,11 @@ QPixmap Solid(const QColor& c, QSize size = QSize(100, 40))
     return p;
 }
 
-void Press(QWidget* w, const QPoint& p)
-{
-    SendMouse(w, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
-}
-void Drag(QWidget* w, const QPoint& p)
-{
-    SendMouse(w, QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
-}
-void Release(QWidget* w, const QPoint& p)
-{
-    SendMouse(w, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
-}
 void Enter(QWidget* w, const QPoint& p)
 {
     QEnterEvent e { QPointF(p), QPointF(p), w->mapToGlobal(QPointF(p)) };
     QApplication::sendEvent(w, &e);
 }
-void DoubleClick(QWidget* w, const QPoint& p)
-{
-    Press(w, p);
-    Release(w, p);
-    SendMouse(w, QEvent::MouseButtonDblClick, p, Qt::LeftButton, Qt::LeftButton);
-    Release(w, p);
-}
-
 QColor Centre(QWidget& w, QPoint at = QPoint(-1, -1))
 {
     const QImage image = Orvane::Test::RenderWidget(w);
@@ -98,16 +81,16 @@ TEST_F(ImageControlsTest, ImageButtonFacesFollowHoverPressAndPointer)
     b.RectDowns = { QRect(0, 0, 50, 40), QRect(50, 0, 50, 40) };
     Press(&b, QPoint(20, 20));
     EXPECT_EQ(Centre(b, QPoint(20, 20)), kBlue);
-    Drag(&b, QPoint(80, 20));
+    Orvane::Test::DragTo(&b, QPoint(80, 20));
     EXPECT_EQ(Centre(b, QPoint(20, 20)), kYellow) << "the whole face is the pressed image";
-    Drag(&b, QPoint(-30, 500));
+    Orvane::Test::DragTo(&b, QPoint(-30, 500));
     EXPECT_EQ(Centre(b, QPoint(20, 20)), kBlue) << "a pointer outside counts at the nearest edge";
     // On the shared edge both rectangles hold the point; the later draws last.
-    Drag(&b, QPoint(50, 20));
+    Orvane::Test::DragTo(&b, QPoint(50, 20));
     EXPECT_EQ(Centre(b, QPoint(20, 20)), kYellow);
     // Outside both: nothing but the back colour.
     b.RectDowns = { QRect(0, 0, 10, 10), QRect(90, 30, 10, 10) };
-    Drag(&b, QPoint(50, 20));
+    Orvane::Test::DragTo(&b, QPoint(50, 20));
     EXPECT_EQ(Centre(b, QPoint(20, 20)), b.palette().color(b.backgroundRole()));
     Release(&b, QPoint(50, 20));
     EXPECT_EQ(Centre(b), kGreen);
@@ -163,7 +146,7 @@ TEST_F(ImageControlsTest, ClicksAndDoubleClicks)
     DoubleClick(&button, QPoint(10, 10));
     EXPECT_EQ(clicks.count(), 2) << "one for the click, one for the double click";
     Press(&button, QPoint(10, 10));
-    Drag(&button, QPoint(200, 10));
+    Orvane::Test::DragTo(&button, QPoint(200, 10));
     Release(&button, QPoint(200, 10));
     EXPECT_EQ(clicks.count(), 2) << "released outside";
 
@@ -223,12 +206,12 @@ TEST_F(ImageControlsTest, TrackBarValueFollowsThePointer)
     Press(&bar, QPoint(10, 25));
     EXPECT_DOUBLE_EQ(bar.BarValue(), 75);
     EXPECT_EQ(changed.count(), 1);
-    Drag(&bar, QPoint(10, -10));
+    Orvane::Test::DragTo(&bar, QPoint(10, -10));
     EXPECT_DOUBLE_EQ(bar.BarValue(), 100);
-    Drag(&bar, QPoint(10, -40));
+    Orvane::Test::DragTo(&bar, QPoint(10, -40));
     EXPECT_EQ(changed.count(), 2) << "no event while the value stays";
     Release(&bar, QPoint(10, -40));
-    Drag(&bar, QPoint(10, 90));
+    Orvane::Test::DragTo(&bar, QPoint(10, 90));
     EXPECT_DOUBLE_EQ(bar.BarValue(), 100) << "released: moves change nothing";
     bar.SetBarValue(30);
     EXPECT_EQ(changed.count(), 2) << "the setter raises nothing";

@@ -9,6 +9,7 @@
 
 using namespace Orvane::Forms::Controls;
 using Orvane::Platform::SystemColors;
+using Orvane::Test::DoubleClick;
 using Orvane::Test::IsColor;
 using Orvane::Test::OrvaneTest;
 using Orvane::Test::PixelAt;
@@ -52,18 +53,11 @@ std::shared_ptr<TestItem> Item(const QString& name)
     return std::make_shared<TestItem>(name);
 }
 
-void Press(QWidget* w, const QPoint& p)
+// A press and release on the spot (a tap).
+void Tap(QWidget* w, const QPoint& p)
 {
-    SendMouse(w, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
-    SendMouse(w, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
-}
-
-// Press, release, double click, release: what a user's double click delivers.
-void DoubleClick(QWidget* w, const QPoint& p)
-{
-    Press(w, p);
-    SendMouse(w, QEvent::MouseButtonDblClick, p, Qt::LeftButton, Qt::LeftButton);
-    SendMouse(w, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+    Orvane::Test::Press(w, p);
+    Orvane::Test::Release(w, p);
 }
 
 class LayerThumbnailListViewTest : public OrvaneTest {
@@ -230,10 +224,10 @@ TEST_F(LayerThumbnailListViewTest, IconCellsRaiseTheirEventsWithoutChangingTheSe
     QObject::connect(list.get(), &LayerThumbnailListView::ItemDoubleClick, record);
 
     QWidget* vp = list->viewport();
-    Press(vp, DisplayCell(1).center());
+    Tap(vp, DisplayCell(1).center());
     EXPECT_EQ(display.count(), 1);
     EXPECT_EQ(list->SelectedIndices(), QList<int> { 0 }) << "a press on an icon leaves the selection";
-    Press(vp, DisplayCell(1).center() + QPoint(22, 0));
+    Tap(vp, DisplayCell(1).center() + QPoint(22, 0));
     EXPECT_EQ(search.count(), 1);
     EXPECT_EQ(list->SelectedIndices(), QList<int> { 0 });
     ASSERT_EQ(seen.size(), 2u);

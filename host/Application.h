@@ -9,6 +9,7 @@
 #include "host/DpiHelper.h"
 #include "host/ElectricBoardManagementInfo.h"
 #include "host/ElectricCircuit.h"
+#include "host/FloorHeightSetting.h"
 #include "host/HatchStyles.h"
 #include "host/Images.h"
 #include "host/Interfaces.h"

@@ -15,6 +15,7 @@
 #include "host/Interfaces.h"
 #include "host/Layers.h"
 #include "host/MathFunctions.h"
+#include "host/PartsID.h"
 #include "host/Patterns.h"
 #include "host/PropertyInfos.h"
 #include "host/Providers.h"

@@ -6,6 +6,13 @@
 #include "host/Application.h"
 #include "support/OrvaneTest.h"
 
+#if __has_include("Forms/Controls/pickers/DropDownFormPinList.h")
+#include "Forms/Controls/pickers/DropDownFormPinList.h"
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTableView>
+#endif
+
 #include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
@@ -528,16 +535,31 @@ TEST_F(SelectPropertyTest, HandlerMayDeleteTheSelector)
 }
 
 #if __has_include("Forms/Controls/pickers/DropDownFormPinList.h")
-TEST_F(SelectPropertyTest, HistoryGoesToThePinList)
+// The history through the pin-list drop-down: stored in the host settings,
+// opened under the button, an entry chosen with Enter.
+TEST_F(SelectPropertyTest, HistoryGoesThroughThePinList)
 {
     ASSERT_NE(selector->History(), nullptr);
     selector->SetHistoryKey("Test.PropertyHistory");
-    selector->SetCategoryName("Pipe");
-    selector->SetPropertyName("口径");
+    selector->show();
+    selector->SetCategoryName("Duct");
+    selector->SetPropertyName("風量");
     selector->AddHistory();
     auto& settings = Orvane::Application::Parameters();
     EXPECT_EQ(settings.GetInt32("Test.PropertyHistory.Count", 0), 1);
-    EXPECT_EQ(settings.GetString("Test.PropertyHistory.0.Name", ""), "[Pipe]-[口径]");
+    EXPECT_EQ(settings.GetString("Test.PropertyHistory.0.Name", ""), "[Duct]-[風量]");
+
+    selector->SetCategoryName("Basic");
+    Orvane::Test::Click(selector->HistoryButton(), QPoint(5, 5));
+    auto* form = selector->findChild<DropDownFormPinList*>();
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(form->RowCount(), 1);
+    form->Grid()->selectRow(0);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(form->Grid(), &enter);
+    Orvane::Test::ProcessEvents();
+    EXPECT_EQ(selector->CategoryName(), "Duct");
+    EXPECT_EQ(selector->PropertyName(), "風量");
 }
 #endif
 

@@ -2,8 +2,6 @@
 
 #include "platform/SystemColors.h"
 
-#include <QMouseEvent>
-
 #include <algorithm>
 
 namespace Orvane::Forms::Controls {
@@ -26,7 +24,7 @@ bool ImageButton::PaintSkin(QPainter& g)
         return DrawDisabled(g, ImageUp);
     if (drag && !ImageDowns.isEmpty()) {
         const QPoint p(
-            std::clamp(pointer.x(), 0, std::max(0, width())), std::clamp(pointer.y(), 0, std::max(0, height())));
+            std::clamp(Pointer().x(), 0, std::max(0, width())), std::clamp(Pointer().y(), 0, std::max(0, height())));
         // The pressed images under the pointer; edges included, so a point on
         // the right or bottom edge belongs too. A missing image or rectangle
         // fails the whole face before anything is drawn.
@@ -48,78 +46,6 @@ bool ImageButton::PaintSkin(QPainter& g)
     if (hover && !ImageHover.isNull())
         return DrawClipped(g, ImageHover, client);
     return DrawClipped(g, ImageUp, client);
-}
-
-void ImageButton::ResetRefresh()
-{
-    hover = false;
-    drag = false;
-    clickPending = false;
-    repaint();
-}
-
-void ImageButton::enterEvent(QEnterEvent* event)
-{
-    hover = true;
-    pointer = event->position().toPoint();
-    repaint();
-    ImageSkinLabel::enterEvent(event);
-}
-
-void ImageButton::leaveEvent(QEvent* event)
-{
-    hover = false;
-    drag = false;
-    clickPending = false;
-    repaint();
-    ImageSkinLabel::leaveEvent(event);
-}
-
-void ImageButton::mousePressEvent(QMouseEvent* event)
-{
-    event->accept();
-    pointer = event->position().toPoint();
-    if (event->button() != Qt::LeftButton)
-        return;
-    drag = true;
-    clickPending = true;
-    repaint();
-}
-
-void ImageButton::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    event->accept();
-    pointer = event->position().toPoint();
-    if (event->button() != Qt::LeftButton)
-        return;
-    // The second press of a double click: pressed again, and reported as a
-    // click of its own at once; its release adds nothing.
-    drag = true;
-    clickPending = false;
-    repaint();
-    OnButtonClick();
-}
-
-void ImageButton::mouseReleaseEvent(QMouseEvent* event)
-{
-    event->accept();
-    pointer = event->position().toPoint();
-    if (event->button() != Qt::LeftButton)
-        return;
-    const bool click = clickPending && rect().contains(pointer);
-    drag = false;
-    clickPending = false;
-    repaint();
-    if (click)
-        OnButtonClick();
-}
-
-void ImageButton::mouseMoveEvent(QMouseEvent* event)
-{
-    event->accept();
-    pointer = event->position().toPoint();
-    if (drag && ImageDowns.size() > 1)
-        repaint();
 }
 
 void ImageButton::OnButtonClick()

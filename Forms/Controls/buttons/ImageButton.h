@@ -4,7 +4,6 @@
 
 #include <QList>
 #include <QPixmap>
-#include <QPoint>
 #include <QRect>
 
 namespace Orvane::Forms::Controls {
@@ -28,11 +27,6 @@ public:
     QList<QPixmap> ImageDowns;
     QList<QRect> RectDowns;
 
-    // Drops hover and press and repaints.
-    void ResetRefresh();
-    bool IsHover() const { return hover; }
-    bool IsDrag() const { return drag; }
-
 signals:
     void ButtonClick();
 
@@ -41,20 +35,9 @@ protected:
 
     bool PaintSkin(QPainter& g) override;
     QColor OutlineColor() const override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-
-private:
-    bool hover = false;
-    bool drag = false;
-    // A press went down here; its release clicks unless a double click
-    // already reported it.
-    bool clickPending = false;
-    QPoint pointer;
+    void OnSkinClick() override { OnButtonClick(); }
+    bool LeaveEndsPress() const override { return true; }
+    bool RepaintWhilePressed() const override { return ImageDowns.size() > 1; }
 };
 
 } // namespace Orvane::Forms::Controls

@@ -2,7 +2,6 @@
 
 #include "platform/SystemColors.h"
 
-#include <QMouseEvent>
 #include <QPointer>
 
 namespace Orvane::Forms::Controls {
@@ -36,76 +35,12 @@ void ImageCheckButton::SetChecked(bool value)
     ResetRefresh();
 }
 
-void ImageCheckButton::ResetRefresh()
-{
-    hover = false;
-    drag = false;
-    clickPending = false;
-    repaint();
-}
-
-void ImageCheckButton::Toggle()
+void ImageCheckButton::OnSkinClick()
 {
     checked = !checked;
     QPointer<ImageCheckButton> self(this);
     OnCheckChanged();
     if (self)
-        repaint();
-}
-
-void ImageCheckButton::enterEvent(QEnterEvent* event)
-{
-    hover = true;
-    repaint();
-    ImageSkinLabel::enterEvent(event);
-}
-
-void ImageCheckButton::leaveEvent(QEvent* event)
-{
-    hover = false;
-    clickPending = false;
-    repaint();
-    ImageSkinLabel::leaveEvent(event);
-}
-
-void ImageCheckButton::mousePressEvent(QMouseEvent* event)
-{
-    event->accept();
-    if (event->button() != Qt::LeftButton)
-        return;
-    drag = true;
-    clickPending = true;
-    repaint();
-}
-
-void ImageCheckButton::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    event->accept();
-    if (event->button() != Qt::LeftButton)
-        return;
-    drag = true;
-    clickPending = false;
-    repaint();
-    Toggle();
-}
-
-void ImageCheckButton::mouseReleaseEvent(QMouseEvent* event)
-{
-    event->accept();
-    if (event->button() != Qt::LeftButton)
-        return;
-    const bool click = clickPending && rect().contains(event->position().toPoint());
-    drag = false;
-    clickPending = false;
-    repaint();
-    if (click)
-        Toggle();
-}
-
-void ImageCheckButton::mouseMoveEvent(QMouseEvent* event)
-{
-    event->accept();
-    if (drag)
         repaint();
 }
 

@@ -28,9 +28,6 @@ public:
     bool Checked() const { return checked; }
     // Stores the state and resets hover and press; raises no event.
     void SetChecked(bool value);
-    void ResetRefresh();
-    bool IsHover() const { return hover; }
-    bool IsDrag() const { return drag; }
 
 signals:
     void CheckChanged();
@@ -40,20 +37,11 @@ protected:
 
     bool PaintSkin(QPainter& g) override;
     QColor OutlineColor() const override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
+    // Inverts the state, raises CheckChanged and repaints.
+    void OnSkinClick() override;
 
 private:
-    void Toggle();
-
-    bool hover = false;
-    bool drag = false;
     bool checked = false;
-    bool clickPending = false;
 };
 
 } // namespace Orvane::Forms::Controls

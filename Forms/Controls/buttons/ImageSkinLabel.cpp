@@ -4,6 +4,7 @@
 #include "host/DesktopServices.h"
 #include "platform/PlatformPaint.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace Orvane::Forms::Controls {
@@ -58,6 +59,83 @@ void ImageSkinLabel::paintEvent(QPaintEvent*)
     ControlPaint::FillRectangle(g, QRect(0, 0, width(), height()), palette().color(backgroundRole()));
     if (!PaintSkin(g))
         ControlPaint::DrawRectangle(g, QRect(0, 0, width() - 1, height() - 1), OutlineColor());
+}
+
+void ImageSkinLabel::ResetRefresh()
+{
+    hover = false;
+    drag = false;
+    clickPending = false;
+    repaint();
+}
+
+void ImageSkinLabel::OnSkinClick()
+{
+}
+
+void ImageSkinLabel::enterEvent(QEnterEvent* event)
+{
+    hover = true;
+    pointer = event->position().toPoint();
+    repaint();
+    QLabel::enterEvent(event);
+}
+
+void ImageSkinLabel::leaveEvent(QEvent* event)
+{
+    hover = false;
+    clickPending = false;
+    if (LeaveEndsPress())
+        drag = false;
+    repaint();
+    QLabel::leaveEvent(event);
+}
+
+void ImageSkinLabel::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    pointer = event->position().toPoint();
+    if (event->button() != Qt::LeftButton)
+        return;
+    drag = true;
+    clickPending = true;
+    repaint();
+}
+
+void ImageSkinLabel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+    pointer = event->position().toPoint();
+    if (event->button() != Qt::LeftButton)
+        return;
+    // The second press of a double click: pressed again, and counted as a
+    // click of its own at once; its release adds nothing.
+    drag = true;
+    clickPending = false;
+    repaint();
+    OnSkinClick();
+}
+
+void ImageSkinLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    pointer = event->position().toPoint();
+    if (event->button() != Qt::LeftButton)
+        return;
+    const bool click = clickPending && rect().contains(pointer);
+    drag = false;
+    clickPending = false;
+    repaint();
+    if (click)
+        OnSkinClick();
+}
+
+void ImageSkinLabel::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    pointer = event->position().toPoint();
+    if (drag && RepaintWhilePressed())
+        repaint();
 }
 
 } // namespace Orvane::Forms::Controls

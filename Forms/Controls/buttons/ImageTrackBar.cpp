@@ -82,13 +82,6 @@ void ImageTrackBar::SetBarValue(double value)
     repaint();
 }
 
-void ImageTrackBar::ResetRefresh()
-{
-    hover = false;
-    drag = false;
-    repaint();
-}
-
 void ImageTrackBar::FollowPointer(const QPoint& point)
 {
     const double v = ValueAt(point, size(), IsHorizontal, Minimum, Maximum);
@@ -96,20 +89,6 @@ void ImageTrackBar::FollowPointer(const QPoint& point)
         return;
     SetBarValue(v);
     OnValueChanged();
-}
-
-void ImageTrackBar::enterEvent(QEnterEvent* event)
-{
-    hover = true;
-    repaint();
-    ImageSkinLabel::enterEvent(event);
-}
-
-void ImageTrackBar::leaveEvent(QEvent* event)
-{
-    hover = false;
-    repaint();
-    ImageSkinLabel::leaveEvent(event);
 }
 
 void ImageTrackBar::mousePressEvent(QMouseEvent* event)

@@ -40,9 +40,6 @@ public:
     double BarValue() const { return barValue; }
     // Stores the value and repaints; raises no event.
     void SetBarValue(double value);
-    void ResetRefresh();
-    bool IsHover() const { return hover; }
-    bool IsDrag() const { return drag; }
 
     // The value a pointer at a client point stands for, within the range.
     static double ValueAt(const QPoint& point, const QSize& size, bool horizontal, double minimum, double maximum);
@@ -59,8 +56,6 @@ protected:
 
     bool PaintSkin(QPainter& g) override;
     QColor OutlineColor() const override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -69,8 +64,6 @@ private:
     void FollowPointer(const QPoint& point);
 
     double barValue = 0;
-    bool hover = false;
-    bool drag = false;
 };
 
 } // namespace Orvane::Forms::Controls

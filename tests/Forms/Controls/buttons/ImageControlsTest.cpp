@@ -94,6 +94,12 @@ TEST_F(ImageControlsTest, ImageButtonFacesFollowHoverPressAndPointer)
     EXPECT_EQ(Centre(b, QPoint(20, 20)), b.palette().color(b.backgroundRole()));
     Release(&b, QPoint(50, 20));
     EXPECT_EQ(Centre(b), kGreen);
+    // Leaving ends a button's press (a toggle keeps it).
+    Press(&b, QPoint(50, 20));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&b, &leave);
+    EXPECT_FALSE(b.IsDrag());
+    EXPECT_EQ(Centre(b), kRed);
 
     b.ResetRefresh();
     EXPECT_FALSE(b.IsHover());

@@ -2,6 +2,7 @@
 
 #include "Forms/ControlPaint.h"
 #include "Forms/ControlPaintDetail.h"
+#include "Forms/Controls/buttons/ButtonAccessibleDetail.h"
 #include "host/DpiHelper.h"
 #include "platform/Geometry.h"
 #include "platform/PlatformPaint.h"
@@ -13,6 +14,7 @@
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -41,7 +43,10 @@ constexpr int kDefaultHeight = 22;
 
 FlatButton::FlatButton(QWidget* parent) : QLabel(parent)
 {
+    // Like a tool button, a flat button takes no focus; a host that puts one
+    // in a dialog's tab order gives it a focus policy and gets keyboard clicks.
     setFocusPolicy(Qt::NoFocus);
+    ButtonAccessibleDetail::InstallAccessibleFactory();
     setMouseTracking(true);
     setContentsMargins(0, 0, 0, 0);
     setMargin(0);
@@ -437,6 +442,8 @@ void FlatButton::paintEvent(QPaintEvent*)
     } else {
         PaintFace(screen, client, false);
     }
+    if (hasFocus())
+        Platform::PlatformPaint::DrawFocusRectangle(screen, client.adjusted(2, 2, -2, -2));
 }
 
 void FlatButton::PaintFace(QPainter& painter, const QRect& client, bool plainText)
@@ -501,8 +508,9 @@ void FlatButton::PaintFace(QPainter& painter, const QRect& client, bool plainTex
 
 void FlatButton::DrawButtonText(QPainter& painter, const QRect& textBounds, const QColor& color, bool plainText)
 {
-    ButtonFace::TextFormat format = ButtonFace::CaptionFormat(static_cast<ButtonFace::Alignment>(textHorizontalAlignment),
-        static_cast<ButtonFace::Alignment>(textVerticalAlignment), vertical);
+    ButtonFace::TextFormat format
+        = ButtonFace::CaptionFormat(static_cast<ButtonFace::Alignment>(textHorizontalAlignment),
+            static_cast<ButtonFace::Alignment>(textVerticalAlignment), vertical);
     // Without mnemonics the text renderer draws '&' literally, while plain
     // graphics text still swallows the marker but shows no underline.
     if (!useMnemonic)
@@ -593,6 +601,30 @@ void FlatButton::mouseReleaseEvent(QMouseEvent* event)
     } else {
         repaint();
     }
+}
+
+void FlatButton::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier
+        && isEnabled()) {
+        event->accept();
+        OnButtonClick();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void FlatButton::focusInEvent(QFocusEvent* event)
+{
+    QLabel::focusInEvent(event);
+    update();
+}
+
+void FlatButton::focusOutEvent(QFocusEvent* event)
+{
+    QLabel::focusOutEvent(event);
+    update();
 }
 
 void FlatButton::changeEvent(QEvent* event)

@@ -1,4 +1,5 @@
 #include "Forms/Controls/buttons/SplitFlatButton.h"
+#include "Forms/Controls/buttons/ButtonAccessibleDetail.h"
 
 #include "Forms/ControlPaint.h"
 #include "Forms/ControlPaintDetail.h"
@@ -54,6 +55,7 @@ QChar mnemonicOf(const QString& text)
 
 SplitFlatButton::SplitFlatButton(QWidget* parent) : QLabel(parent)
 {
+    ButtonAccessibleDetail::InstallAccessibleFactory();
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
     // The window system's padding; the face is laid out on the client area.

@@ -437,6 +437,8 @@ PlatformDataGridView::PlatformDataGridView(QWidget* parent)
       columns_(this),
       rows_(this)
 {
+    // A name for assistive technology until the host gives its own.
+    setAccessibleName(QStringLiteral("Grid"));
     using Platform::SystemColors;
     backgroundColor_ = SystemColors::ControlDark();
     gridColor_ = SystemColors::ControlDark();

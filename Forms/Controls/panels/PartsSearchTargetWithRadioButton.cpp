@@ -1,4 +1,5 @@
 #include "Forms/Controls/panels/PartsSearchTargetWithRadioButton.h"
+#include "Forms/Controls/panels/PanelAccessibleDetail.h"
 
 #include "host/DpiHelper.h"
 #include "platform/Geometry.h"
@@ -13,6 +14,7 @@ using Orvane::Application::DpiHelper;
 
 PartsSearchTargetWithRadioButton::PartsSearchTargetWithRadioButton(QWidget* parent) : QWidget(parent)
 {
+    PanelAccessibleDetail::InstallAccessibleFactory();
     resize(sizeHint());
     radioPanel = new QWidget(this);
     radioPanel->setObjectName(QStringLiteral("panelRadioButton"));

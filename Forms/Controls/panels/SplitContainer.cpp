@@ -1,4 +1,5 @@
 #include "Forms/Controls/panels/SplitContainer.h"
+#include "Forms/Controls/panels/PanelAccessibleDetail.h"
 
 #include "Forms/ControlPaint.h"
 #include "host/Services.h"
@@ -49,6 +50,7 @@ SplitterPanel::SplitterPanel(QWidget* parent) : QFrame(parent)
 
 SplitContainer::SplitContainer(QWidget* parent) : QWidget(parent)
 {
+    PanelAccessibleDetail::InstallAccessibleFactory();
     panel1 = new SplitterPanel(this);
     panel1->setObjectName(QStringLiteral("Panel1"));
     panel2 = new SplitterPanel(this);

@@ -3,6 +3,7 @@
 #include "Forms/ControlPaint.h"
 #include "Forms/Controls/dropdown/TextItemWidthBatch.h"
 #include "Forms/Controls/dropdown/ValueBoxListDropDown.h"
+#include "Forms/Controls/valuebox/PickerAccessibleDetail.h"
 #include "Forms/Controls/valuebox/ValueBoxPaintDetail.h"
 #include "Forms/LanguageText.h"
 #include "host/DpiHelper.h"
@@ -13,6 +14,7 @@
 #include "platform/Geometry.h"
 #include "platform/SystemColors.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -280,6 +282,7 @@ ValueBox::ValueBox(QWidget* parent) : QWidget(parent), paintLayers(std::make_uni
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(sizeHint());
+    PickerDetail::InstallAccessibleFactory();
 }
 
 ValueBox::~ValueBox()
@@ -894,6 +897,9 @@ void ValueBox::beginEditMode()
     // or the buttons leaves the focus with it (instead of ending edit mode
     // on every step), and Shift+Tab from it goes on past the box.
     setFocusProxy(textBox);
+    // The editor is announced by the box's own name (title or host's name).
+    if (QAccessibleInterface* box = QAccessible::queryAccessibleInterface(this))
+        textBox->setAccessibleName(box->text(QAccessible::Name));
     textBox->setFocus(Qt::OtherFocusReason);
     textBox->selectAll();
 }

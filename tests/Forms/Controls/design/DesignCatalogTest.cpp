@@ -1,0 +1,198 @@
+// The control catalogue against the library's public headers, the Designer
+// plugin loaded as Designer loads it, and the categories it shows.
+#include "support/OrvaneTest.h"
+
+#include "Forms/Controls/buttons/FlatButton.h"
+#include "Forms/Controls/design/ControlCatalog.h"
+
+#include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
+#include <QtUiPlugin/QDesignerCustomWidgetInterface>
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QMetaProperty>
+#include <QPluginLoader>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSet>
+#include <QWidget>
+
+using namespace Orvane::Forms::Controls;
+using Orvane::Test::OrvaneTest;
+
+namespace {
+
+// Widget classes of the public headers that are not placed on forms, and why.
+const QMap<QString, QString> kNotControls = {
+    { "DropDownForm", "drop-down form, opened by its control" },
+    { "DropDownFormListBox", "drop-down form" },
+    { "DropDownFormListBoxWithCategory", "drop-down form" },
+    { "DropDownFormCommand", "drop-down form" },
+    { "DropDownFormColorPalette", "drop-down form" },
+    { "DropDownFormRGBColorPalette", "drop-down form" },
+    { "DropDownFormTextBox", "drop-down form" },
+    { "DropDownFormSingleLineTextBox", "drop-down form" },
+    { "TextEditDialog", "drop-down form" },
+    { "ReportPreviewForm", "dialog the report writer opens" },
+    { "ToolTip", "top-level tooltip window" },
+    { "ContextMenuStrip", "pop-up menu, shown by the host" },
+    { "SplitterPanel", "one of a split container's own panels" },
+    { "PartsListViewItem", "a row of the parts list" },
+    { "ValueBoxWithAliases", "base class of the text and list boxes" },
+    { "ImageItemComboBox", "base class of the image pickers" },
+    { "ImageSkinLabel", "abstract base of the skinned controls" },
+    { "MarkNameComboBox", "base class of the mark pickers" },
+    { "PlatformListBox", "stands in for the window system's list box" },
+    { "PlatformListView", "stands in for the window system's list view" },
+    { "PlatformTreeView", "stands in for the window system's tree view" },
+    { "PlatformDataGridView", "stands in for the window system's grid" },
+};
+
+// Qt classes a control may derive from directly.
+const QSet<QString> kQtWidgets
+    = { "QWidget", "QFrame", "QLabel", "QLineEdit", "QPlainTextEdit", "QTextEdit", "QGroupBox", "QDialog", "QListView",
+          "QTreeView", "QTableView", "QAbstractItemView", "QAbstractScrollArea", "QComboBox", "QMenu" };
+
+QString source(const QString& relative)
+{
+    QFile file(QStringLiteral(ORVANE_SOURCE_DIR "/") + relative);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Every Q_OBJECT widget class declared by a header of the umbrella header,
+// found by following each class's first base to a Qt widget.
+QSet<QString> widgetClassesOfPublicHeaders()
+{
+    static const QRegularExpression include(QStringLiteral("#include \"(Forms/Controls/[^\"]+\\.h)\""));
+    static const QRegularExpression declaration(
+        QStringLiteral("class\\s+(\\w+)(?:\\s+final)?\\s*:\\s*(?:public|protected)\\s+([\\w:]+(?:<([\\w:]+)>)?)[^;{]*"
+                       "\\{\\s*Q_OBJECT"));
+    QMap<QString, QString> baseOf;
+    for (const auto& inc : include.globalMatch(source(QStringLiteral("OrvaneForms.h")))) {
+        for (const auto& m : declaration.globalMatch(source(inc.captured(1)))) {
+            // A template base (a mix-in over a control) counts as its argument.
+            QString base = m.captured(3).isEmpty() ? m.captured(2) : m.captured(3);
+            baseOf.insert(
+                m.captured(1), base.mid(base.lastIndexOf(QLatin1String("::")) + (base.contains("::") ? 2 : 0)));
+        }
+    }
+    QSet<QString> widgets;
+    for (auto it = baseOf.cbegin(); it != baseOf.cend(); ++it) {
+        QString base = it.value();
+        for (int depth = 0; depth < 16 && baseOf.contains(base); ++depth)
+            base = baseOf.value(base);
+        if (kQtWidgets.contains(base))
+            widgets.insert(it.key());
+    }
+    return widgets;
+}
+
+QString pluginFile()
+{
+    const QDir dir(QStringLiteral(ORVANE_PLUGIN_DIR));
+    const QStringList found = dir.entryList({ QStringLiteral("*OrvaneFormsDesigner*") }, QDir::Files);
+    return found.isEmpty() ? QString() : dir.filePath(found.first());
+}
+
+} // namespace
+
+TEST_F(OrvaneTest, EveryPublicWidgetClassIsInTheCatalogueOrNamedAsNotAControl)
+{
+    const QSet<QString> widgets = widgetClassesOfPublicHeaders();
+    // The scan itself must see the controls, or the check below proves nothing.
+    ASSERT_TRUE(
+        widgets.contains("FlatButton") && widgets.contains("WheelableListBox") && widgets.contains("DataGridView"));
+    for (const QString& name : widgets)
+        EXPECT_TRUE(ControlCatalog::Find(name) || kNotControls.contains(name))
+            << name.toStdString() << " is a public widget with no catalogue entry";
+    for (const ControlInfo& info : ControlCatalog::Controls()) {
+        EXPECT_TRUE(widgets.contains(info.ShortName()))
+            << info.ShortName().toStdString() << " is not in a public header";
+        EXPECT_FALSE(kNotControls.contains(info.ShortName())) << info.ShortName().toStdString();
+    }
+}
+
+TEST_F(OrvaneTest, CatalogueEntriesCreateTheirClassWithHeaderAndSize)
+{
+    QSet<QString> names;
+    QWidget parent;
+    for (const ControlInfo& info : ControlCatalog::Controls()) {
+        SCOPED_TRACE(info.ShortName().toStdString());
+        EXPECT_FALSE(names.contains(info.ClassName()));
+        names.insert(info.ClassName());
+        EXPECT_TRUE(QFile::exists(QStringLiteral(ORVANE_SOURCE_DIR "/") + info.header));
+        EXPECT_TRUE(info.defaultSize.isValid() && !info.toolTip.isEmpty() && !info.family.isEmpty());
+        QPointer<QWidget> widget = info.create(&parent);
+        ASSERT_TRUE(widget);
+        EXPECT_EQ(QString::fromLatin1(widget->metaObject()->className()), info.ClassName());
+        EXPECT_EQ(widget->parentWidget(), &parent);
+        delete widget;
+    }
+    EXPECT_EQ(ControlCatalog::Find("FlatButton"), ControlCatalog::Find("Orvane::Forms::Controls::FlatButton"));
+    EXPECT_EQ(ControlCatalog::Find("QWidget"), nullptr);
+}
+
+TEST_F(OrvaneTest, CategoriesComeFromTheNearestClassInfo)
+{
+    const QMetaObject& button = FlatButton::staticMetaObject;
+    EXPECT_EQ(ControlCatalog::Category(button, "ButtonText"), QString::fromUtf8("3.テキスト"));
+    EXPECT_EQ(ControlCatalog::Category(button, "objectName"), QString::fromUtf8("0.名前"));
+    EXPECT_EQ(ControlCatalog::Category(button, "NoSuchProperty"), QString());
+    EXPECT_TRUE(ControlCatalog::IsForbiddenCategory(QString::fromUtf8("X.使用禁止")));
+    EXPECT_FALSE(ControlCatalog::IsForbiddenCategory(QString::fromUtf8("9.その他")));
+    // What a catalogued control declares for one of its properties is a
+    // category (one word: "3.テキスト", "動作", a class name), never a
+    // sentence such as a property's description.
+    for (const ControlInfo& info : ControlCatalog::Controls()) {
+        const QMetaObject* meta = info.metaObject;
+        for (int i = 0; i < meta->propertyCount(); ++i) {
+            const QString category = ControlCatalog::Category(*meta, meta->property(i).name());
+            if (category.isEmpty())
+                continue;
+            EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\S+$")).match(category).hasMatch())
+                << info.ShortName().toStdString() << "." << meta->property(i).name() << ": " << category.toStdString();
+        }
+    }
+}
+
+TEST_F(OrvaneTest, DesignerPluginListsAndCreatesEveryControl)
+{
+    const QString file = pluginFile();
+    ASSERT_FALSE(file.isEmpty()) << "no plugin in " ORVANE_PLUGIN_DIR;
+    QPluginLoader loader(file);
+    QObject* instance = loader.instance();
+    ASSERT_TRUE(instance) << loader.errorString().toStdString();
+    EXPECT_EQ(loader.metaData().value("IID").toString(),
+        QStringLiteral("org.qt-project.Qt.QDesignerCustomWidgetCollectionInterface"));
+    auto* collection = qobject_cast<QDesignerCustomWidgetCollectionInterface*>(instance);
+    ASSERT_TRUE(collection);
+
+    QSet<QString> listed;
+    QWidget form;
+    for (QDesignerCustomWidgetInterface* entry : collection->customWidgets()) {
+        SCOPED_TRACE(entry->name().toStdString());
+        listed.insert(entry->name());
+        const ControlInfo* info = ControlCatalog::Find(entry->name());
+        ASSERT_TRUE(info);
+        EXPECT_EQ(entry->group(), QStringLiteral("Orvane Forms"));
+        EXPECT_FALSE(entry->icon().isNull());
+        EXPECT_FALSE(entry->toolTip().isEmpty());
+        EXPECT_EQ(entry->includeFile(), info->header);
+        EXPECT_EQ(entry->isContainer(), info->container);
+        const QString xml = entry->domXml();
+        EXPECT_TRUE(xml.contains(QStringLiteral("class=\"%1\"").arg(entry->name())));
+        EXPECT_TRUE(xml.contains(QStringLiteral("<width>%1</width>").arg(info->defaultSize.width())));
+        QWidget* widget = entry->createWidget(&form);
+        ASSERT_TRUE(widget);
+        EXPECT_EQ(QString::fromLatin1(widget->metaObject()->className()), entry->name());
+        widget->resize(info->defaultSize);
+        widget->show(); // shown and painted once, as on a form
+        Orvane::Test::RenderWidget(*widget);
+        delete widget;
+    }
+    QSet<QString> catalogued;
+    for (const ControlInfo& info : ControlCatalog::Controls())
+        catalogued.insert(info.ClassName());
+    EXPECT_EQ(listed, catalogued);
+}

@@ -6,6 +6,7 @@
 #include "host/DpiHelper.h"
 #include "host/Services.h"
 #include "platform/Exceptions.h"
+#include "platform/FocusKeys.h"
 #include "platform/Geometry.h"
 #include "platform/SystemColors.h"
 #include "platform/SystemInformation.h"
@@ -439,6 +440,8 @@ PlatformDataGridView::PlatformDataGridView(QWidget* parent)
 {
     // A name for assistive technology until the host gives its own.
     setAccessibleName(QStringLiteral("Grid"));
+    // Tab moves between cells; Ctrl+Tab leaves the grid.
+    Platform::LeaveWithControlTab(this);
     using Platform::SystemColors;
     backgroundColor_ = SystemColors::ControlDark();
     gridColor_ = SystemColors::ControlDark();

@@ -1,0 +1,300 @@
+// A host's piping tool window made of the library's controls only: a toolbar
+// strip of command buttons and a split button, the attribute pickers, the
+// layer tree, the parts list paged by the pagination bar, and "Export report"
+// filling the piping material list from the parts on the list.
+#include "Gallery.h"
+
+#include "Forms/Controls/buttons/CommandButton.h"
+#include "Forms/Controls/buttons/CommandSplitButton.h"
+#include "Forms/Controls/buttons/FlatButton.h"
+#include "Forms/Controls/grid/PartsData.h"
+#include "Forms/Controls/grid/PartsListView.h"
+#include "Forms/Controls/panels/PaginationButtonsBar.h"
+#include "Forms/Controls/panels/SplitContainer.h"
+#include "Forms/Controls/report/ExcelReportCtrl.h"
+#include "Forms/Controls/trees/LayerTreeView.h"
+#include "Forms/Controls/valuebox/ColorComboBox.h"
+#include "Forms/Controls/valuebox/HatchStyleComboBox.h"
+#include "Forms/Controls/valuebox/PatternComboBox.h"
+#include "Forms/Controls/valuebox/ValueBox.h"
+#include "Forms/Controls/valuebox/WidthComboBox.h"
+#include "OrvaneSampleHost.h"
+#include "host/DpiHelper.h"
+#include "host/Layers.h"
+
+#include <QDate>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+using namespace Orvane::Forms::Controls;
+using Orvane::Application::DpiHelper;
+
+constexpr int kPartsPerPage = 12;
+constexpr int kPartCount = 36;
+constexpr int kRowsPerReportPage = 20; // the template's item rows
+
+QString partProperty(const Orvane::SampleHost::CataloguePart& part, const QString& name)
+{
+    for (const auto& [key, value] : part.Properties)
+        if (key == name)
+            return value;
+    return {};
+}
+
+class PipingToolWindowPage final : public QWidget {
+public:
+    PipingToolWindowPage()
+    {
+        parts_ = Orvane::SampleHost::PartsCatalogue(kPartCount);
+        auto* outer = new QVBoxLayout(this);
+        outer->setSpacing(DpiHelper::ToDevice(4));
+        outer->addWidget(makeToolbar());
+
+        auto* split = new SplitContainer(this);
+        split->setObjectName(QStringLiteral("toolWindowSplit"));
+        split->SetOrientation(SplitContainer::Orientation::Vertical);
+        split->SetBorderStyle(SplitContainer::BorderStyle::FixedSingle);
+        split->SetSplitterDistance(DpiHelper::ToDevice(250));
+        split->SetFixedPanel(SplitContainer::FixedPanel::Panel1);
+        fillLeftPanel(split->Panel1());
+        fillRightPanel(split->Panel2());
+        outer->addWidget(split, 1);
+
+        status_ = new QLabel(QStringLiteral("Ready."), this);
+        outer->addWidget(status_);
+        showPage(0);
+    }
+
+    QSize sizeHint() const override { return DpiHelper::ToDevice(QSize(980, 640)); }
+
+    // Fills the piping material list from the parts on the list, with the
+    // attributes chosen above, and saves it; false with the status saying why.
+    bool ExportReport(const QString& file)
+    {
+        auto report = ExcelReportCtrl::OpenFile(
+            Orvane::SampleHost::TemplatesFolder() + QStringLiteral("PipingMaterialList.xlsx"), ExcelReportFormat::Xlsx);
+        if (!report) {
+            status_->setText(QStringLiteral("The piping material list template could not be opened."));
+            return false;
+        }
+        ExcelReportCtrl& r = *report;
+        r.SelectSheet(QStringLiteral("MaterialList"));
+        const int pages = (static_cast<int>(parts_.size()) + kRowsPerReportPage - 1) / kRowsPerReportPage;
+        for (int page = 0; page < pages; ++page) {
+            if (page > 0)
+                r.NextPage();
+            r.SetString(QStringLiteral("project"), QStringLiteral("Orvane Plant - ") + layerTree_->SelectedNodeName());
+            r.SetString(QStringLiteral("date"), QDate::currentDate().toString(Qt::ISODate));
+            r.SetValue(QStringLiteral("page"), page + 1);
+            for (int i = 0; i < kRowsPerReportPage; ++i) {
+                const int n = page * kRowsPerReportPage + i;
+                if (n >= parts_.size())
+                    break;
+                const auto& part = parts_[n];
+                r.SetValue(QStringLiteral("no"), 0, i, n + 1);
+                r.SetString(QStringLiteral("item"), 0, i, partProperty(part, QStringLiteral("品名")));
+                r.SetString(QStringLiteral("size"), 0, i, partProperty(part, QStringLiteral("呼び径")));
+                r.SetString(QStringLiteral("material"), 0, i, partProperty(part, QStringLiteral("材質")));
+                r.SetValue(QStringLiteral("qty"), 0, i, quantity(n));
+                r.SetString(QStringLiteral("unit"), 0, i, QStringLiteral("pcs"));
+            }
+            r.SetString(QStringLiteral("remarks"),
+                QStringLiteral("Colour %1, width %2, pattern %3, hatch %4, height %5 mm")
+                    .arg(color_->ColorNo())
+                    .arg(width_->WidthNo())
+                    .arg(pattern_->PatternNo())
+                    .arg(hatch_->HatchStyleIndex())
+                    .arg(height_->Value()));
+        }
+        r.CloseSheet();
+        const bool saved = r.Save(file);
+        status_->setText(saved ? QStringLiteral("Exported %1 parts to %2").arg(parts_.size()).arg(file)
+                               : QStringLiteral("Not exported: %1").arg(r.GetLastErrorMessage().trimmed()));
+        return saved;
+    }
+
+private:
+    static int quantity(int n) { return n % 4 + 1; }
+
+    QWidget* makeToolbar()
+    {
+        auto* strip = new QFrame(this);
+        strip->setFrameShape(QFrame::StyledPanel);
+        auto* row = new QHBoxLayout(strip);
+        row->setContentsMargins(
+            DpiHelper::ToDevice(4), DpiHelper::ToDevice(2), DpiHelper::ToDevice(4), DpiHelper::ToDevice(2));
+        row->setSpacing(DpiHelper::ToDevice(2));
+
+        auto* draw = new CommandSplitButton(strip);
+        draw->SetCommand(QStringLiteral("Draw.Pipe"));
+        draw->SetShowImage(true);
+        draw->SetChangeCommand(true);
+        for (const char* command : { "Draw.Pipe", "Draw.Valve", "Draw.Fitting" })
+            draw->Add(QLatin1String(command));
+        draw->setFixedSize(DpiHelper::ToDevice(QSize(96, 24)));
+        commandSplits_ << draw;
+        row->addWidget(draw);
+        for (const char* command : { "Edit.Copy", "Edit.Paste", "View.Grid", "View.Snap" }) {
+            auto* button = new CommandButton(strip);
+            button->SetCommand(QLatin1String(command));
+            button->SetShowImage(true);
+            button->setFixedSize(DpiHelper::ToDevice(QSize(command[0] == 'V' ? 64 : 72, 24)));
+            commandButtons_ << button;
+            row->addWidget(button);
+        }
+        row->addStretch(1);
+
+        // A dialog-style button: in the tab order and pressed with Space or Enter.
+        auto* exportButton = new FlatButton(strip);
+        exportButton->setObjectName(QStringLiteral("exportReport"));
+        exportButton->SetButtonText(QStringLiteral("Export report"));
+        exportButton->SetFlatStyle(false);
+        exportButton->SetShowImage(false);
+        exportButton->SetTextHorizontalAlignment(FlatButton::TextAlignment::Center);
+        exportButton->setFocusPolicy(Qt::StrongFocus);
+        exportButton->setFixedSize(DpiHelper::ToDevice(QSize(110, 24)));
+        QObject::connect(exportButton, &FlatButton::ButtonClick, this, [this] { onExport(); });
+        row->addWidget(exportButton);
+
+        // Toggles and runs show in the buttons as the host reports them.
+        QObject::connect(draw, &CommandSplitButton::ButtonClick, this, [this] { refresh(); });
+        for (CommandButton* button : std::as_const(commandButtons_))
+            QObject::connect(button, &FlatButton::ButtonClick, this, [this] { refresh(); });
+        refresh();
+        return strip;
+    }
+
+    void fillLeftPanel(QWidget* panel)
+    {
+        auto* column = new QVBoxLayout(panel);
+        column->addWidget(new QLabel(QStringLiteral("<b>Layers</b>"), panel));
+        layerTree_ = new LayerTreeView(panel);
+        QList<LayerTreeView::Item> items;
+        for (const Orvane::Tools::LayerInfo& layer : Orvane::SampleHost::Layers())
+            items.append({ layer.Name, layer.Color, layer.Order, {} });
+        layerTree_->SetNodes(items, QStringLiteral("Sample drawing"), false);
+        layerTree_->ExpandAll();
+        layerTree_->SetSelectedNodeName(QStringLiteral("\\Piping\\Hot water"));
+        QObject::connect(layerTree_, &PlatformTreeView::AfterSelect, this,
+            [this] { status_->setText(QStringLiteral("Layer %1").arg(layerTree_->SelectedNodeName())); });
+        column->addWidget(layerTree_, 1);
+
+        column->addWidget(new QLabel(QStringLiteral("<b>Attributes</b>"), panel));
+        color_ = new ColorComboBox(panel);
+        color_->SetTitle(QStringLiteral("Colour"));
+        color_->SetColors(&Orvane::SampleHost::Colors());
+        color_->SetLayerColorNo(5);
+        color_->SetColorNo(3);
+        width_ = new WidthComboBox(panel);
+        width_->SetTitle(QStringLiteral("Width"));
+        width_->SetWidths(&Orvane::SampleHost::Widths());
+        width_->SetWidthNo(4);
+        pattern_ = new PatternComboBox(panel);
+        pattern_->SetTitle(QStringLiteral("Pattern"));
+        pattern_->SetPatterns(&Orvane::SampleHost::Patterns());
+        pattern_->SetPatternNo(1);
+        hatch_ = new HatchStyleComboBox(panel);
+        hatch_->SetTitle(QStringLiteral("Hatch"));
+        hatch_->SetHatchStyles(&Orvane::SampleHost::HatchStyles());
+        hatch_->SetHatchStyleIndex(2);
+        height_ = new ValueBox(panel);
+        height_->SetTitle(QStringLiteral("Height"));
+        height_->SetValueType(ValueType::Double);
+        height_->SetSuffixTexts({ QStringLiteral("mm") });
+        height_->SetValue(QStringLiteral("2400"));
+        for (ValueBox* box : std::initializer_list<ValueBox*> { color_, width_, pattern_, hatch_, height_ }) {
+            box->SetTitleWidth(DpiHelper::ToDevice(56));
+            box->setFixedHeight(DpiHelper::ToDevice(21));
+            column->addWidget(box);
+        }
+    }
+
+    void fillRightPanel(QWidget* panel)
+    {
+        auto* column = new QVBoxLayout(panel);
+        auto* heading = new QHBoxLayout;
+        heading->addWidget(new QLabel(QStringLiteral("<b>Parts</b>"), panel));
+        heading->addStretch(1);
+        pages_ = new PaginationButtonsBar(panel);
+        pages_->setObjectName(QStringLiteral("partsPages"));
+        pages_->SetButtonCount((kPartCount + kPartsPerPage - 1) / kPartsPerPage);
+        pages_->SetSelectedButtonIndexWithoutFireEvent(0);
+        QObject::connect(
+            pages_, &PaginationButtonsBar::SelectChanged, this, [this](const SelectNumberButtonEventArgs& e) {
+                if (e.Selected)
+                    showPage(e.Index);
+            });
+        heading->addWidget(pages_);
+        column->addLayout(heading);
+        partsList_ = new PartsListView(panel);
+        partsList_->SetColumnCount(2);
+        QObject::connect(partsList_, &PartsListView::SelectedIndexChanged, this, [this] {
+            if (partsList_->SelectedIndex() >= 0)
+                status_->setText(QStringLiteral("Part %1").arg(partsList_->SelectedPartsID().FullID()));
+        });
+        column->addWidget(partsList_, 1);
+    }
+
+    void showPage(int page)
+    {
+        partsList_->Clear();
+        const int first = page * kPartsPerPage;
+        for (int i = first; i < first + kPartsPerPage && i < parts_.size(); ++i) {
+            const auto& p = parts_[i];
+            partsList_->Add(p.ID, p.BaseID, p.Properties, p.Image, p.HighlightNames, p.HighlightValues);
+        }
+        partsList_->SetSelectedIndex(0);
+    }
+
+    void refresh()
+    {
+        for (CommandButton* b : std::as_const(commandButtons_))
+            b->UpdateState();
+        for (CommandSplitButton* b : std::as_const(commandSplits_))
+            b->UpdateState();
+        const QStringList log = Orvane::SampleHost::CommandLog();
+        if (status_ && !log.isEmpty())
+            status_->setText(QStringLiteral("Command: ") + log.last());
+    }
+
+    void onExport()
+    {
+        // A test (or a host) may name the file; a person is asked.
+        QString file = property("exportFile").toString();
+        if (file.isEmpty()) {
+            QPointer<PipingToolWindowPage> self(this);
+            file = QFileDialog::getSaveFileName(this, QString(), QStringLiteral("PipingMaterialList.xlsx"),
+                QStringLiteral("Excel workbook (*.xlsx)"), nullptr, QFileDialog::DontUseNativeDialog);
+            if (!self || file.isEmpty())
+                return;
+            if (!file.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
+                file += QLatin1String(".xlsx");
+        }
+        ExportReport(file);
+    }
+
+    QList<Orvane::SampleHost::CataloguePart> parts_;
+    QList<CommandButton*> commandButtons_;
+    QList<CommandSplitButton*> commandSplits_;
+    LayerTreeView* layerTree_ = nullptr;
+    ColorComboBox* color_ = nullptr;
+    WidthComboBox* width_ = nullptr;
+    PatternComboBox* pattern_ = nullptr;
+    HatchStyleComboBox* hatch_ = nullptr;
+    ValueBox* height_ = nullptr;
+    PaginationButtonsBar* pages_ = nullptr;
+    PartsListView* partsList_ = nullptr;
+    QLabel* status_ = nullptr;
+};
+
+} // namespace
+
+ORVANE_GALLERY_PAGE(5, "Piping tool window", [] { return new PipingToolWindowPage; });

@@ -1,0 +1,68 @@
+// The Designer plugin loaded as Designer loads it: every catalogued control
+// listed, described and created.
+#include "support/OrvaneTest.h"
+
+#include "Forms/Controls/design/ControlCatalog.h"
+
+#include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
+#include <QtUiPlugin/QDesignerCustomWidgetInterface>
+
+#include <QDir>
+#include <QPluginLoader>
+#include <QSet>
+#include <QWidget>
+
+using namespace Orvane::Forms::Controls;
+using Orvane::Test::OrvaneTest;
+
+namespace {
+
+QString pluginFile()
+{
+    const QDir dir(QStringLiteral(ORVANE_PLUGIN_DIR));
+    const QStringList found = dir.entryList({ QStringLiteral("*OrvaneFormsDesigner*") }, QDir::Files);
+    return found.isEmpty() ? QString() : dir.filePath(found.first());
+}
+
+} // namespace
+
+TEST_F(OrvaneTest, DesignerPluginListsAndCreatesEveryControl)
+{
+    const QString file = pluginFile();
+    ASSERT_FALSE(file.isEmpty()) << "no plugin in " ORVANE_PLUGIN_DIR;
+    QPluginLoader loader(file);
+    QObject* instance = loader.instance();
+    ASSERT_TRUE(instance) << loader.errorString().toStdString();
+    EXPECT_EQ(loader.metaData().value("IID").toString(),
+        QStringLiteral("org.qt-project.Qt.QDesignerCustomWidgetCollectionInterface"));
+    auto* collection = qobject_cast<QDesignerCustomWidgetCollectionInterface*>(instance);
+    ASSERT_TRUE(collection);
+
+    QSet<QString> listed;
+    QWidget form;
+    for (QDesignerCustomWidgetInterface* entry : collection->customWidgets()) {
+        SCOPED_TRACE(entry->name().toStdString());
+        listed.insert(entry->name());
+        const ControlInfo* info = ControlCatalog::Find(entry->name());
+        ASSERT_TRUE(info);
+        EXPECT_EQ(entry->group(), QStringLiteral("Orvane Forms"));
+        EXPECT_FALSE(entry->icon().isNull());
+        EXPECT_FALSE(entry->toolTip().isEmpty());
+        EXPECT_EQ(entry->includeFile(), info->header);
+        EXPECT_EQ(entry->isContainer(), info->container);
+        const QString xml = entry->domXml();
+        EXPECT_TRUE(xml.contains(QStringLiteral("class=\"%1\"").arg(entry->name())));
+        EXPECT_TRUE(xml.contains(QStringLiteral("<width>%1</width>").arg(info->defaultSize.width())));
+        QWidget* widget = entry->createWidget(&form);
+        ASSERT_TRUE(widget);
+        EXPECT_EQ(QString::fromLatin1(widget->metaObject()->className()), entry->name());
+        widget->resize(info->defaultSize);
+        widget->show(); // shown and painted once, as on a form
+        Orvane::Test::RenderWidget(*widget);
+        delete widget;
+    }
+    QSet<QString> catalogued;
+    for (const ControlInfo& info : ControlCatalog::Controls())
+        catalogued.insert(info.ClassName());
+    EXPECT_EQ(listed, catalogued);
+}

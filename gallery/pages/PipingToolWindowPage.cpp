@@ -62,7 +62,8 @@ public:
         split->setObjectName(QStringLiteral("toolWindowSplit"));
         split->SetOrientation(SplitContainer::Orientation::Vertical);
         split->SetBorderStyle(SplitContainer::BorderStyle::FixedSingle);
-        split->SetSplitterDistance(DpiHelper::ToDevice(250));
+        split->resize(DpiHelper::ToDevice(QSize(960, 560))); // the distance is kept within the width
+        split->SetSplitterDistance(DpiHelper::ToDevice(260));
         split->SetFixedPanel(SplitContainer::FixedPanel::Panel1);
         fillLeftPanel(split->Panel1());
         fillRightPanel(split->Panel2());
@@ -235,7 +236,7 @@ private:
         heading->addWidget(pages_);
         column->addLayout(heading);
         partsList_ = new PartsListView(panel);
-        partsList_->SetColumnCount(2);
+        partsList_->SetColumnCount(3);
         QObject::connect(partsList_, &PartsListView::SelectedIndexChanged, this, [this] {
             if (partsList_->SelectedIndex() >= 0)
                 status_->setText(QStringLiteral("Part %1").arg(partsList_->SelectedPartsID().FullID()));
@@ -297,4 +298,4 @@ private:
 
 } // namespace
 
-ORVANE_GALLERY_PAGE(5, "Piping tool window", [] { return new PipingToolWindowPage; });
+ORVANE_GALLERY_PAGE(1, "Piping tool window", [] { return new PipingToolWindowPage; });

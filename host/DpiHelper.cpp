@@ -48,6 +48,7 @@ void DpiHelper::SetScale(double factor)
 }
 
 int DpiHelper::DeviceDpi() { return static_cast<int>(std::round(96.0 * scaleFactor())); }
+int DpiHelper::LogicalDpi() { return 96; }
 
 void DpiHelper::SetupDefaultFont(QWidget* form)
 {

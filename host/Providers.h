@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QColor>
+#include <QCursor>
 #include <QList>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <QMap>
 
 #include <memory>
+#include <optional>
 
 #include "host/Commands.h"
 #include "host/Services.h"
@@ -92,6 +95,20 @@ public:
     virtual void DebugMessage(const QString& category, const QString& text) = 0;
 };
 
+// The sizes of the host's help pages (HelpIcon::Size).
+class IHelpPages {
+public:
+    virtual ~IHelpPages() = default;
+    virtual QSize Size(const QString& pageName) const = 0;
+};
+
+// The host's named mouse cursors (Cursors::Item).
+class ICursors {
+public:
+    virtual ~ICursors() = default;
+    virtual std::optional<QCursor> Item(const QString& key) const = 0;
+};
+
 struct Providers {
     std::shared_ptr<ImageStore> smallImages;
     std::shared_ptr<ImageStore> largeImages;
@@ -108,6 +125,8 @@ struct Providers {
     std::shared_ptr<Tools::ValueLists> valueLists;
     std::shared_ptr<Tools::RGBColorNames> rgbColorNames;
     std::shared_ptr<Tools::CommandInfos> commandInfos;
+    std::shared_ptr<IHelpPages> helpPages;
+    std::shared_ptr<ICursors> cursors;
     // Value lists per language (key: the value of a SpotPartsTreeLanguage).
     QMap<int, std::shared_ptr<Tools::ValueLists>> languageValueLists;
 };

@@ -274,6 +274,19 @@ QString Directories::Temp()
     return withSeparator(dir);
 }
 
+// --- HelpIcon, Cursors ---
+QSize HelpIcon::Size(const QString& pageName)
+{
+    return providers().helpPages ? providers().helpPages->Size(pageName) : QSize();
+}
+
+bool Cursors::Exists() { return providers().cursors != nullptr; }
+
+std::optional<QCursor> Cursors::Item(const QString& key)
+{
+    return providers().cursors ? providers().cursors->Item(key) : std::nullopt;
+}
+
 // --- Debug ---
 bool Debug::IsDebugMode() { return providers().environment && providers().environment->IsDebugMode(); }
 bool Debug::IsOn(const QString& switchName)

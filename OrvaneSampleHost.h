@@ -64,6 +64,8 @@ std::shared_ptr<Orvane::Tools::SpotPartsTree> SpotPartsCatalogue();
 std::shared_ptr<Orvane::Tools::ElectricBoardManagementInfo> BoardManagementInfo();
 // The folder with the sample report templates.
 QString TemplatesFolder();
+// The folder with the sample help pages (the host's help folder).
+QString HelpFolder();
 
 } // namespace Orvane::SampleHost
 

@@ -150,7 +150,7 @@ QPixmap FlatComboBox::GetButtonImage() const
 
 QWidget* FlatComboBox::DropDownWindow() const
 {
-    return dropDown;
+    return dropDown && dropDown->isVisible() ? dropDown.data() : nullptr;
 }
 
 QRect FlatComboBox::ScreenBounds() const
@@ -164,6 +164,7 @@ void FlatComboBox::OnButtonClick()
     FlatButton::OnButtonClick();
     if (!self)
         return;
+    dropDown = nullptr;
     switch (dropDownStyle) {
     case DropDownStyleFlags::ListBox:
         OpenListBox();

@@ -110,7 +110,7 @@ public:
     // The chosen entry's icon (NoSelectedImageKey's with nothing chosen).
     QPixmap GetButtonImage() const override;
 
-    // The drop-down open now (list or grid form, or the menu), if any.
+    // The drop-down shown now (list or grid form, or the menu), if any.
     QWidget* DropDownWindow() const;
 
 signals:

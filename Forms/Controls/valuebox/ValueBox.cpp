@@ -1210,7 +1210,9 @@ void ValueBox::OnMeasureItem(MeasureItemEventArgs& e)
         e.SetItemWidth(textWidthBatch->Add(e.Index(), rowText(e.Index())));
         return;
     }
-    e.SetItemWidth(measureItem(e.Index(), rowText(e.Index()), font()).width());
+    // While the list drop-down measures, in the list's font.
+    e.SetItemWidth(
+        measureItem(e.Index(), rowText(e.Index()), textWidthBatch ? textWidthBatch->Font() : font()).width());
 }
 
 void ValueBox::OnDrawItem(DrawItemEventArgs& e)

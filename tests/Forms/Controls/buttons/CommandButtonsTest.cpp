@@ -482,6 +482,10 @@ TEST_F(CommandButtonsTest, SplitButtonDropsUp)
     EXPECT_EQ(Platform::Bottom(form->geometry()), b->mapToGlobal(QPoint(0, 0)).y());
     // At least as wide as the button.
     EXPECT_GE(form->width(), b->width());
+    // A press on the opener while its form is open only closes the form.
+    Fixture::Click(b, DropPoint(b));
+    Fixture::ProcessEvents();
+    EXPECT_EQ(b->CurrentList(), nullptr);
 
     b->SetDropDownStyle(CommandSplitButton::DropDownStyleFlags::Menu);
     Fixture::Click(b, DropPoint(b));

@@ -116,6 +116,7 @@
 #include "Forms/Controls/buttons/Label.h"
 #include "Forms/Controls/buttons/MiniTitle.h"
 #include "Forms/Controls/buttons/RadioButton.h"
+#include "Forms/Controls/buttons/RGBColorButton.h"
 #include "Forms/Controls/buttons/ScrollLabel.h"
 #include "Forms/Controls/buttons/TitleLabel.h"
 #include "Forms/Controls/valuebox/CalculateDialog.h"

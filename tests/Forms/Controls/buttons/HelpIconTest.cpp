@@ -117,8 +117,16 @@ TEST_F(HelpIconTest, PressOpensAFreshPopUpUnderTheIconEveryTime)
     EXPECT_EQ(first->geometry().topLeft(), under);
     EXPECT_TRUE(first->Browser()->toPlainText().contains(QStringLiteral("Wrap within the frame")));
 
+    // A press on the icon while its pop-up is open closes it; the next press
+    // opens a fresh one.
+    first->setProperty("first", true);
     Fixture::SendMouse(icon, QEvent::MouseButtonPress, QPoint(8, 8), Qt::LeftButton, Qt::LeftButton);
-    EXPECT_NE(icon->OpenedHelp(), first.data()) << "a fresh pop-up";
+    Fixture::SendMouse(icon, QEvent::MouseButtonRelease, QPoint(8, 8), Qt::LeftButton, Qt::NoButton);
+    EXPECT_TRUE(first.isNull() || first->IsClosed());
+    Fixture::SendMouse(icon, QEvent::MouseButtonPress, QPoint(8, 8), Qt::LeftButton, Qt::LeftButton);
+    ASSERT_NE(icon->OpenedHelp(), nullptr);
+    EXPECT_FALSE(icon->OpenedHelp()->property("first").toBool()) << "a fresh pop-up";
+    EXPECT_FALSE(icon->OpenedHelp()->IsClosed());
 
     // Escape closes it and it unregisters.
     QPointer<DropDownFormHelp> second = icon->OpenedHelp();

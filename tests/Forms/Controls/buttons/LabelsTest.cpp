@@ -12,6 +12,8 @@
 #include "Forms/Controls/buttons/Label.h"
 #include "Forms/Controls/buttons/MiniTitle.h"
 #include "Forms/Controls/buttons/RadioButton.h"
+#include "Forms/Controls/buttons/RGBColorButton.h"
+#include "Forms/Controls/dropdown/DropDownForm.h"
 #include "Forms/Controls/buttons/ScrollLabel.h"
 #include "Forms/Controls/buttons/TitleLabel.h"
 #include "OrvaneSampleHost.h"
@@ -27,6 +29,8 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -517,6 +521,126 @@ TEST_F(LabelsTest, HugeTextsDrawQuicklyWithoutCrashing)
     EXPECT_EQ(caret->TextBounds().x() + caret->TextBounds().width(), 120);
     EXPECT_LT(timer.elapsed(), 5000);
     qDeleteAll(labels);
+}
+
+// ---------------------------------------------------------------- colour button
+
+TEST_F(LabelsTest, ColorButtonRaisesOnlyForARealChange)
+{
+    RGBColorButton b;
+    EXPECT_EQ(b.size(), QSize(40, 22));
+    EXPECT_EQ(b.ZeroColorText(), QStringLiteral("色なし"));
+    EXPECT_TRUE(b.EnabledZeroColor());
+    EXPECT_STREQ(CategoryOf(b, "SelectedColor"), "RGBColorButton");
+    int changes = 0;
+    QObject::connect(&b, &RGBColorButton::SelectedColorChanged, [&] { ++changes; });
+
+    b.SetSelectedColor(0);
+    EXPECT_EQ(changes, 0) << "the same colour raises nothing";
+    b.SetSelectedColor(0xFF336699u);
+    EXPECT_EQ(changes, 1);
+    b.SetSelectedEmpty(true);
+    b.SetSelectedEmpty(true);
+    EXPECT_EQ(changes, 2);
+    b.SetSelectedColor(0xFF336699u);
+    EXPECT_EQ(changes, 3) << "the same colour while empty clears the emptiness";
+    EXPECT_FALSE(b.SelectedEmpty());
+}
+
+TEST_F(LabelsTest, ColorButtonSwatchShowsTheColourNoColourOrNothing)
+{
+    RGBColorButton b;
+    const QRect swatch = RGBColorButton::SwatchBounds(b.rect());
+    EXPECT_EQ(swatch, QRect(2, 2, 36, 18));
+    const QColor control = Platform::SystemColors::Control();
+
+    b.SetSelectedColor(0xFF336699u);
+    QImage image = Fixture::RenderWidget(b);
+    EXPECT_EQ(Fixture::ColorBounds(image, QColor(0x33, 0x66, 0x99)), swatch);
+    EXPECT_TRUE(Fixture::IsColor(image, 1, 1, control)) << "the inner frame";
+
+    b.SetSelectedColor(0);
+    image = Fixture::RenderWidget(b);
+    // White, struck through from the bottom-left to the top-right corner.
+    EXPECT_TRUE(Fixture::IsColor(image, swatch.x(), swatch.y() + swatch.height() - 1, Qt::red));
+    EXPECT_TRUE(Fixture::IsColor(image, swatch.x() + swatch.width() - 1, swatch.y(), Qt::red));
+    EXPECT_TRUE(Fixture::IsColor(image, swatch.x(), swatch.y(), Qt::white));
+
+    b.SetSelectedEmpty(true);
+    image = Fixture::RenderWidget(b);
+    EXPECT_TRUE(Fixture::IsColor(image, swatch.center().x(), swatch.center().y(), control));
+    b.setEnabled(false);
+    EXPECT_TRUE(Fixture::IsColor(Fixture::RenderWidget(b), 0, 0, control)) << "a flat border when disabled";
+}
+
+TEST_F(LabelsTest, ColorButtonOpensThePaletteWithItsSettingsAndTakesTheChoice)
+{
+    QList<RGBColorButton::PaletteRequest> requests;
+    std::function<void(std::uint32_t)> choose;
+    RGBColorButton::SetPaletteOpener(
+        [&](RGBColorButton&, const RGBColorButton::PaletteRequest& r, std::function<void(std::uint32_t)> chosen) {
+            requests << r;
+            choose = std::move(chosen);
+            return nullptr;
+        });
+    QWidget window;
+    window.setGeometry(100, 100, 200, 100);
+    auto* b = new RGBColorButton(&window);
+    b->move(10, 20);
+    window.show();
+    b->SetRecentKey(QStringLiteral("CGColor"));
+    b->SetZeroColor(0xFF00FF00u);
+    b->SetZeroColorText(QStringLiteral("By layer"));
+    b->SetSelectedColor(0xFF112233u);
+
+    Fixture::SendMouse(b, QEvent::MouseButtonPress, QPoint(5, 5), Qt::RightButton, Qt::RightButton);
+    EXPECT_TRUE(requests.isEmpty()) << "only the left button opens it";
+    Press(b, QPoint(5, 5));
+    ASSERT_EQ(requests.size(), 1);
+    const RGBColorButton::PaletteRequest& r = requests.first();
+    EXPECT_EQ(r.recentKey, QStringLiteral("CGColor"));
+    EXPECT_TRUE(r.hasSelectedColor);
+    EXPECT_EQ(r.selectedColor, 0xFF112233u);
+    EXPECT_EQ(r.zeroColor, 0xFF00FF00u);
+    EXPECT_EQ(r.zeroColorText, QStringLiteral("By layer"));
+    EXPECT_TRUE(r.enabledZeroColor);
+    EXPECT_TRUE(r.showNonZeroColor);
+    EXPECT_EQ(r.screenBounds, QRect(b->mapToGlobal(QPoint(0, 0)), b->size()));
+
+    int changes = 0;
+    QObject::connect(b, &RGBColorButton::SelectedColorChanged, [&] { ++changes; });
+    choose(0xFF445566u);
+    EXPECT_EQ(b->SelectedColor(), 0xFF445566u);
+    EXPECT_EQ(changes, 1);
+
+    b->SetSelectedEmpty(true);
+    Press(b, QPoint(5, 5));
+    EXPECT_FALSE(requests.last().hasSelectedColor) << "no colour is passed while empty";
+    // A choice arriving after the button is gone changes nothing.
+    delete b;
+    choose(0xFF000001u);
+    RGBColorButton::SetPaletteOpener({});
+}
+
+TEST_F(LabelsTest, ColorButtonOpensTheLibraryPalette)
+{
+    if (!RGBColorButton::HasPalette())
+        GTEST_SKIP() << "the library has no true-colour palette drop-down";
+    QWidget window;
+    auto* b = new RGBColorButton(&window);
+    window.show();
+    b->SetSelectedColor(0xFF0000FFu);
+    Press(b, QPoint(5, 5));
+    auto* form = qobject_cast<DropDownForm*>(b->OpenedPalette());
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(Application::FormManager::IsRegistered(form));
+    // Enter reports the colour the button passed in; nothing changes.
+    int changes = 0;
+    QObject::connect(b, &RGBColorButton::SelectedColorChanged, [&] { ++changes; });
+    QTest::keyClick(form, Qt::Key_Return);
+    EXPECT_TRUE(form->IsClosed());
+    EXPECT_EQ(b->SelectedColor(), 0xFF0000FFu);
+    EXPECT_EQ(changes, 0);
 }
 
 // ---------------------------------------------------------------- focus-less boxes

@@ -12,9 +12,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,13 +35,14 @@ void Settle()
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-const char* const kKeys[] = { "7", "8", "9", "/", "C", "4", "5", "6", "*", "BS", "1", "2", "3", "-", "(", "0", ".",
-    "=", "+", ")" };
+const char* const kKeys[]
+    = { "7", "8", "9", "/", "C", "4", "5", "6", "*", "BS", "1", "2", "3", "-", "(", "0", ".", "=", "+", ")" };
 
 // The stock dialog as a Qt programmer writes it: a line edit, a label and
 // the keypad, either placed at fixed positions (as the calculator is) or
-// by layouts.
-QDialog* StockDialog(QWidget* owner, bool layouts)
+// by layouts. `full` adds what the calculator has besides: eleven more
+// buttons and a group box with a check box.
+QDialog* StockDialog(QWidget* owner, bool layouts, bool full = false)
 {
     auto* dialog = new QDialog(owner, Qt::Tool | Qt::FramelessWindowHint);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -64,6 +67,16 @@ QDialog* StockDialog(QWidget* owner, bool layouts)
         answer->setGeometry(181, 14, 117, 22);
         for (int i = 0; i < keys.size(); ++i)
             keys[i]->setGeometry(124 + 35 * (i % 5), 39 + 29 * (i / 5), 34, 28);
+    }
+    if (full) {
+        auto* group = new QGroupBox(QStringLiteral("加算・減算"), dialog);
+        group->setGeometry(4, 52, 116, 130);
+        for (int i = 0; i < 8; ++i)
+            (new QPushButton(QStringLiteral("+%1").arg(i), group))
+                ->setGeometry(3 + 55 * (i % 2), 15 + 22 * (i / 2), 55, 22);
+        (new QCheckBox(QStringLiteral("値を丸める"), group))->setGeometry(3, 103, 110, 22);
+        for (int i = 0; i < 3; ++i)
+            (new QPushButton(QStringLiteral("コピー"), dialog))->setGeometry(124 + 60 * i, 154, 56, 28);
     }
     bool error = false;
     const double value = Orvane::Math::StringConvert::Calculate(edit->text(), error);
@@ -93,8 +106,7 @@ static void BM_CalculatorOpen(benchmark::State& state)
 {
     BoxFixture f;
     for (auto _ : state) {
-        QContextMenuEvent click(
-            QContextMenuEvent::Mouse, QPoint(5, 5), f.box->Editor()->mapToGlobal(QPoint(5, 5)));
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), f.box->Editor()->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(f.box->Editor(), &click);
         auto* dialog = f.box->findChild<CalculateDialog*>();
         if (!dialog) {
@@ -113,10 +125,11 @@ BENCHMARK(BM_CalculatorOpen)->Unit(benchmark::kMillisecond);
 
 static void BM_QDialogKeypadOpen(benchmark::State& state)
 {
-    const bool layouts = state.range(0) != 0;
+    const bool layouts = state.range(0) == 1;
+    const bool full = state.range(0) == 2;
     BoxFixture f;
     for (auto _ : state) {
-        QDialog* dialog = StockDialog(f.box, layouts);
+        QDialog* dialog = StockDialog(f.box, layouts, full);
         dialog->move(f.box->mapToGlobal(QPoint(0, f.box->height())));
         dialog->show();
         benchmark::DoNotOptimize(dialog->grab());
@@ -125,9 +138,11 @@ static void BM_QDialogKeypadOpen(benchmark::State& state)
         Settle();
         state.ResumeTiming();
     }
-    Orvane::Bench::Anchor(state, QStringLiteral("calculator open"),
-        layouts ? QStringLiteral("QDialog, QLineEdit + QLabel + 4 x 5 QPushButton in layouts")
-                : QStringLiteral("QDialog, QLineEdit + QLabel + 4 x 5 QPushButton at fixed positions"),
-        layouts);
+    const QString configuration = full
+        ? QStringLiteral("QDialog with as many widgets as the calculator: QLineEdit + QLabel + 31 QPushButton + "
+                         "QGroupBox + QCheckBox at fixed positions")
+        : layouts ? QStringLiteral("QDialog, QLineEdit + QLabel + 4 x 5 QPushButton in layouts")
+                  : QStringLiteral("QDialog, QLineEdit + QLabel + 4 x 5 QPushButton at fixed positions");
+    Orvane::Bench::Anchor(state, QStringLiteral("calculator open"), configuration, layouts || full);
 }
-BENCHMARK(BM_QDialogKeypadOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QDialogKeypadOpen)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);

@@ -7,13 +7,16 @@
 #include "host/DpiHelper.h"
 #include "host/MathFunctions.h"
 #include "host/SettingsProvider.h"
-#include "platform/Format.h"
 #include "platform/SystemInformation.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
+#include <QPainter>
 #include <QPointer>
+#include <QStyleOptionGroupBox>
+#include <qdrawutil.h>
 
 #include <cmath>
 
@@ -28,9 +31,10 @@ namespace {
 constexpr int kClientWidth = 301;
 constexpr int kClientHeight = 187;
 
+// The general format, up to 15 significant digits; no "-0".
 QString numberText(double value)
 {
-    return Platform::FormatNumber(value, QStringLiteral("G"));
+    return QLocale::c().toString(value == 0.0 ? 0.0 : value, 'g', 15);
 }
 
 // A font of the widget's family at a point size given for 96 DPI.
@@ -96,6 +100,28 @@ constexpr StepButton kSteps[] = {
     { "buttonMinus1", 58, 81, "-1", -1 },
 };
 
+// The frame of the step buttons: an etched line with the title over it, as
+// the classic group box. (The themed group box decodes and scales its frame
+// picture at every paint, the larger part of the dialog's first paint.)
+class StepGroupBox final : public QGroupBox {
+public:
+    StepGroupBox(const QString& title, QWidget* parent) : QGroupBox(title, parent) { }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        const QRect frame = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this);
+        const QRect label = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+        QPainter painter(this);
+        qDrawShadeRect(&painter, frame, palette(), true, 1, 0);
+        painter.fillRect(label.adjusted(-2, 0, 2, 0), palette().color(backgroundRole()));
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, title());
+    }
+};
+
 } // namespace
 
 const QString CalculateDialog::SettingKey = QStringLiteral("CalculateDialog_Load.checkBoxRound");
@@ -156,7 +182,7 @@ CalculateDialog::CalculateDialog(QWidget* owner) : DropDownForm(owner)
         }
     }
 
-    groupBox1 = new QGroupBox(QStringLiteral("加算・減算"), this);
+    groupBox1 = new StepGroupBox(QStringLiteral("加算・減算"), this);
     groupBox1->setObjectName(QStringLiteral("groupBox1"));
     groupBox1->setGeometry(at(4, 52, 116, 130));
     for (const StepButton& s : kSteps) {
@@ -176,7 +202,7 @@ CalculateDialog::CalculateDialog(QWidget* owner) : DropDownForm(owner)
     setTabOrder(valueBox, checkBoxRound);
     connect(valueBox, &ValueBox::ValueChanged, this, &CalculateDialog::Evaluate);
 
-    DpiHelper::SetupDefaultFont(this);
+    // The host font came with the form (the children took it from there).
     labelAns->setFont(sizedFont(*labelAns, 10, true));
     valueBox->setFont(sizedFont(*valueBox, 12, false));
 }

@@ -58,8 +58,9 @@ signals:
 
 protected:
     // Draws the whole button over `bounds`.
-    virtual void PaintButton(QPainter& painter, const QRect& bounds, const QColor& foreColor,
-        const QColor& backColor, ButtonState state) = 0;
+    virtual void PaintButton(
+        QPainter& painter, const QRect& bounds, const QColor& foreColor, const QColor& backColor, ButtonState state)
+        = 0;
 
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

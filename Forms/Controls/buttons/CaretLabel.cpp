@@ -75,7 +75,8 @@ QRect CaretLabel::TextBounds() const
 {
     const QRect c = rect();
     const QString shown = ShownText();
-    const int textWidth = Platform::TextRenderer::MeasureText(shown, font(), QSize(INT_MAX, INT_MAX), kTextFlags).width();
+    const int textWidth
+        = Platform::TextRenderer::MeasureText(shown, font(), QSize(INT_MAX, INT_MAX), kTextFlags).width();
     QRect r(c.x(), c.y(), textWidth, c.height());
     if (textWidth > c.width())
         r.moveLeft(c.x() + c.width() - textWidth);

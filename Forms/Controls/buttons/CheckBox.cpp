@@ -4,9 +4,13 @@
 
 namespace Orvane::Forms::Controls {
 
-CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent), focusable(focusPolicy()) { }
+CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent), focusable(focusPolicy())
+{
+}
 
-CheckBox::CheckBox(const QString& text, QWidget* parent) : QCheckBox(text, parent), focusable(focusPolicy()) { }
+CheckBox::CheckBox(const QString& text, QWidget* parent) : QCheckBox(text, parent), focusable(focusPolicy())
+{
+}
 
 CheckBox::~CheckBox() = default;
 

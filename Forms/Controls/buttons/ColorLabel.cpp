@@ -42,7 +42,8 @@ void ColorLabel::paintEvent(QPaintEvent*)
     const QColor back = LabelDetail::BackColor(*this);
     ControlPaint::FillRectangle(painter, c, back);
     if (colors)
-        ControlPaint::DrawColorItem(painter, colors, colorNo, layerColorNo, font(), c, LabelDetail::ForeColor(*this), back);
+        ControlPaint::DrawColorItem(
+            painter, colors, colorNo, layerColorNo, font(), c, LabelDetail::ForeColor(*this), back);
     drawFrame(&painter);
 }
 

@@ -2,7 +2,9 @@
 
 namespace Orvane::Forms::Controls {
 
-DockingHideButton::DockingHideButton(QWidget* parent) : CaptionIconButton(parent) { }
+DockingHideButton::DockingHideButton(QWidget* parent) : CaptionIconButton(parent)
+{
+}
 
 DockingHideButton::~DockingHideButton() = default;
 

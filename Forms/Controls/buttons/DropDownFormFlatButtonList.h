@@ -43,8 +43,8 @@ public:
     void SetItems(const QList<Item>& items, bool showText, int selected);
     // Large icon buttons filled left to right, breakCount to a row (0 or
     // less: the smallest square grid that holds them all).
-    void SetItems(const QStringList& items, const QStringList& itemImageKeys, bool showText, int breakCount,
-        int selected);
+    void SetItems(
+        const QStringList& items, const QStringList& itemImageKeys, bool showText, int breakCount, int selected);
     // One column of text buttons; Separator entries become lines (they keep
     // their index). Without image keys the buttons show no image.
     void SetItemsListStyle(const QStringList& items, const QStringList* itemImageKeys, int selected);

@@ -87,7 +87,7 @@ void FlatComboBox::AddButtonItem(int row, int column, const QString& text, const
 {
     if (!buttonItems)
         buttonItems.emplace();
-    buttonItems->append(Item{ row, column, text, imageKey });
+    buttonItems->append(Item { row, column, text, imageKey });
 }
 
 void FlatComboBox::ClearButtonItem()

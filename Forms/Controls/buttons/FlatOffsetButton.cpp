@@ -2,7 +2,9 @@
 
 namespace Orvane::Forms::Controls {
 
-FlatOffsetButton::FlatOffsetButton(QWidget* parent) : CaptionIconButton(parent) { }
+FlatOffsetButton::FlatOffsetButton(QWidget* parent) : CaptionIconButton(parent)
+{
+}
 
 FlatOffsetButton::~FlatOffsetButton() = default;
 

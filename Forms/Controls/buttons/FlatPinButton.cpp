@@ -2,7 +2,9 @@
 
 namespace Orvane::Forms::Controls {
 
-FlatPinButton::FlatPinButton(QWidget* parent) : CaptionIconButton(parent) { }
+FlatPinButton::FlatPinButton(QWidget* parent) : CaptionIconButton(parent)
+{
+}
 
 FlatPinButton::~FlatPinButton() = default;
 

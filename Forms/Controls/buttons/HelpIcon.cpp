@@ -59,8 +59,8 @@ DropDownFormHelp* HelpIcon::OpenHelp()
     form->SetPageName(pageName);
     form->SetEnabledBrowser(enabledBrowser);
     QWidget* parent = parentWidget();
-    const QRect screen = parent ? QRect(parent->mapToGlobal(geometry().topLeft()), size())
-                                : QRect(mapToGlobal(QPoint(0, 0)), size());
+    const QRect screen
+        = parent ? QRect(parent->mapToGlobal(geometry().topLeft()), size()) : QRect(mapToGlobal(QPoint(0, 0)), size());
     form->setGeometry(ControlPaint::GetDropDownBounds(screen, form->size()));
     opened = form;
     form->Show(this);

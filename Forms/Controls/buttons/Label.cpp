@@ -31,9 +31,13 @@ TextFormatFlags pathFlags(Qt::Alignment alignment, bool useMnemonic)
 
 } // namespace
 
-Label::Label(QWidget* parent) : QLabel(parent) { }
+Label::Label(QWidget* parent) : QLabel(parent)
+{
+}
 
-Label::Label(const QString& text, QWidget* parent) : QLabel(text, parent) { }
+Label::Label(const QString& text, QWidget* parent) : QLabel(text, parent)
+{
+}
 
 Label::~Label() = default;
 

@@ -32,8 +32,8 @@ RGBColorButton::PaletteOpener& installedOpener()
     return opener;
 }
 
-QWidget* openLibraryPalette(
-    [[maybe_unused]] RGBColorButton& button, [[maybe_unused]] const RGBColorButton::PaletteRequest& request,
+QWidget* openLibraryPalette([[maybe_unused]] RGBColorButton& button,
+    [[maybe_unused]] const RGBColorButton::PaletteRequest& request,
     [[maybe_unused]] std::function<void(std::uint32_t)> chosen)
 {
 #if ORVANE_HAS_RGB_PALETTE
@@ -124,8 +124,8 @@ void RGBColorButton::OpenPalette()
         if (self)
             self->SetSelectedColor(color);
     };
-    QWidget* opened = installedOpener() ? installedOpener()(*this, request, chosen)
-                                        : openLibraryPalette(*this, request, chosen);
+    QWidget* opened
+        = installedOpener() ? installedOpener()(*this, request, chosen) : openLibraryPalette(*this, request, chosen);
     if (!self)
         return;
     palette = opened;

@@ -4,9 +4,13 @@
 
 namespace Orvane::Forms::Controls {
 
-RadioButton::RadioButton(QWidget* parent) : QRadioButton(parent), focusable(focusPolicy()) { }
+RadioButton::RadioButton(QWidget* parent) : QRadioButton(parent), focusable(focusPolicy())
+{
+}
 
-RadioButton::RadioButton(const QString& text, QWidget* parent) : QRadioButton(text, parent), focusable(focusPolicy()) { }
+RadioButton::RadioButton(const QString& text, QWidget* parent) : QRadioButton(text, parent), focusable(focusPolicy())
+{
+}
 
 RadioButton::~RadioButton() = default;
 

@@ -54,8 +54,8 @@ void TitleLabel::paintEvent(QPaintEvent*)
     gradient.setColorAt(0, PlatformPaint::Light(back));
     gradient.setColorAt(1, PlatformPaint::Dark(back));
     painter.fillRect(c, gradient);
-    ControlPaint::DrawTextItem(painter, LabelDetail::HeadForWidth(text(), width()), TitleFont(),
-        TextBounds(), LabelDetail::ForeColor(*this));
+    ControlPaint::DrawTextItem(
+        painter, LabelDetail::HeadForWidth(text(), width()), TitleFont(), TextBounds(), LabelDetail::ForeColor(*this));
 }
 
 } // namespace Orvane::Forms::Controls

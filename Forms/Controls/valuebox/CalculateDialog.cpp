@@ -187,8 +187,7 @@ CalculateDialog::CalculateDialog(QWidget* owner) : DropDownForm(owner)
     groupBox1->setGeometry(at(4, 52, 116, 130));
     for (const StepButton& s : kSteps) {
         FlatButton* b = AddButton(groupBox1, QLatin1String(s.name),
-            QRect(DpiHelper::ToDevice(QPoint(s.x, s.y)), DpiHelper::ToDevice(QSize(55, 22))),
-            QLatin1String(s.caption));
+            QRect(DpiHelper::ToDevice(QPoint(s.x, s.y)), DpiHelper::ToDevice(QSize(55, 22))), QLatin1String(s.caption));
         const int step = s.step;
         connect(b, &FlatButton::ButtonClick, this, [this, step] { Step(step); });
     }
@@ -209,7 +208,8 @@ CalculateDialog::CalculateDialog(QWidget* owner) : DropDownForm(owner)
 
 CalculateDialog::~CalculateDialog() = default;
 
-FlatButton* CalculateDialog::AddButton(QWidget* parent, const QString& name, const QRect& bounds, const QString& caption)
+FlatButton* CalculateDialog::AddButton(
+    QWidget* parent, const QString& name, const QRect& bounds, const QString& caption)
 {
     auto* b = new FlatButton(parent);
     b->setObjectName(name);

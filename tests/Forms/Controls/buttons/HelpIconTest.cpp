@@ -81,7 +81,8 @@ TEST_F(HelpIconTest, FormGrowsToThePageSizeAndZoomsByTheScreenDensity)
         form.SetPageName(c.page);
         EXPECT_GE(form.width(), c.atLeast.width());
         EXPECT_GE(form.height(), c.atLeast.height());
-        EXPECT_EQ(form.size(), designed.expandedTo(Application::DpiHelper::ToDevice(Application::HelpIcon::Size(c.page))));
+        EXPECT_EQ(
+            form.size(), designed.expandedTo(Application::DpiHelper::ToDevice(Application::HelpIcon::Size(c.page))));
         EXPECT_EQ(form.Zoom(), c.zoom);
         // The page's text grows from the application font by the zoom.
         const QFont base = QApplication::font();
@@ -227,11 +228,13 @@ TEST_F(HelpIconTest, PagesReadNothingOutsideTheHelpFolder)
     DropDownFormHelp form;
     form.SetPageName(kWrapPage);
     QTextBrowser* browser = form.Browser();
-    EXPECT_TRUE(browser->loadResource(QTextDocument::HtmlResource, Page(QStringLiteral("Piping.Slope.html"))).isValid());
+    EXPECT_TRUE(
+        browser->loadResource(QTextDocument::HtmlResource, Page(QStringLiteral("Piping.Slope.html"))).isValid());
     EXPECT_FALSE(browser->loadResource(QTextDocument::ImageResource, QUrl::fromLocalFile(QStringLiteral("/dev/zero")))
                      .isValid());
-    EXPECT_FALSE(browser->loadResource(QTextDocument::StyleSheetResource, QUrl(QStringLiteral("../../../CMakeLists.txt")))
-                     .isValid());
+    EXPECT_FALSE(
+        browser->loadResource(QTextDocument::StyleSheetResource, QUrl(QStringLiteral("../../../CMakeLists.txt")))
+            .isValid());
     EXPECT_FALSE(DropDownFormHelp::IsInsideHelpFolder(Application::Directories::Helps()))
         << "the folder itself is no page";
 }

@@ -11,11 +11,11 @@
 #include "Forms/Controls/buttons/FlatRadioButton.h"
 #include "Forms/Controls/buttons/Label.h"
 #include "Forms/Controls/buttons/MiniTitle.h"
-#include "Forms/Controls/buttons/RadioButton.h"
 #include "Forms/Controls/buttons/RGBColorButton.h"
-#include "Forms/Controls/dropdown/DropDownForm.h"
+#include "Forms/Controls/buttons/RadioButton.h"
 #include "Forms/Controls/buttons/ScrollLabel.h"
 #include "Forms/Controls/buttons/TitleLabel.h"
+#include "Forms/Controls/dropdown/DropDownForm.h"
 #include "OrvaneSampleHost.h"
 #include "host/Colors.h"
 #include "host/Services.h"
@@ -96,9 +96,8 @@ TEST_F(LabelsTest, RadioButtonsGroupByTheirParentOnly)
     std::vector<std::string> events;
     for (int i = 0; i < 3; ++i) {
         const std::string n = std::to_string(i);
-        QObject::connect(a[i], &FlatRadioButton::CheckedChanged, [&, i, n] {
-            events.push_back("changed" + n + (a[i]->Checked() ? "+" : "-"));
-        });
+        QObject::connect(a[i], &FlatRadioButton::CheckedChanged,
+            [&, i, n] { events.push_back("changed" + n + (a[i]->Checked() ? "+" : "-")); });
         QObject::connect(a[i], &FlatRadioButton::ButtonClick, [&, n] { events.push_back("click" + n); });
         QObject::connect(a[i], &FlatButton::CheckedChange, [&] { events.push_back("base CheckedChange"); });
     }
@@ -328,8 +327,8 @@ TEST_F(LabelsTest, DraggingTheMiniTitleMovesItsWindow)
     EXPECT_TRUE(title->IsDragging());
     // Each move moves the window by the pointer's own movement on screen.
     const QPoint global = title->mapToGlobal(QPoint(20, 10));
-    QMouseEvent move(QEvent::MouseMove, QPointF(45, 3), QPointF(global + QPoint(25, -7)), Qt::NoButton,
-        Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(45, 3), QPointF(global + QPoint(25, -7)), Qt::NoButton, Qt::LeftButton,
+        Qt::NoModifier);
     QApplication::sendEvent(title, &move);
     EXPECT_EQ(window.pos(), start + QPoint(25, -7));
     Release(title, QPoint(45, 3));
@@ -480,7 +479,8 @@ TEST_F(LabelsTest, PathEllipsisKeepsTheLastPartOfAPath)
     using F = Platform::TextFormatFlags;
 
     EXPECT_EQ(TextRenderer::PathElidedText(path, font, full + 5, F::NoPrefix), path) << "a text that fits stays";
-    const QString mid = TextRenderer::PathElidedText(path, font, fileWidth + fm.horizontalAdvance("C:\\Pro"), F::NoPrefix);
+    const QString mid
+        = TextRenderer::PathElidedText(path, font, fileWidth + fm.horizontalAdvance("C:\\Pro"), F::NoPrefix);
     EXPECT_TRUE(mid.startsWith(QStringLiteral("C:\\"))) << mid.toStdString();
     EXPECT_TRUE(mid.endsWith(QStringLiteral("...\\Sanitary riser 04.dwg"))) << mid.toStdString();
     const QString tight = TextRenderer::PathElidedText(path, font, fileWidth - 20, F::NoPrefix);

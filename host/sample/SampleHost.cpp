@@ -188,6 +188,7 @@ void Install(const QString& settingsFile)
     p.toolTip = std::make_shared<SampleToolTip>();
     p.environment = std::make_shared<SampleEnvironment>();
     p.valueLists = std::make_shared<Tools::ValueLists>(Detail::MakeValueLists());
+    Detail::AddPickerValueLists(*p.valueLists);
     p.rgbColorNames = std::make_shared<Tools::RGBColorNames>(Detail::MakeRGBColorNames());
     p.languageValueLists = Detail::MakeLanguageValueLists();
     p.commandInfos = commandInfos;

@@ -19,6 +19,7 @@
 #include "Forms/Controls/buttons/HelpIcon.h"
 #include "Forms/Controls/buttons/Label.h"
 #include "Forms/Controls/buttons/MiniTitle.h"
+#include "Forms/Controls/buttons/RGBColorButton.h"
 #include "Forms/Controls/buttons/RadioButton.h"
 #include "Forms/Controls/buttons/ScrollLabel.h"
 #include "Forms/Controls/buttons/TitleLabel.h"
@@ -74,7 +75,8 @@ public:
         DpiHelper::SetupDefaultFont(this);
         auto* outer = new QVBoxLayout(this);
         auto* intro = new QLabel(QStringLiteral(
-            "Radio-style flat buttons group by their panel. The caption buttons track the pointer; the strip's "
+            "Radio-style flat buttons group by their panel. A colour button opens the colour palette. The caption "
+            "buttons track the pointer; the strip's "
             "pin toggles, its close button closes the little window. Hover the scrolling label to read its end. "
             "A right click in the numeric box opens the calculator."));
         intro->setWordWrap(true);
@@ -186,6 +188,24 @@ public:
         color->SetColorNo(3);
         addRow("Colour label (colour 3)", color);
         addRow("Colour label without a table", new ColorLabel);
+        auto* swatches = new QWidget;
+        auto* swatchRow = new QHBoxLayout(swatches);
+        swatchRow->setContentsMargins(0, 0, 0, 0);
+        for (const std::uint32_t colour : { 0xFF2E8B57u, 0u, 0xFFFFFFFFu }) {
+            auto* swatch = new RGBColorButton;
+            swatch->SetRecentKey(QStringLiteral("Gallery"));
+            if (colour == 0xFFFFFFFFu)
+                swatch->SetSelectedEmpty(true);
+            else
+                swatch->SetSelectedColor(colour);
+            swatch->setFixedSize(Scaled(40, 22));
+            connect(swatch, &RGBColorButton::SelectedColorChanged, this, [this, swatch] {
+                Log(QStringLiteral("Colour: #%1").arg(swatch->SelectedColor(), 8, 16, QLatin1Char('0')));
+            });
+            swatchRow->addWidget(swatch);
+        }
+        swatchRow->addStretch(1);
+        addRow("Colour buttons (a colour, no colour, none chosen)", swatches);
         auto* boxes = new QWidget;
         auto* boxRow = new QHBoxLayout(boxes);
         boxRow->setContentsMargins(0, 0, 0, 0);

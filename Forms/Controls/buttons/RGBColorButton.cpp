@@ -3,8 +3,8 @@
 #include "Forms/ControlPaint.h"
 #include "Forms/ControlPaintDetail.h"
 #include "Forms/Controls/buttons/LabelDetail.h"
+#include "Forms/Controls/palettes/DropDownFormRGBColorPalette.h"
 #include "host/DpiHelper.h"
-#include "host/Services.h"
 #include "platform/PlatformPaint.h"
 #include "platform/SystemColors.h"
 
@@ -12,49 +12,9 @@
 #include <QPainter>
 #include <QPointer>
 
-// The true-colour palette drop-down, where the library has it.
-#if __has_include("Forms/Controls/palettes/DropDownFormRGBColorPalette.h")
-#include "Forms/Controls/palettes/DropDownFormRGBColorPalette.h"
-#define ORVANE_HAS_RGB_PALETTE 1
-#else
-#define ORVANE_HAS_RGB_PALETTE 0
-#endif
-
 namespace Orvane::Forms::Controls {
 
 using Platform::SystemColors;
-
-namespace {
-
-RGBColorButton::PaletteOpener& installedOpener()
-{
-    static RGBColorButton::PaletteOpener opener;
-    return opener;
-}
-
-QWidget* openLibraryPalette([[maybe_unused]] RGBColorButton& button,
-    [[maybe_unused]] const RGBColorButton::PaletteRequest& request,
-    [[maybe_unused]] std::function<void(std::uint32_t)> chosen)
-{
-#if ORVANE_HAS_RGB_PALETTE
-    auto* form = new DropDownFormRGBColorPalette(&button);
-    form->SetRecentKey(request.recentKey);
-    if (request.hasSelectedColor)
-        form->SetSelectedColor(request.selectedColor);
-    form->SetEnabledZeroColor(request.enabledZeroColor);
-    form->SetZeroColor(request.zeroColor);
-    form->SetZeroColorText(request.zeroColorText);
-    form->SetShowNonZeroColor(request.showNonZeroColor);
-    form->CalcBounds(request.screenBounds);
-    QObject::connect(form, &DropDownFormRGBColorPalette::Selected, &button, std::move(chosen));
-    form->Show(&button);
-    return form;
-#else
-    return nullptr;
-#endif
-}
-
-} // namespace
 
 RGBColorButton::RGBColorButton(QWidget* parent) : QLabel(parent)
 {
@@ -66,16 +26,6 @@ RGBColorButton::~RGBColorButton() = default;
 QSize RGBColorButton::sizeHint() const
 {
     return Application::DpiHelper::ToDevice(QSize(40, 22));
-}
-
-void RGBColorButton::SetPaletteOpener(PaletteOpener opener)
-{
-    installedOpener() = std::move(opener);
-}
-
-bool RGBColorButton::HasPalette()
-{
-    return installedOpener() || ORVANE_HAS_RGB_PALETTE;
 }
 
 void RGBColorButton::SetSelectedColor(std::uint32_t value)
@@ -102,35 +52,20 @@ void RGBColorButton::OnSelectedColorChanged()
     emit SelectedColorChanged();
 }
 
-RGBColorButton::PaletteRequest RGBColorButton::MakePaletteRequest() const
-{
-    PaletteRequest r;
-    r.recentKey = recentKey;
-    r.hasSelectedColor = !selectedEmpty;
-    r.selectedColor = selectedColor;
-    r.enabledZeroColor = enabledZeroColor;
-    r.zeroColor = zeroColor;
-    r.zeroColorText = zeroColorText;
-    r.showNonZeroColor = true;
-    r.screenBounds = QRect(mapToGlobal(QPoint(0, 0)), size());
-    return r;
-}
-
 void RGBColorButton::OpenPalette()
 {
-    const PaletteRequest request = MakePaletteRequest();
-    QPointer<RGBColorButton> self(this);
-    auto chosen = [self](std::uint32_t color) {
-        if (self)
-            self->SetSelectedColor(color);
-    };
-    QWidget* opened
-        = installedOpener() ? installedOpener()(*this, request, chosen) : openLibraryPalette(*this, request, chosen);
-    if (!self)
-        return;
-    palette = opened;
-    if (!opened && !HasPalette())
-        Application::Message::Debug(QStringLiteral("RGBColorButton"), QStringLiteral("No colour palette to open."));
+    auto* form = new DropDownFormRGBColorPalette(this);
+    form->SetRecentKey(recentKey);
+    if (!selectedEmpty)
+        form->SetSelectedColor(selectedColor);
+    form->SetEnabledZeroColor(enabledZeroColor);
+    form->SetZeroColor(zeroColor);
+    form->SetZeroColorText(zeroColorText);
+    form->SetShowNonZeroColor(true);
+    form->CalcBounds(QRect(mapToGlobal(QPoint(0, 0)), size()));
+    connect(form, &DropDownFormRGBColorPalette::Selected, this, &RGBColorButton::SetSelectedColor);
+    palette = form;
+    form->Show(this);
 }
 
 void RGBColorButton::mousePressEvent(QMouseEvent* event)

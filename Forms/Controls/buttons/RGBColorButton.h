@@ -1,12 +1,13 @@
 #pragma once
 
+#include "Forms/Controls/palettes/DropDownFormRGBColorPalette.h"
+
 #include <QLabel>
 #include <QPointer>
 #include <QRect>
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 
 namespace Orvane::Forms::Controls {
 
@@ -31,22 +32,6 @@ class RGBColorButton : public QLabel {
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize DESIGNABLE false)
 
 public:
-    // What the palette is opened with.
-    struct PaletteRequest {
-        QString recentKey;
-        bool hasSelectedColor = false; // false while SelectedEmpty
-        std::uint32_t selectedColor = 0;
-        bool enabledZeroColor = true;
-        std::uint32_t zeroColor = 0;
-        QString zeroColorText;
-        bool showNonZeroColor = true;
-        QRect screenBounds; // the button's rectangle on the screen
-    };
-    // Opens a palette for the request, owned by `button`, and calls
-    // `chosen` with the colour picked; returns the palette's window.
-    using PaletteOpener = std::function<QWidget*(
-        RGBColorButton& button, const PaletteRequest& request, std::function<void(std::uint32_t)> chosen)>;
-
     explicit RGBColorButton(QWidget* parent = nullptr);
     ~RGBColorButton() override;
 
@@ -67,16 +52,8 @@ public:
     bool AutoSize() const { return false; }
     void SetAutoSize(bool) { }
 
-    // The request a press opens the palette with.
-    PaletteRequest MakePaletteRequest() const;
     // The palette opened last, while it is open.
-    QWidget* OpenedPalette() const { return palette; }
-
-    // Replaces the true-colour palette drop-down (a host's own picker, or a
-    // test); an empty function restores the library's palette.
-    static void SetPaletteOpener(PaletteOpener opener);
-    // Whether a palette can open (the library's, or an installed opener).
-    static bool HasPalette();
+    DropDownFormRGBColorPalette* OpenedPalette() const { return palette; }
 
     // The swatch rectangle (inside the two frames) of a client rectangle.
     static QRect SwatchBounds(const QRect& client);
@@ -89,7 +66,9 @@ signals:
 
 protected:
     virtual void OnSelectedColorChanged();
-    // Opens the palette under the button (a left press calls it).
+    // Opens the palette under the button (a left press calls it): recent
+    // colours, the selected colour (unless empty) and the zero row from the
+    // button's properties.
     virtual void OpenPalette();
 
     void paintEvent(QPaintEvent* event) override;
@@ -102,7 +81,7 @@ private:
     std::uint32_t zeroColor = 0;
     QString zeroColorText = QStringLiteral("色なし");
     bool enabledZeroColor = true;
-    QPointer<QWidget> palette;
+    QPointer<DropDownFormRGBColorPalette> palette;
 };
 
 } // namespace Orvane::Forms::Controls

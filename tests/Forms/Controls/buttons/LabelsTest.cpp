@@ -1,5 +1,6 @@
 #include "support/OrvaneTest.h"
 
+#include "Forms/ControlPaint.h"
 #include "Forms/Controls/buttons/CaretLabel.h"
 #include "Forms/Controls/buttons/CheckBox.h"
 #include "Forms/Controls/buttons/CloseButton.h"
@@ -15,7 +16,7 @@
 #include "Forms/Controls/buttons/RadioButton.h"
 #include "Forms/Controls/buttons/ScrollLabel.h"
 #include "Forms/Controls/buttons/TitleLabel.h"
-#include "Forms/Controls/dropdown/DropDownForm.h"
+#include "Forms/Controls/palettes/DropDownFormRGBColorPalette.h"
 #include "OrvaneSampleHost.h"
 #include "host/Colors.h"
 #include "host/Services.h"
@@ -30,8 +31,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <functional>
-
 #include <string>
 #include <vector>
 
@@ -40,6 +39,7 @@ namespace {
 using namespace Orvane;
 using namespace Orvane::Forms::Controls;
 using Orvane::Forms::ButtonState;
+using Orvane::Forms::ControlPaint;
 using Orvane::Test::OrvaneTest;
 namespace Fixture = Orvane::Test;
 
@@ -575,17 +575,9 @@ TEST_F(LabelsTest, ColorButtonSwatchShowsTheColourNoColourOrNothing)
 
 TEST_F(LabelsTest, ColorButtonOpensThePaletteWithItsSettingsAndTakesTheChoice)
 {
-    QList<RGBColorButton::PaletteRequest> requests;
-    std::function<void(std::uint32_t)> choose;
-    RGBColorButton::SetPaletteOpener(
-        [&](RGBColorButton&, const RGBColorButton::PaletteRequest& r, std::function<void(std::uint32_t)> chosen) {
-            requests << r;
-            choose = std::move(chosen);
-            return nullptr;
-        });
     QWidget window;
     window.setGeometry(100, 100, 200, 100);
-    auto* b = new RGBColorButton(&window);
+    QPointer<RGBColorButton> b = new RGBColorButton(&window);
     b->move(10, 20);
     window.show();
     b->SetRecentKey(QStringLiteral("CGColor"));
@@ -594,53 +586,50 @@ TEST_F(LabelsTest, ColorButtonOpensThePaletteWithItsSettingsAndTakesTheChoice)
     b->SetSelectedColor(0xFF112233u);
 
     Fixture::SendMouse(b, QEvent::MouseButtonPress, QPoint(5, 5), Qt::RightButton, Qt::RightButton);
-    EXPECT_TRUE(requests.isEmpty()) << "only the left button opens it";
+    EXPECT_EQ(b->OpenedPalette(), nullptr) << "only the left button opens it";
     Press(b, QPoint(5, 5));
-    ASSERT_EQ(requests.size(), 1);
-    const RGBColorButton::PaletteRequest& r = requests.first();
-    EXPECT_EQ(r.recentKey, QStringLiteral("CGColor"));
-    EXPECT_TRUE(r.hasSelectedColor);
-    EXPECT_EQ(r.selectedColor, 0xFF112233u);
-    EXPECT_EQ(r.zeroColor, 0xFF00FF00u);
-    EXPECT_EQ(r.zeroColorText, QStringLiteral("By layer"));
-    EXPECT_TRUE(r.enabledZeroColor);
-    EXPECT_TRUE(r.showNonZeroColor);
-    EXPECT_EQ(r.screenBounds, QRect(b->mapToGlobal(QPoint(0, 0)), b->size()));
+    QPointer<DropDownFormRGBColorPalette> form = b->OpenedPalette();
+    ASSERT_FALSE(form.isNull());
+    EXPECT_TRUE(Application::FormManager::IsRegistered(form));
+    EXPECT_EQ(form->RecentKey(), QStringLiteral("CGColor"));
+    EXPECT_EQ(form->SelectedColor(), 0xFF112233u);
+    EXPECT_EQ(form->ZeroColor(), 0xFF00FF00u);
+    EXPECT_EQ(form->ZeroColorText(), QStringLiteral("By layer"));
+    EXPECT_TRUE(form->EnabledZeroColor());
+    EXPECT_TRUE(form->ShowNonZeroColor());
+    const QRect screen(b->mapToGlobal(QPoint(0, 0)), b->size());
+    EXPECT_EQ(form->geometry(), ControlPaint::GetDropDownBounds(screen, form->size()));
 
+    // The colour chosen in the palette becomes the button's.
     int changes = 0;
     QObject::connect(b, &RGBColorButton::SelectedColorChanged, [&] { ++changes; });
-    choose(0xFF445566u);
+    form->SetSelectedColor(0xFF445566u);
+    QTest::keyClick(form, Qt::Key_Return);
     EXPECT_EQ(b->SelectedColor(), 0xFF445566u);
     EXPECT_EQ(changes, 1);
 
+    // Escape chooses nothing; a choice of the colour it has raises nothing.
+    Press(b, QPoint(5, 5));
+    form = b->OpenedPalette();
+    ASSERT_FALSE(form.isNull());
+    QTest::keyClick(form, Qt::Key_Escape);
+    Press(b, QPoint(5, 5));
+    form = b->OpenedPalette();
+    ASSERT_FALSE(form.isNull());
+    QTest::keyClick(form, Qt::Key_Return);
+    EXPECT_EQ(changes, 1);
+
+    // While empty the palette gets no colour; a handler may delete the button.
     b->SetSelectedEmpty(true);
     Press(b, QPoint(5, 5));
-    EXPECT_FALSE(requests.last().hasSelectedColor) << "no colour is passed while empty";
-    // A choice arriving after the button is gone changes nothing.
-    delete b;
-    choose(0xFF000001u);
-    RGBColorButton::SetPaletteOpener({});
-}
-
-TEST_F(LabelsTest, ColorButtonOpensTheLibraryPalette)
-{
-    if (!RGBColorButton::HasPalette())
-        GTEST_SKIP() << "the library has no true-colour palette drop-down";
-    QWidget window;
-    auto* b = new RGBColorButton(&window);
-    window.show();
-    b->SetSelectedColor(0xFF0000FFu);
-    Press(b, QPoint(5, 5));
-    auto* form = qobject_cast<DropDownForm*>(b->OpenedPalette());
-    ASSERT_NE(form, nullptr);
-    EXPECT_TRUE(Application::FormManager::IsRegistered(form));
-    // Enter reports the colour the button passed in; nothing changes.
-    int changes = 0;
-    QObject::connect(b, &RGBColorButton::SelectedColorChanged, [&] { ++changes; });
+    form = b->OpenedPalette();
+    ASSERT_FALSE(form.isNull());
+    EXPECT_EQ(form->SelectedColor(), 0u);
+    QObject::connect(b, &RGBColorButton::SelectedColorChanged, [&] { delete b.data(); });
+    form->SetSelectedColor(0xFF000001u);
     QTest::keyClick(form, Qt::Key_Return);
-    EXPECT_TRUE(form->IsClosed());
-    EXPECT_EQ(b->SelectedColor(), 0xFF0000FFu);
-    EXPECT_EQ(changes, 0);
+    Fixture::ProcessEvents();
+    EXPECT_TRUE(b.isNull());
 }
 
 // ---------------------------------------------------------------- focus-less boxes

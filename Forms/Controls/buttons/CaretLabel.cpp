@@ -5,7 +5,6 @@
 #include "Forms/Controls/buttons/LabelDetail.h"
 #include "host/DpiHelper.h"
 #include "platform/Geometry.h"
-#include "platform/SystemColors.h"
 #include "platform/SystemInformation.h"
 #include "platform/TextRenderer.h"
 
@@ -96,7 +95,7 @@ void CaretLabel::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     ControlPaint::FillRectangle(painter, c, LabelDetail::BackColor(*this));
-    const QColor fore = isEnabled() ? LabelDetail::ForeColor(*this) : Platform::SystemColors::GrayText();
+    const QColor fore = LabelDetail::TextColor(*this);
     const QRect bounds = TextBounds();
     Platform::TextRenderer::DrawText(painter, ShownText(), font(), bounds, fore, kTextFlags);
     if (isEnabled() && showCaret && caretPhase) {

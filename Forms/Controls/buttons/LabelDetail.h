@@ -29,6 +29,12 @@ inline QColor ForeColor(const QWidget& label)
     return label.palette().color(QPalette::Active, label.foregroundRole());
 }
 
+// The colour an owner-drawn label writes its text in: grey when disabled.
+inline QColor TextColor(const QWidget& label)
+{
+    return label.isEnabled() ? ForeColor(label) : Platform::SystemColors::GrayText();
+}
+
 inline void SetBackColor(QWidget& label, const QColor& color)
 {
     ButtonFace::SetPaletteColor(label, label.backgroundRole(), color);

@@ -3,7 +3,6 @@
 #include "Forms/ControlPaint.h"
 #include "Forms/Controls/buttons/LabelDetail.h"
 #include "host/DpiHelper.h"
-#include "platform/SystemColors.h"
 
 #include <QPainter>
 #include <QTimer>
@@ -69,7 +68,7 @@ void ScrollLabel::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     ControlPaint::FillRectangle(painter, c, LabelDetail::BackColor(*this));
-    const QColor fore = isEnabled() ? LabelDetail::ForeColor(*this) : Platform::SystemColors::GrayText();
+    const QColor fore = LabelDetail::TextColor(*this);
     const QRect bounds(c.x() - offset, c.y(), c.width() + offset, c.height());
     ControlPaint::DrawTextItem(painter, ShownText(), font(), bounds, fore);
 }

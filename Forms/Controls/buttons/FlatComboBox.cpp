@@ -65,6 +65,12 @@ void FlatComboBox::SetSelectedText(const QString& value)
     update();
 }
 
+void FlatComboBox::SetDropDownStyle(DropDownStyleFlags value)
+{
+    dropDownStyle = value;
+    update();
+}
+
 void FlatComboBox::SetNoSelectedText(const QString& value)
 {
     noSelectedText = value;

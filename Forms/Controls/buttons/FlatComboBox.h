@@ -80,7 +80,8 @@ public:
     void SetSelectedText(const QString& value);
 
     DropDownStyleFlags DropDownStyle() const { return dropDownStyle; }
-    void SetDropDownStyle(DropDownStyleFlags value) { dropDownStyle = value; }
+    // Repaints: the button style may show its button items instead.
+    void SetDropDownStyle(DropDownStyleFlags value);
     bool ShowCheckMarginFlag() const { return showCheckMarginFlag; }
     void SetShowCheckMarginFlag(bool value) { showCheckMarginFlag = value; }
     int ButtonBreakCount() const { return buttonBreakCount; }

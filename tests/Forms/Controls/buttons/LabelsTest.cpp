@@ -207,7 +207,7 @@ TEST_F(LabelsTest, CaptionIconButtonsTrackHotAndPressedAndClickOnRelease)
         SCOPED_TRACE(b->metaObject()->className());
         b->resize(16, 16);
         int clicks = 0;
-        QObject::connect(b, &CaptionIconButton::Click, [&] { ++clicks; });
+        const QMetaObject::Connection counting = QObject::connect(b, &CaptionIconButton::Click, [&] { ++clicks; });
         const QPoint in(8, 8), out(40, 8);
 
         EXPECT_EQ(b->PaintState(), ButtonState::Normal);
@@ -232,6 +232,7 @@ TEST_F(LabelsTest, CaptionIconButtonsTrackHotAndPressedAndClickOnRelease)
         EXPECT_EQ(b->PaintState(), ButtonState::Disabled);
         Fixture::Click(b, in);
         EXPECT_EQ(clicks, 1) << "a disabled button does not click";
+        QObject::disconnect(counting);
     }
     pin.setEnabled(true);
     Fixture::Click(&pin, QPoint(8, 8));

@@ -100,6 +100,22 @@ TEST_F(CalculateDialogTest, KeypadExpressionIsEvaluatedAndConfirmedIntoTheBox)
     EXPECT_EQ(events, (QStringList { "CalculateOpening", "CalculateClosed", "ValueChanged", "CalculateSelected" }));
 }
 
+TEST_F(CalculateDialogTest, KeyboardAloneTypesAndConfirms)
+{
+    QPointer<CalculateDialog> d = Open(QStringLiteral("12"));
+    ASSERT_FALSE(d.isNull());
+    QLineEdit* editor = d->Editor()->Editor();
+    ASSERT_TRUE(editor->hasFocus());
+    editor->end(false);
+    QTest::keyClicks(editor, QStringLiteral("*3+1"));
+    EXPECT_EQ(Answer(*d), QStringLiteral("37")) << "evaluated as it is typed";
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    EXPECT_EQ(Answer(*d), QStringLiteral("36"));
+    QTest::keyClick(editor, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(box->Value(), QStringLiteral("36"));
+}
+
 TEST_F(CalculateDialogTest, RejectedExpressionsKeepTheLastValidResult)
 {
     // The host evaluates expressions of up to a few thousand characters.

@@ -317,7 +317,10 @@ QSize HelpIcon::Size(const QString& pageName)
     return providers().helpPages ? providers().helpPages->Size(pageName) : QSize();
 }
 
-bool Cursors::Exists() { return providers().cursors != nullptr; }
+bool Cursors::Exists()
+{
+    return providers().cursors != nullptr;
+}
 
 std::optional<QCursor> Cursors::Item(const QString& key)
 {

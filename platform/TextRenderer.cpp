@@ -158,7 +158,8 @@ QString TextRenderer::PathElidedText(const QString& text, const QFont& font, int
 {
     const QFontMetrics fm(font);
     const int prefix = prefixFlags(flags);
-    const auto widthOf = [&](const QString& s) { return fm.boundingRect(QRect(0, 0, kUnbounded, kUnbounded), prefix, s).width(); };
+    const auto widthOf
+        = [&](const QString& s) { return fm.boundingRect(QRect(0, 0, kUnbounded, kUnbounded), prefix, s).width(); };
     if (widthOf(text) <= width)
         return text;
     const qsizetype sep = std::max(text.lastIndexOf(QLatin1Char('\\')), text.lastIndexOf(QLatin1Char('/')));

@@ -2,12 +2,20 @@
 #include "Forms/Controls/buttons/AddinSettingButton.h"
 #include "Forms/Controls/buttons/ArchiBaseLineBalloonButton.h"
 #include "Forms/Controls/buttons/ButtonAccessibleDetail.h"
+#include "Forms/Controls/buttons/CloseButton.h"
+#include "Forms/Controls/buttons/ColorLabel.h"
+#include "Forms/Controls/buttons/DockingHideButton.h"
 #include "Forms/Controls/buttons/ElectricCircuitNumberInfoButton.h"
 #include "Forms/Controls/buttons/FlatButton.h"
+#include "Forms/Controls/buttons/FlatComboBox.h"
+#include "Forms/Controls/buttons/FlatOffsetButton.h"
+#include "Forms/Controls/buttons/FlatPinButton.h"
+#include "Forms/Controls/buttons/HelpIcon.h"
 #include "Forms/Controls/buttons/ImageButton.h"
 #include "Forms/Controls/buttons/ImageCheckButton.h"
 #include "Forms/Controls/buttons/ImageSkinLabel.h"
 #include "Forms/Controls/buttons/ImageTrackBar.h"
+#include "Forms/Controls/buttons/RGBColorButton.h"
 #include "Forms/Controls/buttons/SelectPropertyButton.h"
 #include "Forms/Controls/buttons/SplitFlatButton.h"
 
@@ -58,8 +66,9 @@ public:
         switch (t) {
         case QAccessible::Name: {
             QString name = QAccessibleWidget::text(QAccessible::Name); // accessibleName, else a buddy label
+            // A combo box shows its value, which is not its name.
             for (const char* property : { "ButtonText", "AddinText", "text" })
-                if (name.isEmpty())
+                if (name.isEmpty() && role() != QAccessible::ComboBox)
                     name = propertyText(w, property);
             if (name.isEmpty())
                 name = w->toolTip();
@@ -106,6 +115,15 @@ private:
     QString value() const
     {
         const QWidget* w = widget();
+        if (auto* combo = qobject_cast<const FlatComboBox*>(w))
+            return combo->Selected() < 0 ? combo->NoSelectedText() : combo->SelectedItem();
+        if (auto* swatch = qobject_cast<const RGBColorButton*>(w)) {
+            if (swatch->SelectedEmpty() || swatch->SelectedColor() == 0)
+                return QStringLiteral("None");
+            return QColor::fromRgba(swatch->SelectedColor()).name(QColor::HexRgb);
+        }
+        if (auto* label = qobject_cast<const ColorLabel*>(w))
+            return QString::number(label->ColorNo());
         if (auto* bar = qobject_cast<const ImageTrackBar*>(w))
             return QString::number(bar->BarValue());
         if (auto* property = qobject_cast<const SelectPropertyButton*>(w))
@@ -135,6 +153,11 @@ QAccessibleInterface* factory(const QString&, QObject* object)
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)
         return nullptr;
+    // Kinds of flat button first: they name themselves, or read as a combo box.
+    if (qobject_cast<FlatComboBox*>(widget))
+        return new ButtonAccessible(widget, QAccessible::ComboBox, QStringLiteral("Choice"));
+    if (qobject_cast<CloseButton*>(widget))
+        return new ButtonAccessible(widget, QAccessible::Button, QStringLiteral("Close"));
     if (auto* button = qobject_cast<FlatButton*>(widget))
         return new ButtonAccessible(widget,
             button->DropDownButton() ? QAccessible::ButtonDropDown : QAccessible::Button, QStringLiteral("Button"));
@@ -154,6 +177,18 @@ QAccessibleInterface* factory(const QString&, QObject* object)
         return new ButtonAccessible(widget, QAccessible::Button, QStringLiteral("Balloon"));
     if (qobject_cast<SelectPropertyButton*>(widget))
         return new ButtonAccessible(widget, QAccessible::ButtonDropDown, QStringLiteral("Property"));
+    if (qobject_cast<DockingHideButton*>(widget))
+        return new ButtonAccessible(widget, QAccessible::Button, QStringLiteral("Hide"));
+    if (qobject_cast<FlatPinButton*>(widget))
+        return new ButtonAccessible(widget, QAccessible::Button, QStringLiteral("Pin"));
+    if (qobject_cast<FlatOffsetButton*>(widget))
+        return new ButtonAccessible(widget, QAccessible::Button, QStringLiteral("Scroll"));
+    if (qobject_cast<HelpIcon*>(widget))
+        return new ButtonAccessible(widget, QAccessible::Button, QStringLiteral("Help"));
+    if (qobject_cast<RGBColorButton*>(widget))
+        return new ButtonAccessible(widget, QAccessible::ButtonDropDown, QStringLiteral("Colour"));
+    if (qobject_cast<ColorLabel*>(widget))
+        return new ButtonAccessible(widget, QAccessible::StaticText, QStringLiteral("Colour"));
     if (qobject_cast<ElectricCircuitNumberInfoButton*>(widget))
         return new ButtonAccessible(widget, QAccessible::Grouping, QStringLiteral("Circuit number"));
     return nullptr;

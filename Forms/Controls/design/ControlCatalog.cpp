@@ -2,17 +2,34 @@
 
 #include "Forms/Controls/buttons/AddinSettingButton.h"
 #include "Forms/Controls/buttons/ArchiBaseLineBalloonButton.h"
+#include "Forms/Controls/buttons/CaretLabel.h"
+#include "Forms/Controls/buttons/CheckBox.h"
+#include "Forms/Controls/buttons/CloseButton.h"
+#include "Forms/Controls/buttons/ColorLabel.h"
 #include "Forms/Controls/buttons/CommandButton.h"
 #include "Forms/Controls/buttons/CommandListButton.h"
 #include "Forms/Controls/buttons/CommandSplitButton.h"
+#include "Forms/Controls/buttons/DockingHideButton.h"
+#include "Forms/Controls/buttons/EdgeMarkLabel.h"
 #include "Forms/Controls/buttons/ElectricCircuitNumberInfoButton.h"
 #include "Forms/Controls/buttons/FlatButton.h"
+#include "Forms/Controls/buttons/FlatComboBox.h"
+#include "Forms/Controls/buttons/FlatOffsetButton.h"
+#include "Forms/Controls/buttons/FlatPinButton.h"
+#include "Forms/Controls/buttons/FlatRadioButton.h"
+#include "Forms/Controls/buttons/HelpIcon.h"
 #include "Forms/Controls/buttons/ImageButton.h"
 #include "Forms/Controls/buttons/ImageCheckButton.h"
 #include "Forms/Controls/buttons/ImageSkinLabel.h"
 #include "Forms/Controls/buttons/ImageTrackBar.h"
+#include "Forms/Controls/buttons/Label.h"
+#include "Forms/Controls/buttons/MiniTitle.h"
+#include "Forms/Controls/buttons/RGBColorButton.h"
+#include "Forms/Controls/buttons/RadioButton.h"
+#include "Forms/Controls/buttons/ScrollLabel.h"
 #include "Forms/Controls/buttons/SelectPropertyButton.h"
 #include "Forms/Controls/buttons/SplitFlatButton.h"
+#include "Forms/Controls/buttons/TitleLabel.h"
 #include "Forms/Controls/grid/DataGridView.h"
 #include "Forms/Controls/grid/PartsListView.h"
 #include "Forms/Controls/lists/CheckedListBox.h"
@@ -25,12 +42,16 @@
 #include "Forms/Controls/lists/WheelableListBox.h"
 #include "Forms/Controls/palettes/ColorPalette.h"
 #include "Forms/Controls/palettes/RGBColorPalette.h"
+#include "Forms/Controls/panels/CheckBoxes.h"
 #include "Forms/Controls/panels/CustomComboBox.h"
+#include "Forms/Controls/panels/FloorHeightComboBox.h"
+#include "Forms/Controls/panels/HeightComboBox.h"
 #include "Forms/Controls/panels/PaginationButtonsBar.h"
 #include "Forms/Controls/panels/PartsSearchTargetGeneral.h"
 #include "Forms/Controls/panels/PartsSearchTargetWithLabel.h"
 #include "Forms/Controls/panels/PartsSearchTargetWithRadioButton.h"
 #include "Forms/Controls/panels/RadioGroupBox.h"
+#include "Forms/Controls/panels/RadiusTextBox.h"
 #include "Forms/Controls/panels/SplitContainer.h"
 #include "Forms/Controls/panels/Wire.h"
 #include "Forms/Controls/report/WorkbookView.h"
@@ -113,6 +134,36 @@ QList<ControlInfo> makeCatalog()
         ORVANE_CONTROL(
             ImageTrackBar, "buttons", "Image-skinned controls", 150, 24, false, "Track bar drawn from skin images"),
 
+        ORVANE_CONTROL(Label, "buttons", "Labels and small buttons", 100, 15, false, "Label with a path ellipsis"),
+        ORVANE_CONTROL(TitleLabel, "buttons", "Labels and small buttons", 160, 22, false, "Heading band"),
+        ORVANE_CONTROL(
+            MiniTitle, "buttons", "Labels and small buttons", 160, 18, false, "Caption strip of a tool window"),
+        ORVANE_CONTROL(
+            CaretLabel, "buttons", "Labels and small buttons", 100, 15, false, "Label with a blinking caret"),
+        ORVANE_CONTROL(ScrollLabel, "buttons", "Labels and small buttons", 100, 15, false,
+            "Label that scrolls a long text on hover"),
+        ORVANE_CONTROL(ColorLabel, "buttons", "Labels and small buttons", 120, 21, false, "CAD colour swatch and name"),
+        ORVANE_CONTROL(EdgeMarkLabel, "buttons", "Labels and small buttons", 120, 21, false, "Edge mark display"),
+        ORVANE_CONTROL(
+            RGBColorButton, "buttons", "Labels and small buttons", 40, 21, false, "True colour swatch button"),
+        ORVANE_CONTROL(
+            HelpIcon, "buttons", "Labels and small buttons", 16, 16, false, "Help icon that opens a help page"),
+        ORVANE_CONTROL(
+            CheckBox, "buttons", "Labels and small buttons", 100, 17, false, "Check box that takes no focus"),
+        ORVANE_CONTROL(
+            RadioButton, "buttons", "Labels and small buttons", 100, 17, false, "Radio button that takes no focus"),
+        ORVANE_CONTROL(
+            FlatRadioButton, "buttons", "Labels and small buttons", 75, 23, false, "Flat button in a radio group"),
+        ORVANE_CONTROL(FlatComboBox, "buttons", "Labels and small buttons", 120, 22, false,
+            "Flat button with a list, grid or menu of choices"),
+        ORVANE_CONTROL(
+            CloseButton, "buttons", "Labels and small buttons", 15, 15, false, "Close button for a caption strip"),
+        ORVANE_CONTROL(DockingHideButton, "buttons", "Labels and small buttons", 15, 15, false,
+            "Hide button of a docking caption"),
+        ORVANE_CONTROL(
+            FlatPinButton, "buttons", "Labels and small buttons", 15, 15, false, "Pin button of a tool window caption"),
+        ORVANE_CONTROL(FlatOffsetButton, "buttons", "Labels and small buttons", 15, 15, false, "Arrow scroll button"),
+
         ORVANE_CONTROL(ValueBox, "valuebox", "Value boxes", 120, 21, false, "Value box with title, unit and drop-down"),
         ORVANE_CONTROL(ComboBox, "valuebox", "Value boxes", 120, 21, false, "Drop-down list value box"),
         ORVANE_CONTROL(
@@ -176,6 +227,10 @@ QList<ControlInfo> makeCatalog()
         ORVANE_CONTROL(PaginationButtonsBar, "panels", "Panels", 240, 24, false, "Page number buttons"),
         ORVANE_CONTROL(SplitContainer, "panels", "Panels", 240, 160, true, "Two panels with a movable splitter"),
         ORVANE_CONTROL(RadioGroupBox, "panels", "Panels", 160, 80, true, "Group of radio buttons"),
+        ORVANE_CONTROL(CheckBoxes, "panels", "Panels", 200, 60, false, "Check boxes in columns by key"),
+        ORVANE_CONTROL(HeightComboBox, "panels", "Panels", 200, 21, false, "Height input with its reference"),
+        ORVANE_CONTROL(FloorHeightComboBox, "panels", "Panels", 240, 21, false, "Height input with its floor"),
+        ORVANE_CONTROL(RadiusTextBox, "panels", "Panels", 160, 21, false, "Radius or diameter input"),
         ORVANE_CONTROL(CustomComboBox, "panels", "Panels", 150, 21, false, "Owner-drawn combo box"),
         ORVANE_CONTROL(Wire, "panels", "Panels", 120, 40, false, "Wire drawing"),
         ORVANE_CONTROL(PartsSearchTargetGeneral, "panels", "Panels", 240, 24, false, "Parts search target"),

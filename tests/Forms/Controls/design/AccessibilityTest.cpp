@@ -4,7 +4,11 @@
 #include "support/OrvaneTest.h"
 
 #include "Forms/Controls/buttons/FlatButton.h"
+#include "Forms/Controls/buttons/FlatComboBox.h"
+#include "Forms/Controls/buttons/FlatPinButton.h"
+#include "Forms/Controls/buttons/HelpIcon.h"
 #include "Forms/Controls/buttons/ImageTrackBar.h"
+#include "Forms/Controls/buttons/RGBColorButton.h"
 #include "Forms/Controls/buttons/SplitFlatButton.h"
 #include "Forms/Controls/grid/DataGridView.h"
 #include "Forms/Controls/lists/ListBox.h"
@@ -83,6 +87,25 @@ TEST_F(OrvaneTest, EachFamilyReportsRoleNameAndValue)
                 return b;
             },
             QAccessible::ButtonDropDown, QStringLiteral("配管"), QString() },
+        { "flat combo box reads its choice as the value, not the name",
+            [](QWidget* p) {
+                auto* combo = new FlatComboBox(p);
+                combo->SetItemArray({ QStringLiteral("Supply"), QStringLiteral("Return") });
+                combo->SetSelected(1);
+                return combo;
+            },
+            QAccessible::ComboBox, QStringLiteral("Choice"), QStringLiteral("Return") },
+        { "caption pin button", [](QWidget* p) { return new FlatPinButton(p); }, QAccessible::Button,
+            QStringLiteral("Pin"), QString() },
+        { "help icon", [](QWidget* p) { return new HelpIcon(p); }, QAccessible::Button, QStringLiteral("Help"),
+            QString() },
+        { "true colour swatch and its colour",
+            [](QWidget* p) {
+                auto* swatch = new RGBColorButton(p);
+                swatch->SetSelectedColor(0xFFFF8000u);
+                return swatch;
+            },
+            QAccessible::ButtonDropDown, QStringLiteral("Colour"), QStringLiteral("#ff8000") },
         { "track bar and its value",
             [](QWidget* p) {
                 auto* bar = new ImageTrackBar(p);

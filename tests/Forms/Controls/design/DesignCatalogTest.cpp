@@ -28,6 +28,10 @@ const QMap<QString, QString> kNotControls = {
     { "DropDownFormColorPalette", "drop-down form" },
     { "DropDownFormRGBColorPalette", "drop-down form" },
     { "DropDownFormTextBox", "drop-down form" },
+    { "DropDownFormHelp", "drop-down form" },
+    { "DropDownFormFlatButtonList", "drop-down form" },
+    { "CalculateDialog", "drop-down form" },
+    { "CaptionIconButton", "base class of the caption buttons" },
     { "DropDownFormSingleLineTextBox", "drop-down form" },
     { "TextEditDialog", "drop-down form" },
     { "ReportPreviewForm", "dialog the report writer opens" },
@@ -46,9 +50,10 @@ const QMap<QString, QString> kNotControls = {
 };
 
 // Qt classes a control may derive from directly.
-const QSet<QString> kQtWidgets
-    = { "QWidget", "QFrame", "QLabel", "QLineEdit", "QPlainTextEdit", "QTextEdit", "QGroupBox", "QDialog", "QListView",
-          "QTreeView", "QTableView", "QAbstractItemView", "QAbstractScrollArea", "QComboBox", "QMenu" };
+const QSet<QString> kQtWidgets = { "QWidget", "QFrame", "QLabel", "QLineEdit", "QPlainTextEdit", "QTextEdit",
+    "QGroupBox", "QDialog", "QListView", "QTreeView", "QTableView", "QAbstractItemView", "QAbstractScrollArea",
+    "QComboBox", "QMenu", "QAbstractButton", "QCheckBox", "QRadioButton", "QPushButton", "QToolButton", "QScrollArea",
+    "QSplitter", "QSlider" };
 
 QString source(const QString& relative)
 {

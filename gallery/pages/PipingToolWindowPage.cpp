@@ -7,8 +7,11 @@
 #include "Forms/Controls/buttons/CommandButton.h"
 #include "Forms/Controls/buttons/CommandSplitButton.h"
 #include "Forms/Controls/buttons/FlatButton.h"
+#include "Forms/Controls/buttons/Label.h"
+#include "Forms/Controls/buttons/TitleLabel.h"
 #include "Forms/Controls/grid/PartsData.h"
 #include "Forms/Controls/grid/PartsListView.h"
+#include "Forms/Controls/panels/HeightComboBox.h"
 #include "Forms/Controls/panels/PaginationButtonsBar.h"
 #include "Forms/Controls/panels/SplitContainer.h"
 #include "Forms/Controls/report/ExcelReportCtrl.h"
@@ -26,7 +29,6 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -69,7 +71,7 @@ public:
         fillRightPanel(split->Panel2());
         outer->addWidget(split, 1);
 
-        status_ = new QLabel(QStringLiteral("Ready."), this);
+        status_ = new Label(QStringLiteral("Ready."), this);
         outer->addWidget(status_);
         showPage(0);
     }
@@ -113,7 +115,7 @@ public:
                     .arg(width_->WidthNo())
                     .arg(pattern_->PatternNo())
                     .arg(hatch_->HatchStyleIndex())
-                    .arg(height_->Value()));
+                    .arg(height_->RouteHeightText()));
         }
         r.CloseSheet();
         const bool saved = r.Save(file);
@@ -124,6 +126,14 @@ public:
 
 private:
     static int quantity(int n) { return n % 4 + 1; }
+
+    static TitleLabel* heading(const QString& text, QWidget* parent)
+    {
+        auto* label = new TitleLabel(parent);
+        label->setText(text);
+        label->setFixedHeight(DpiHelper::ToDevice(20));
+        return label;
+    }
 
     QWidget* makeToolbar()
     {
@@ -176,7 +186,7 @@ private:
     void fillLeftPanel(QWidget* panel)
     {
         auto* column = new QVBoxLayout(panel);
-        column->addWidget(new QLabel(QStringLiteral("<b>Layers</b>"), panel));
+        column->addWidget(heading(QStringLiteral("Layers"), panel));
         layerTree_ = new LayerTreeView(panel);
         QList<LayerTreeView::Item> items;
         for (const Orvane::Tools::LayerInfo& layer : Orvane::SampleHost::Layers())
@@ -188,7 +198,7 @@ private:
             [this] { status_->setText(QStringLiteral("Layer %1").arg(layerTree_->SelectedNodeName())); });
         column->addWidget(layerTree_, 1);
 
-        column->addWidget(new QLabel(QStringLiteral("<b>Attributes</b>"), panel));
+        column->addWidget(heading(QStringLiteral("Attributes"), panel));
         color_ = new ColorComboBox(panel);
         color_->SetTitle(QStringLiteral("Colour"));
         color_->SetColors(&Orvane::SampleHost::Colors());
@@ -206,24 +216,31 @@ private:
         hatch_->SetTitle(QStringLiteral("Hatch"));
         hatch_->SetHatchStyles(&Orvane::SampleHost::HatchStyles());
         hatch_->SetHatchStyleIndex(2);
-        height_ = new ValueBox(panel);
-        height_->SetTitle(QStringLiteral("Height"));
-        height_->SetValueType(ValueType::Double);
-        height_->SetSuffixTexts({ QStringLiteral("mm") });
-        height_->SetValue(QStringLiteral("2400"));
-        for (ValueBox* box : std::initializer_list<ValueBox*> { color_, width_, pattern_, hatch_, height_ }) {
-            box->SetTitleWidth(DpiHelper::ToDevice(56));
+        auto* attributes = new QGridLayout;
+        attributes->setColumnStretch(1, 1);
+        for (ValueBox* box : std::initializer_list<ValueBox*> { color_, width_, pattern_, hatch_ }) {
+            auto* caption = new Label(box->Title(), panel);
+            caption->setBuddy(box);
             box->setFixedHeight(DpiHelper::ToDevice(21));
-            column->addWidget(box);
+            attributes->addWidget(caption, attributes->rowCount(), 0);
+            attributes->addWidget(box, attributes->rowCount() - 1, 1);
         }
+        column->addLayout(attributes);
+        column->addWidget(heading(QStringLiteral("Route height"), panel));
+        height_ = new HeightComboBox(panel);
+        height_->setObjectName(QStringLiteral("routeHeight"));
+        height_->SetHistories({ 2400, 2700, 3000 });
+        height_->SetRouteHeight(2400);
+        height_->setFixedHeight(DpiHelper::ToDevice(22));
+        column->addWidget(height_);
     }
 
     void fillRightPanel(QWidget* panel)
     {
         auto* column = new QVBoxLayout(panel);
-        auto* heading = new QHBoxLayout;
-        heading->addWidget(new QLabel(QStringLiteral("<b>Parts</b>"), panel));
-        heading->addStretch(1);
+        auto* headingRow = new QHBoxLayout;
+        headingRow->addWidget(heading(QStringLiteral("Parts"), panel));
+        headingRow->addStretch(1);
         pages_ = new PaginationButtonsBar(panel);
         pages_->setObjectName(QStringLiteral("partsPages"));
         pages_->SetButtonCount((kPartCount + kPartsPerPage - 1) / kPartsPerPage);
@@ -233,8 +250,8 @@ private:
                 if (e.Selected)
                     showPage(e.Index);
             });
-        heading->addWidget(pages_);
-        column->addLayout(heading);
+        headingRow->addWidget(pages_);
+        column->addLayout(headingRow);
         partsList_ = new PartsListView(panel);
         partsList_->SetColumnCount(3);
         QObject::connect(partsList_, &PartsListView::SelectedIndexChanged, this, [this] {
@@ -290,10 +307,10 @@ private:
     WidthComboBox* width_ = nullptr;
     PatternComboBox* pattern_ = nullptr;
     HatchStyleComboBox* hatch_ = nullptr;
-    ValueBox* height_ = nullptr;
+    HeightComboBox* height_ = nullptr;
     PaginationButtonsBar* pages_ = nullptr;
     PartsListView* partsList_ = nullptr;
-    QLabel* status_ = nullptr;
+    Label* status_ = nullptr;
 };
 
 } // namespace

@@ -1,7 +1,12 @@
 #include "Gallery.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QMainWindow>
 #include <QPixmap>
+#include <QScrollArea>
+#include <QStackedWidget>
 #include <QWidget>
 
 #include <algorithm>
@@ -18,13 +23,16 @@ std::vector<Page>& registry()
 
 bool RegisterPage(int order, const QString& title, PageFactory factory)
 {
-    registry().push_back(Page{order, title, std::move(factory)});
-    std::stable_sort(registry().begin(), registry().end(),
-                     [](const Page& a, const Page& b) { return a.order < b.order; });
+    registry().push_back(Page { order, title, std::move(factory) });
+    std::stable_sort(
+        registry().begin(), registry().end(), [](const Page& a, const Page& b) { return a.order < b.order; });
     return true;
 }
 
-const std::vector<Page>& Pages() { return registry(); }
+const std::vector<Page>& Pages()
+{
+    return registry();
+}
 
 QPixmap Snapshot(QWidget& form)
 {
@@ -34,6 +42,39 @@ QPixmap Snapshot(QWidget& form)
     const QPixmap image = form.grab();
     form.hide();
     return image;
+}
+
+QWidget* CreateMainWindow()
+{
+    auto* window = new QMainWindow;
+    window->setWindowTitle(QStringLiteral("Orvane Forms gallery"));
+    auto* central = new QWidget;
+    auto* layout = new QHBoxLayout(central);
+    auto* list = new QListWidget;
+    auto* stack = new QStackedWidget;
+    for (const Page& page : Pages()) {
+        list->addItem(page.title);
+        auto* scroll = new QScrollArea;
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        stack->addWidget(scroll);
+    }
+    list->setFixedWidth(180);
+    layout->addWidget(list);
+    layout->addWidget(stack, 1);
+    // Building all pages up front would make the gallery slow to open.
+    QObject::connect(list, &QListWidget::currentRowChanged, stack, [stack](int row) {
+        auto* scroll = qobject_cast<QScrollArea*>(stack->widget(row));
+        if (!scroll)
+            return;
+        if (!scroll->widget())
+            scroll->setWidget(Pages()[static_cast<size_t>(row)].factory());
+        stack->setCurrentIndex(row);
+    });
+    list->setCurrentRow(0);
+    window->setCentralWidget(central);
+    window->resize(1280, 860);
+    return window;
 }
 
 } // namespace Orvane::Gallery

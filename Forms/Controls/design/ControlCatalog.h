@@ -19,6 +19,8 @@ struct ControlInfo {
     QString family; // "Buttons", "Value boxes", ...
     QString toolTip; // one line for the widget box
     QSize defaultSize; // at 96 DPI
+    // Takes child widgets in a form designer. The split container does not:
+    // its children belong in its two panels, which a host fills in code.
     bool container = false;
     std::function<QWidget*(QWidget* parent)> create;
 

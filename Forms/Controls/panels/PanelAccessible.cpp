@@ -1,11 +1,15 @@
 #include "Forms/AccessibleFactoryDetail.h"
 #include "Forms/Controls/buttons/FlatButton.h"
+#include "Forms/Controls/panels/CheckBoxes.h"
 #include "Forms/Controls/panels/CustomComboBox.h"
+#include "Forms/Controls/panels/FloorHeightComboBox.h"
+#include "Forms/Controls/panels/HeightComboBox.h"
 #include "Forms/Controls/panels/PaginationButtonsBar.h"
 #include "Forms/Controls/panels/PanelAccessibleDetail.h"
 #include "Forms/Controls/panels/PartsSearchTargetGeneral.h"
 #include "Forms/Controls/panels/PartsSearchTargetWithLabel.h"
 #include "Forms/Controls/panels/PartsSearchTargetWithRadioButton.h"
+#include "Forms/Controls/panels/RadiusTextBox.h"
 #include "Forms/Controls/panels/SplitContainer.h"
 #include "Forms/Controls/panels/Wire.h"
 
@@ -58,6 +62,22 @@ QString splitterDistance(const QWidget* widget)
     return QString::number(static_cast<const SplitContainer*>(widget)->SplitterDistance());
 }
 
+QString routeHeight(const QWidget* widget)
+{
+    return static_cast<const HeightComboBox*>(widget)->RouteHeightText();
+}
+
+QString baseHeight(const QWidget* widget)
+{
+    return QString::number(static_cast<const FloorHeightComboBox*>(widget)->BaseHeight());
+}
+
+QString radiusOrDiameter(const QWidget* widget)
+{
+    const auto* box = static_cast<const RadiusTextBox*>(widget);
+    return QString::number(box->IsDiameter() ? box->Diameter() : box->Radius());
+}
+
 QAccessibleInterface* factory(const QString&, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
@@ -69,6 +89,15 @@ QAccessibleInterface* factory(const QString&, QObject* object)
         return new PanelAccessible(widget, QAccessible::Splitter, QStringLiteral("Splitter"), splitterDistance);
     if (qobject_cast<CustomComboBox*>(widget))
         return new PanelAccessible(widget, QAccessible::ComboBox, QStringLiteral("Combo box"));
+    // The inputs made of a selector and a box read as one group with the value.
+    if (qobject_cast<HeightComboBox*>(widget))
+        return new PanelAccessible(widget, QAccessible::Grouping, QStringLiteral("Height"), routeHeight);
+    if (qobject_cast<FloorHeightComboBox*>(widget))
+        return new PanelAccessible(widget, QAccessible::Grouping, QStringLiteral("Floor height"), baseHeight);
+    if (qobject_cast<RadiusTextBox*>(widget))
+        return new PanelAccessible(widget, QAccessible::Grouping, QStringLiteral("Radius"), radiusOrDiameter);
+    if (qobject_cast<CheckBoxes*>(widget))
+        return new PanelAccessible(widget, QAccessible::Grouping, QStringLiteral("Check boxes"));
     if (qobject_cast<Wire*>(widget))
         return new PanelAccessible(widget, QAccessible::Graphic, QStringLiteral("Wire"));
     if (qobject_cast<PartsSearchTargetGeneral*>(widget) || qobject_cast<PartsSearchTargetWithLabel*>(widget)

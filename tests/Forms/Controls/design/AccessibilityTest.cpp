@@ -12,6 +12,7 @@
 #include "Forms/Controls/buttons/SplitFlatButton.h"
 #include "Forms/Controls/grid/DataGridView.h"
 #include "Forms/Controls/lists/ListBox.h"
+#include "Forms/Controls/panels/HeightComboBox.h"
 #include "Forms/Controls/panels/PaginationButtonsBar.h"
 #include "Forms/Controls/panels/SplitContainer.h"
 #include "Forms/Controls/trees/LayerTreeView.h"
@@ -155,6 +156,13 @@ TEST_F(OrvaneTest, EachFamilyReportsRoleNameAndValue)
                 return bar;
             },
             QAccessible::PageTabList, QStringLiteral("Pages"), QStringLiteral("3") },
+        { "height input as one group with its height",
+            [](QWidget* p) {
+                auto* height = new HeightComboBox(p);
+                height->SetRouteHeight(2700);
+                return height;
+            },
+            QAccessible::Grouping, QStringLiteral("Height"), QStringLiteral("2700") },
         { "split container and its distance",
             [](QWidget* p) {
                 auto* split = new SplitContainer(p);

@@ -51,6 +51,18 @@ TEST_F(OrvaneTest, ToolWindowIsMadeOfLibraryControlsAndPagesItsParts)
     std::unique_ptr<QWidget> page = toolWindow();
     ASSERT_TRUE(page);
     EXPECT_GE(page->findChildren<CommandButton*>().size(), 4);
+    // What the page places itself - on the page, the toolbar strip and the
+    // split panels - is the library's, apart from the strip's frame.
+    const QWidget* strip = page->findChild<CommandButton*>()->parentWidget();
+    for (const QWidget* w : page->findChildren<QWidget*>()) {
+        const QWidget* holder = w->parentWidget();
+        const bool placed = holder == page.get() || holder == strip
+            || QByteArray(holder->metaObject()->className()).endsWith("SplitterPanel");
+        if (placed && w != strip) {
+            EXPECT_TRUE(QByteArray(w->metaObject()->className()).startsWith("Orvane::"))
+                << w->metaObject()->className();
+        }
+    }
     auto* pages = page->findChild<PaginationButtonsBar*>(QStringLiteral("partsPages"));
     auto* parts = page->findChild<PartsListView*>();
     ASSERT_TRUE(pages && parts);

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
@@ -76,14 +77,19 @@ QWidget* stockToolWindow()
             box->addItem(QStringLiteral("Entry %1").arg(i));
     for (int i = 1; i <= 3; ++i)
         ui.partsPages->addTab(QString::number(i));
-    const QList<Orvane::SampleHost::CataloguePart> parts = Orvane::SampleHost::PartsCatalogue(3);
-    ui.partsList->setColumnCount(2 * static_cast<int>(parts.size()));
-    ui.partsList->setRowCount(6);
-    for (int p = 0; p < parts.size(); ++p)
+    // The page loads the whole catalogue it pages through; so does this form.
+    const QList<Orvane::SampleHost::CataloguePart> parts = Orvane::SampleHost::PartsCatalogue(36);
+    QLabel* pictures[] = { ui.partPicture1, ui.partPicture2, ui.partPicture3 };
+    QTableWidget* tables[] = { ui.partProperties1, ui.partProperties2, ui.partProperties3 };
+    for (int p = 0; p < 3; ++p) {
+        pictures[p]->setPixmap(QPixmap::fromImage(
+            parts[p].Image.scaled(pictures[p]->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        tables[p]->verticalHeader()->hide();
         for (int r = 0; r < 6 && r < parts[p].Properties.size(); ++r) {
-            ui.partsList->setItem(r, 2 * p, new QTableWidgetItem(parts[p].Properties[r].first));
-            ui.partsList->setItem(r, 2 * p + 1, new QTableWidgetItem(parts[p].Properties[r].second));
+            tables[p]->setItem(r, 0, new QTableWidgetItem(parts[p].Properties[r].first));
+            tables[p]->setItem(r, 1, new QTableWidgetItem(parts[p].Properties[r].second));
         }
+    }
     return form;
 }
 
@@ -116,6 +122,10 @@ void BM_GalleryStartUp(benchmark::State& state)
     for (auto _ : state) {
         std::unique_ptr<QWidget> window(Orvane::Gallery::CreateMainWindow());
         firstPaint(*window);
+        // Closing is not part of opening.
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_GalleryStartUp)->Unit(benchmark::kMillisecond);
@@ -127,6 +137,10 @@ void BM_StockGalleryStartUp(benchmark::State& state)
     for (auto _ : state) {
         std::unique_ptr<QWidget> window(stockGallery(stockToolWindow()));
         firstPaint(*window);
+        // Closing is not part of opening.
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_StockGalleryStartUp)->Unit(benchmark::kMillisecond);
@@ -143,6 +157,10 @@ void BM_ToolWindowFirstPaint(benchmark::State& state)
         std::unique_ptr<QWidget> form(page->factory());
         form->resize(form->sizeHint());
         firstPaint(*form);
+        // Closing is not part of opening.
+        state.PauseTiming();
+        form.reset();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_ToolWindowFirstPaint)->Unit(benchmark::kMillisecond);
@@ -155,6 +173,10 @@ void BM_StockToolWindowFirstPaint(benchmark::State& state)
         std::unique_ptr<QWidget> form(stockToolWindow());
         form->resize(980, 640);
         firstPaint(*form);
+        // Closing is not part of opening.
+        state.PauseTiming();
+        form.reset();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_StockToolWindowFirstPaint)->Unit(benchmark::kMillisecond);

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace Orvane::Gallery {
@@ -52,24 +53,27 @@ QWidget* CreateMainWindow()
     auto* layout = new QHBoxLayout(central);
     auto* list = new QListWidget;
     auto* stack = new QStackedWidget;
-    for (const Page& page : Pages()) {
+    for (const Page& page : Pages())
         list->addItem(page.title);
-        auto* scroll = new QScrollArea;
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
-        stack->addWidget(scroll);
-    }
     list->setFixedWidth(180);
     layout->addWidget(list);
     layout->addWidget(stack, 1);
-    // Building all pages up front would make the gallery slow to open.
-    QObject::connect(list, &QListWidget::currentRowChanged, stack, [stack](int row) {
-        auto* scroll = qobject_cast<QScrollArea*>(stack->widget(row));
-        if (!scroll)
+    // Building all pages up front would make the gallery slow to open: a page
+    // and its scroll area are made the first time the page is chosen.
+    auto shown = std::make_shared<std::vector<QWidget*>>(Pages().size(), nullptr);
+    QObject::connect(list, &QListWidget::currentRowChanged, stack, [stack, shown](int row) {
+        if (row < 0 || static_cast<size_t>(row) >= shown->size())
             return;
-        if (!scroll->widget())
-            scroll->setWidget(Pages()[static_cast<size_t>(row)].factory());
-        stack->setCurrentIndex(row);
+        QWidget*& scroll = (*shown)[static_cast<size_t>(row)];
+        if (!scroll) {
+            auto* area = new QScrollArea;
+            area->setWidgetResizable(true);
+            area->setFrameShape(QFrame::NoFrame);
+            area->setWidget(Pages()[static_cast<size_t>(row)].factory());
+            stack->addWidget(area);
+            scroll = area;
+        }
+        stack->setCurrentWidget(scroll);
     });
     list->setCurrentRow(0);
     window->setCentralWidget(central);

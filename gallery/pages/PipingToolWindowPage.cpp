@@ -315,4 +315,5 @@ private:
 
 } // namespace
 
-ORVANE_GALLERY_PAGE(1, "Piping tool window", [] { return new PipingToolWindowPage; });
+// First: a new user sees the controls working together before each family.
+ORVANE_GALLERY_PAGE(-1, "Piping tool window", [] { return new PipingToolWindowPage; });

@@ -66,9 +66,8 @@ public:
         switch (t) {
         case QAccessible::Name: {
             QString name = QAccessibleWidget::text(QAccessible::Name); // accessibleName, else a buddy label
-            // A combo box shows its value, which is not its name.
             for (const char* property : { "ButtonText", "AddinText", "text" })
-                if (name.isEmpty() && role() != QAccessible::ComboBox)
+                if (name.isEmpty())
                     name = propertyText(w, property);
             if (name.isEmpty())
                 name = w->toolTip();

@@ -225,7 +225,7 @@ QList<ControlInfo> makeCatalog()
         ORVANE_CONTROL(WorkbookView, "report", "Report", 320, 200, false, "Workbook page view"),
 
         ORVANE_CONTROL(PaginationButtonsBar, "panels", "Panels", 240, 24, false, "Page number buttons"),
-        ORVANE_CONTROL(SplitContainer, "panels", "Panels", 240, 160, false, "Two panels with a movable splitter"),
+        ORVANE_CONTROL(SplitContainer, "panels", "Panels", 240, 160, true, "Two panels with a movable splitter"),
         ORVANE_CONTROL(RadioGroupBox, "panels", "Panels", 160, 80, true, "Group of radio buttons"),
         ORVANE_CONTROL(CheckBoxes, "panels", "Panels", 200, 60, false, "Check boxes in columns by key"),
         ORVANE_CONTROL(HeightComboBox, "panels", "Panels", 200, 21, false, "Height input with its reference"),

@@ -19,8 +19,8 @@ struct ControlInfo {
     QString family; // "Buttons", "Value boxes", ...
     QString toolTip; // one line for the widget box
     QSize defaultSize; // at 96 DPI
-    // Takes child widgets in a form designer. The split container does not:
-    // its children belong in its two panels, which a host fills in code.
+    // Takes child widgets in a form designer (the split container in its two
+    // panels' pages).
     bool container = false;
     std::function<QWidget*(QWidget* parent)> create;
 

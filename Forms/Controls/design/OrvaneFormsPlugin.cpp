@@ -2,13 +2,16 @@
 // group "Orvane Forms", its properties grouped by the design-time categories
 // the controls declare.
 #include "Forms/Controls/design/ControlCatalog.h"
+#include "Forms/Controls/panels/SplitContainer.h"
 #include "OrvaneSampleHost.h"
 #include "host/Providers.h"
 
+#include <QtDesigner/QDesignerContainerExtension>
 #include <QtDesigner/QDesignerFormEditorInterface>
 #include <QtDesigner/QDesignerFormWindowInterface>
 #include <QtDesigner/QDesignerFormWindowManagerInterface>
 #include <QtDesigner/QDesignerPropertySheetExtension>
+#include <QtDesigner/QExtensionFactory>
 #include <QtDesigner/QExtensionManager>
 #include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
@@ -22,10 +25,13 @@
 #include <QStandardPaths>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 using Orvane::Forms::Controls::ControlCatalog;
 using Orvane::Forms::Controls::ControlInfo;
+using Orvane::Forms::Controls::SplitContainer;
 
 // A widget box icon: the family's colour and the capitals of the class name.
 QIcon familyIcon(const ControlInfo& info)
@@ -115,6 +121,48 @@ void installDesignHost()
     Orvane::SampleHost::Install(dir + QStringLiteral("/designer.ini"));
 }
 
+// A split container's two pages as Designer's pages of a container: its
+// fixed panels, neither added to nor removed.
+class SplitContainerPages final : public QObject, public QDesignerContainerExtension {
+    Q_OBJECT
+    Q_INTERFACES(QDesignerContainerExtension)
+
+public:
+    SplitContainerPages(SplitContainer* split, QObject* parent) : QObject(parent), split_(split) { }
+
+    int count() const override { return (page(0) ? 1 : 0) + (page(1) ? 1 : 0); }
+    QWidget* widget(int index) const override { return index >= 0 && index < count() ? page(index) : nullptr; }
+    int currentIndex() const override { return count() == 0 ? -1 : std::clamp(current_, 0, count() - 1); }
+    void setCurrentIndex(int index) override { current_ = index; }
+    bool canAddWidget() const override { return count() < 2; }
+    void addWidget(QWidget* widget) override
+    {
+        if (split_)
+            split_->AddPage(widget);
+    }
+    void insertWidget(int, QWidget* widget) override { addWidget(widget); }
+    bool canRemove(int) const override { return false; }
+    void remove(int) override { }
+
+private:
+    QWidget* page(int index) const { return split_ ? split_->Page(index) : nullptr; }
+
+    QPointer<SplitContainer> split_;
+    int current_ = 0;
+};
+
+class SplitContainerPagesFactory final : public QExtensionFactory {
+public:
+    using QExtensionFactory::QExtensionFactory;
+
+protected:
+    QObject* createExtension(QObject* object, const QString& iid, QObject* parent) const override
+    {
+        auto* split = qobject_cast<SplitContainer*>(object);
+        return split && iid == Q_TYPEID(QDesignerContainerExtension) ? new SplitContainerPages(split, parent) : nullptr;
+    }
+};
+
 class ControlEntry final : public QDesignerCustomWidgetInterface {
 public:
     explicit ControlEntry(const ControlInfo& info) : info_(info) { }
@@ -139,6 +187,9 @@ public:
             watched = core;
             installDesignHost();
             watchForms(core);
+            QExtensionManager* extensions = core->extensionManager();
+            extensions->registerExtensions(
+                new SplitContainerPagesFactory(extensions), Q_TYPEID(QDesignerContainerExtension));
         }
     }
 
@@ -146,14 +197,27 @@ public:
     {
         QString object = info_.ShortName();
         object[0] = object[0].toLower();
+        // The split container comes with its two pages, which uic hands back
+        // to it through AddPage.
+        const bool split = info_.metaObject == &SplitContainer::staticMetaObject;
+        const QString pages = split ? QStringLiteral("<widget class=\"QWidget\" name=\"%1Page1\"/>"
+                                                     "<widget class=\"QWidget\" name=\"%1Page2\"/>")
+                                          .arg(object)
+                                    : QString();
+        const QString extra = split ? QStringLiteral("<customwidgets><customwidget><class>%1</class>"
+                                                     "<addpagemethod>AddPage</addpagemethod>"
+                                                     "</customwidget></customwidgets>")
+                                          .arg(info_.ClassName())
+                                    : QString();
         return QStringLiteral("<ui language=\"c++\" displayname=\"%1\">"
                               "<widget class=\"%2\" name=\"%3\">"
                               "<property name=\"geometry\"><rect><x>0</x><y>0</y>"
-                              "<width>%4</width><height>%5</height></rect></property>"
-                              "</widget></ui>")
+                              "<width>%4</width><height>%5</height></rect></property>%6"
+                              "</widget>%7</ui>")
             .arg(info_.ShortName(), info_.ClassName(), object)
             .arg(info_.defaultSize.width())
-            .arg(info_.defaultSize.height());
+            .arg(info_.defaultSize.height())
+            .arg(pages, extra);
     }
 
 private:

@@ -56,6 +56,9 @@ void formShows()
     check(ui.colour->Title() == QStringLiteral("Colour"), "colour picker");
     check(ui.pages->ButtonCount() == 4, "pagination bar");
     check(ui.top->parentWidget() == ui.reference && ui.bottom->parentWidget() == ui.reference, "group box children");
+    check(ui.split->Page(0) == ui.splitPage1 && ui.split->Page(1) == ui.splitPage2
+            && ui.leftLabel->parentWidget() == ui.splitPage1 && ui.splitPage1->parentWidget() == ui.split->Panel1(),
+        "split container pages");
     window.show();
     QApplication::processEvents();
     const QImage image = window.grab().toImage();

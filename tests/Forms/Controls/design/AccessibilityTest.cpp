@@ -88,7 +88,7 @@ TEST_F(OrvaneTest, EachFamilyReportsRoleNameAndValue)
                 return b;
             },
             QAccessible::ButtonDropDown, QStringLiteral("配管"), QString() },
-        { "flat combo box reads its choice as the value, not the name",
+        { "flat combo box and its choice",
             [](QWidget* p) {
                 auto* combo = new FlatComboBox(p);
                 combo->SetItemArray({ QStringLiteral("Supply"), QStringLiteral("Return") });

@@ -4,6 +4,7 @@
 
 #include "Forms/Controls/buttons/FlatButton.h"
 #include "Forms/Controls/design/ControlCatalog.h"
+#include "Forms/Controls/panels/SplitContainer.h"
 
 #include <QDir>
 #include <QFile>
@@ -148,4 +149,29 @@ TEST_F(OrvaneTest, CategoriesComeFromTheNearestClassInfo)
                 << info.ShortName().toStdString() << "." << meta->property(i).name() << ": " << category.toStdString();
         }
     }
+}
+
+TEST_F(OrvaneTest, SplitContainerTakesOnePagePerPanelAsADesignerFormPlacesThem)
+{
+    SplitContainer split;
+    split.resize(300, 200);
+    split.SetSplitterDistance(100);
+    auto* first = new QWidget;
+    auto* second = new QWidget;
+    QWidget third;
+    EXPECT_FALSE(split.AddPage(nullptr));
+    EXPECT_TRUE(split.AddPage(first));
+    EXPECT_TRUE(split.AddPage(second));
+    EXPECT_FALSE(split.AddPage(&third)); // both panels hold one
+    EXPECT_EQ(third.parentWidget(), nullptr);
+    EXPECT_EQ(split.Page(0), first);
+    EXPECT_EQ(split.Page(1), second);
+    EXPECT_EQ(split.Page(2), nullptr);
+    EXPECT_EQ(first->parentWidget(), split.Panel1());
+    EXPECT_EQ(second->parentWidget(), split.Panel2());
+    split.show();
+    split.SetSplitterDistance(180); // the pages follow their panels
+    Orvane::Test::ProcessEvents();
+    EXPECT_EQ(first->size(), split.Panel1()->contentsRect().size());
+    EXPECT_EQ(second->size(), split.Panel2()->contentsRect().size());
 }

@@ -52,6 +52,10 @@ TEST_F(OrvaneTest, DesignerPluginListsAndCreatesEveryControl)
         EXPECT_EQ(entry->isContainer(), info->container);
         const QString xml = entry->domXml();
         EXPECT_TRUE(xml.contains(QStringLiteral("class=\"%1\"").arg(entry->name())));
+        // The split container's pages come with it, and uic hands them back.
+        const bool split = entry->name().endsWith(QStringLiteral("::SplitContainer"));
+        EXPECT_EQ(xml.count(QStringLiteral("<widget class=\"QWidget\"")), split ? 2 : 0);
+        EXPECT_EQ(xml.contains(QStringLiteral("<addpagemethod>AddPage</addpagemethod>")), split);
         EXPECT_TRUE(xml.contains(QStringLiteral("<width>%1</width>").arg(info->defaultSize.width())));
         QWidget* widget = entry->createWidget(&form);
         ASSERT_TRUE(widget);

@@ -71,8 +71,9 @@ public:
     SplitterPanel* Panel2() const { return panel2; }
     // Fills the first panel that holds no page yet with `page` (reparented,
     // following the panel's size), as forms made in a designer place their
-    // panels' contents; false, the page untouched, when both hold one.
-    bool AddPage(QWidget* page);
+    // panels' contents (invokable: Designer's form loader calls it by name);
+    // false, the page untouched, when both hold one.
+    Q_INVOKABLE bool AddPage(QWidget* page);
     // A panel's page (panel 0 or 1): the first widget of its layout, as
     // AddPage or a host put it there; nullptr when there is none.
     QWidget* Page(int panel) const;

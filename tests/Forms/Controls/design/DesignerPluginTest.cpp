@@ -2,15 +2,22 @@
 // listed, described and created.
 #include "support/OrvaneTest.h"
 
+#include "Forms/Controls/buttons/FlatButton.h"
 #include "Forms/Controls/design/ControlCatalog.h"
+#include "Forms/Controls/panels/PaginationButtonsBar.h"
+#include "Forms/Controls/panels/SplitContainer.h"
 
 #include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
 #include <QDir>
+#include <QFile>
 #include <QPluginLoader>
 #include <QSet>
+#include <QUiLoader>
 #include <QWidget>
+
+#include <memory>
 
 using namespace Orvane::Forms::Controls;
 using Orvane::Test::OrvaneTest;
@@ -69,4 +76,31 @@ TEST_F(OrvaneTest, DesignerPluginListsAndCreatesEveryControl)
     for (const ControlInfo& info : ControlCatalog::Controls())
         catalogued.insert(info.ClassName());
     EXPECT_EQ(listed, catalogued);
+}
+
+// The same form a host compiles with uic, loaded at run time through the
+// plugin: the controls, their properties and the split container's pages.
+TEST_F(OrvaneTest, FormLoaderBuildsTheControlsOfADesignerFormThroughThePlugin)
+{
+    QUiLoader loader;
+    loader.clearPluginPaths();
+    loader.addPluginPath(QStringLiteral(ORVANE_PLUGIN_DIR));
+    EXPECT_TRUE(loader.availableWidgets().contains(QStringLiteral("Orvane::Forms::Controls::FlatButton")));
+    QFile file(QStringLiteral(ORVANE_FORM_FILE));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    std::unique_ptr<QWidget> form(loader.load(&file));
+    ASSERT_TRUE(form) << loader.errorString().toStdString();
+    auto* pipe = form->findChild<FlatButton*>(QStringLiteral("pipeButton"));
+    auto* pages = form->findChild<PaginationButtonsBar*>(QStringLiteral("pages"));
+    auto* split = form->findChild<SplitContainer*>(QStringLiteral("split"));
+    ASSERT_TRUE(pipe && pages && split);
+    EXPECT_EQ(pipe->ButtonText(), QStringLiteral("Pipe"));
+    EXPECT_TRUE(pipe->CheckOnClick());
+    EXPECT_EQ(pages->ButtonCount(), 4);
+    ASSERT_TRUE(split->Page(0) && split->Page(1));
+    EXPECT_EQ(split->Page(0)->objectName(), QStringLiteral("splitPage1"));
+    EXPECT_EQ(split->Page(1)->objectName(), QStringLiteral("splitPage2"));
+    EXPECT_TRUE(split->Page(1)->findChild<QWidget*>(QStringLiteral("rightLabel")));
+    form->show();
+    Orvane::Test::RenderWidget(*form);
 }

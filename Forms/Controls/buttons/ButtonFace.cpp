@@ -2,7 +2,9 @@
 
 #include "platform/PlatformPaint.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 #include <QTextLayout>
 #include <QWidget>
@@ -79,6 +81,67 @@ struct ButtonFace::Caption::Line {
     qreal advance = 0;
 };
 
+namespace {
+
+// The lines shaped lately, by text and font. Two generations: a line found
+// in the older one moves to the newer; when the newer is full the older is
+// dropped, so the cache keeps between kGeneration and twice as many lines
+// and the ones in use stay.
+template <class Line> class ShapedLines {
+public:
+    static ShapedLines& Instance()
+    {
+        static ShapedLines lines;
+        return lines;
+    }
+
+    std::shared_ptr<const Line> Find(const QString& text, const QFont& font)
+    {
+        const Key key { text, font };
+        if (auto it = current_.constFind(key); it != current_.constEnd())
+            return it.value();
+        auto it = previous_.find(key);
+        if (it == previous_.end())
+            return nullptr;
+        std::shared_ptr<const Line> line = it.value();
+        previous_.erase(it);
+        Insert(line);
+        return line;
+    }
+
+    void Insert(const std::shared_ptr<const Line>& line)
+    {
+        // Fonts and layouts must go before the application does.
+        if (current_.isEmpty() && previous_.isEmpty())
+            qAddPostRoutine([] { Instance().Clear(); });
+        if (current_.size() >= kGeneration) {
+            previous_ = std::move(current_);
+            current_.clear();
+        }
+        current_.insert(Key { line->text, line->font }, line);
+    }
+
+    void Clear()
+    {
+        current_.clear();
+        previous_.clear();
+    }
+
+private:
+    static constexpr qsizetype kGeneration = 512;
+    struct Key {
+        QString text;
+        QFont font;
+        bool operator==(const Key& other) const { return text == other.text && font == other.font; }
+    };
+    friend size_t qHash(const Key& key, size_t seed) { return qHashMulti(seed, key.text, key.font); }
+
+    QHash<Key, std::shared_ptr<const Line>> current_;
+    QHash<Key, std::shared_ptr<const Line>> previous_;
+};
+
+} // namespace
+
 ButtonFace::Caption::Caption() = default;
 ButtonFace::Caption::~Caption() = default;
 
@@ -109,8 +172,11 @@ const ButtonFace::Caption::Line* ButtonFace::Caption::SingleLine(
     }
     if (line_ && line_->text == text && line_->font == font)
         return line_.get();
+    auto& shaped = ShapedLines<Line>::Instance();
+    if ((line_ = shaped.Find(text, font)))
+        return line_.get();
 
-    auto line = std::make_unique<Line>();
+    auto line = std::make_shared<Line>();
     line->text = text;
     line->font = font;
     line->layout.setText(text);
@@ -134,6 +200,7 @@ const ButtonFace::Caption::Line* ButtonFace::Caption::SingleLine(
     const QFontMetrics metrics(font);
     line->size = QSize(static_cast<int>(std::ceil(line->naturalWidth)),
         std::max(static_cast<int>(std::ceil(line->height)), metrics.height()));
+    shaped.Insert(line);
     line_ = std::move(line);
     return line_.get();
 }

@@ -51,7 +51,10 @@ public:
 
     // Draws captions, remembering the last one laid out on a single line:
     // a caption that fits on one line is shaped once and then drawn from
-    // that layout at every repaint.
+    // that layout at every repaint. The shaped lines are shared by all
+    // captions through a small cache of the most recent ones (by text and
+    // font), so a caption that many buttons show, or that a drop-down shows
+    // again at its next opening, is shaped once.
     class Caption {
     public:
         Caption();
@@ -73,7 +76,7 @@ public:
         // spaces, right-to-left text or painting).
         const Line* SingleLine(
             const QString& text, const QFont& font, Platform::TextFormatFlags flags, const QPainter& painter);
-        std::unique_ptr<Line> line_;
+        std::shared_ptr<const Line> line_;
     };
 };
 

@@ -54,7 +54,8 @@ TEST_F(OrvaneTest, CaptionDrawsAsTheTextRenderer)
 }
 
 // One caption object repainting different texts and fonts (a button whose
-// text changed) never draws the text it laid out before.
+// text changed) never draws the text it laid out before; nor does a fresh
+// caption, which finds the lines others shaped by text and font.
 TEST_F(OrvaneTest, CaptionFollowsItsTextAndFont)
 {
     const QSize size(90, 24);
@@ -72,6 +73,10 @@ TEST_F(OrvaneTest, CaptionFollowsItsTextAndFont)
         const QImage actual
             = Fixture::Paint(size, [&](QPainter& p) { caption.Draw(p, text, font, bounds, Qt::black, format, 0); });
         EXPECT_EQ(actual, expected);
+        ButtonFace::Caption fresh;
+        const QImage shared
+            = Fixture::Paint(size, [&](QPainter& p) { fresh.Draw(p, text, font, bounds, Qt::black, format, 0); });
+        EXPECT_EQ(shared, expected);
     }
 }
 

@@ -146,11 +146,11 @@ ButtonFace::Caption::Caption() = default;
 ButtonFace::Caption::~Caption() = default;
 
 const ButtonFace::Caption::Line* ButtonFace::Caption::SingleLine(
-    const QString& text, const QFont& font, TextFormatFlags flags, const QPainter& painter)
+    const QString& text, const QFont& font, TextFormatFlags flags, Qt::LayoutDirection direction)
 {
     // A painter on an image lays out by the text's own direction; left to
     // right is what both give for a text that starts left to right.
-    if (painter.layoutDirection() == Qt::RightToLeft || text.isRightToLeft() || text.startsWith(QLatin1Char(' ')))
+    if (direction == Qt::RightToLeft || text.isRightToLeft() || text.startsWith(QLatin1Char(' ')))
         return nullptr;
     const bool prefixes = !Platform::HasFlag(flags, TextFormatFlags::NoPrefix);
     for (const QChar c : text) {
@@ -205,6 +205,16 @@ const ButtonFace::Caption::Line* ButtonFace::Caption::SingleLine(
     return line_.get();
 }
 
+int ButtonFace::Caption::MeasureWidth(const QString& text, const QFont& font, TextFormatFlags flags)
+{
+    // A measurement leaves trailing spaces out; the drawn line keeps them.
+    const Line* line
+        = text.isEmpty() || text.back().isSpace() ? nullptr : SingleLine(text, font, flags, Qt::LeftToRight);
+    if (!line)
+        return Platform::TextRenderer::MeasureText(text, font, QSize(), flags).width();
+    return line->size.width() + 2 * Platform::TextRenderer::HorizontalPadding(font, flags);
+}
+
 void ButtonFace::Caption::Draw(QPainter& painter, const QString& text, const QFont& font, const QRect& bounds,
     const QColor& color, const TextFormat& format, int d)
 {
@@ -220,9 +230,10 @@ void ButtonFace::Caption::Draw(QPainter& painter, const QString& text, const QFo
         return;
 
     const TextFormatFlags flags = format.flags;
-    const bool wraps = Platform::HasFlag(flags, TextFormatFlags::WordBreak)
-        && !Platform::HasFlag(flags, TextFormatFlags::SingleLine);
-    const Line* line = wraps ? SingleLine(text, font, flags, painter) : nullptr;
+    // A text that wraps, or a single line, takes one line when it fits.
+    const bool singleLine = Platform::HasFlag(flags, TextFormatFlags::SingleLine);
+    const bool oneLine = singleLine || Platform::HasFlag(flags, TextFormatFlags::WordBreak);
+    const Line* line = oneLine ? SingleLine(text, font, flags, painter.layoutDirection()) : nullptr;
     if (!line) {
         Platform::TextRenderer::DrawText(painter, text, font, r, color, flags);
         return;
@@ -231,8 +242,11 @@ void ButtonFace::Caption::Draw(QPainter& painter, const QString& text, const QFo
     const QRect inner = r.adjusted(pad, 0, -pad, 0);
     if (inner.width() <= 0)
         return;
-    if (line->size.width() > inner.width() || line->size.height() > r.height()) {
-        // Too long for one line: wrapped and ended with an ellipsis.
+    // A single line may be taller than its rectangle: centred on it and cut
+    // by it, as the text renderer draws it.
+    if (line->size.width() > inner.width() || (!singleLine && line->size.height() > r.height())
+        || (singleLine && line->advance > inner.width())) {
+        // Too long for one line: wrapped, or cut, and ended with an ellipsis.
         Platform::TextRenderer::DrawText(painter, text, font, r, color, flags);
         return;
     }

@@ -68,6 +68,11 @@ public:
         // short captions are not cut by the renderer's padding.
         void Draw(QPainter& painter, const QString& text, const QFont& font, const QRect& bounds, const QColor& color,
             const TextFormat& format, int d);
+        // The width the text renderer measures for the text on one line
+        // (TextRenderer::MeasureText without a limit), from the line this
+        // caption draws when it lays the text out itself: measuring and
+        // drawing shape the text once.
+        int MeasureWidth(const QString& text, const QFont& font, Platform::TextFormatFlags flags);
 
     private:
         struct Line;
@@ -75,7 +80,7 @@ public:
         // renderer's own handling (mnemonics, line breaks, tabs, leading
         // spaces, right-to-left text or painting).
         const Line* SingleLine(
-            const QString& text, const QFont& font, Platform::TextFormatFlags flags, const QPainter& painter);
+            const QString& text, const QFont& font, Platform::TextFormatFlags flags, Qt::LayoutDirection direction);
         std::shared_ptr<const Line> line_;
     };
 };

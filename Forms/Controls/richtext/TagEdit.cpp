@@ -197,12 +197,12 @@ void TagEdit::Clear()
 
 int TagEdit::ChipWidth(int index) const
 {
-    if (index < 0 || index >= widths_.size())
+    if (index < 0 || index >= chips_.size())
         return 0;
-    int& w = widths_[index];
-    if (w < 0)
-        w = TagRender::MeasureTag(tags_.Item(index).get(), font()).width();
-    return w;
+    Chip& chip = chips_[index];
+    if (chip.width < 0)
+        chip.width = TagRender::MeasureTag(tags_.Item(index).get(), font(), *chip.text).width();
+    return chip.width;
 }
 
 // The row wrapping, one chip after the other; kept between calls so that a
@@ -329,19 +329,20 @@ void TagEdit::OnTagsChanged(TagCollection::Change change, int index)
         && c.layout.Chips.size() == index;
     switch (change) {
     case TagCollection::Change::Inserted:
-        widths_.insert(index, -1);
+        chips_.insert(index, Chip());
         break;
     case TagCollection::Change::Replaced:
-        widths_[index] = -1;
+        chips_[index] = Chip();
         break;
     case TagCollection::Change::Removed:
-        widths_.removeAt(index);
+        chips_.removeAt(index);
         break;
     case TagCollection::Change::Cleared:
-        widths_.clear();
+        chips_.clear();
         break;
     case TagCollection::Change::Sorted:
-        widths_.fill(-1);
+        for (Chip& chip : chips_)
+            chip.width = -1;
         break;
     }
     if (appended) {
@@ -374,7 +375,8 @@ void TagEdit::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
     if (e->type() == QEvent::FontChange) {
-        widths_.fill(-1);
+        for (Chip& chip : chips_)
+            chip.width = -1;
         cache_->valid = false;
         textBox_->setFont(font());
         UpdateHeight();
@@ -406,11 +408,19 @@ void TagEdit::paintEvent(QPaintEvent* e)
     ControlPaint::DrawComboBoxButton(g, l.Button, state);
 
     const QColor fore = enabled ? palette().color(foregroundRole()) : Platform::SystemColors::GrayText();
-    for (int i = 0; i < l.Chips.size(); ++i) {
-        if (!l.Chips[i].intersects(e->rect()))
-            continue;
-        TagRender::DrawTag(g, l.Chips[i], tags_.Item(i).get(), font(), fore, QColor(Qt::transparent));
+    // The chips to repaint: their outlines in one pass, then what each holds.
+    const qsizetype count = std::min(l.Chips.size(), chips_.size());
+    QList<qsizetype> shown;
+    QList<QRect> outlines;
+    for (qsizetype i = 0; i < count; ++i) {
+        if (l.Chips[i].intersects(e->rect())) {
+            shown.append(i);
+            outlines.append(l.Chips[i]);
+        }
     }
+    TagRender::DrawBorders(g, outlines, TagRender::BorderColor(), QColor(Qt::transparent));
+    for (const qsizetype i : std::as_const(shown))
+        TagRender::DrawTagContent(g, l.Chips[i], tags_.Item(static_cast<int>(i)).get(), font(), fore, *chips_[i].text);
 }
 
 // --- Mouse ---

@@ -14,6 +14,9 @@
 #include <QPainter>
 #include <QSignalSpy>
 
+#include <functional>
+#include <vector>
+
 using namespace Orvane::Forms::Controls;
 using Orvane::Platform::Bottom;
 using Orvane::Platform::Right;
@@ -263,6 +266,81 @@ TEST_F(TagEditTest, ChipPaintsOutlineIconAndText)
     const QRect ink = Orvane::Test::ColorBounds(image, Qt::black);
     ASSERT_FALSE(ink.isEmpty());
     EXPECT_TRUE(TagRender::TextBounds(chip, true).contains(ink)) << ink.x() << "," << ink.width();
+}
+
+// Tags of every kind and text a chip must cope with: plain, coloured,
+// labelled, with a host image, Japanese, ampersands, an unknown image, none.
+QList<TagPtr> AssortedTags()
+{
+    return { Text("Pipe"), std::make_shared<ColorTag>("給水 12", QColor(0x2B6CC4)), std::make_shared<LabelTag>("A&B"),
+        std::make_shared<ImageTag>("Folder", "Folder"), std::make_shared<ImageTag>("Lost", "NoSuchImage"), nullptr,
+        Text("Level 9 j"), std::make_shared<LabelTag>("Duct", QColor(Qt::red)), Text("") };
+}
+
+// The editor draws all outlines in one pass, then each chip's text and
+// icon, and keeps each chip's shaped text: every pixel must still be what
+// drawing the chips one by one, from scratch, gives.
+TEST_F(TagEditTest, ChipsPaintAsDrawnOneByOne)
+{
+    const QList<TagPtr> tags = AssortedTags();
+    QList<QRect> chips;
+    int x = 2;
+    for (int i = 0; i < tags.size(); ++i) {
+        const QSize size = TagRender::MeasureTag(tags[i].get(), QApplication::font());
+        chips.append(QRect(QPoint(x, 3 + (i % 2) * 20), size));
+        x += size.width() + 1;
+    }
+    for (const QColor& back : { QColor(Qt::transparent), QColor(255, 250, 230) }) {
+        SCOPED_TRACE(back.name(QColor::HexArgb).toStdString());
+        auto oneByOne = [&](QPainter& p) {
+            for (int i = 0; i < tags.size(); ++i)
+                TagRender::DrawTag(p, chips[i], tags[i].get(), QApplication::font(), Qt::black, back);
+        };
+        std::vector<TagRender::ChipText> texts(static_cast<size_t>(tags.size()));
+        auto inOnePass = [&](QPainter& p) {
+            TagRender::DrawBorders(p, chips, TagRender::BorderColor(), back);
+            for (int i = 0; i < tags.size(); ++i)
+                TagRender::DrawTagContent(
+                    p, chips[i], tags[i].get(), QApplication::font(), Qt::black, texts[static_cast<size_t>(i)]);
+        };
+        const QSize size(x + 2, 46);
+        const QImage expected = Paint(size, oneByOne, QColor(200, 220, 240));
+        const QImage first = Paint(size, inOnePass, QColor(200, 220, 240));
+        const QImage again = Paint(size, inOnePass, QColor(200, 220, 240)); // from the kept texts
+        EXPECT_EQ(first, expected);
+        EXPECT_EQ(again, expected);
+    }
+}
+
+// A chip's kept text and width follow its tag: replaced, sorted or
+// re-fonted chips paint as an editor that shows those tags from the start.
+TEST_F(TagEditTest, KeptChipsFollowTheirTags)
+{
+    TagEdit kept; // neither editor is shown, so neither has the focus
+    kept.resize(260, kept.height());
+    kept.Tags().AddRange(AssortedTags());
+    Orvane::Test::RenderWidget(kept); // measured and painted once
+    QFont bold = kept.font();
+    bold.setBold(true);
+    struct Step {
+        const char* name;
+        std::function<void(TagEdit&)> change;
+    };
+    const Step steps[] = {
+        { "replaced", [](TagEdit& e) { e.Tags().SetItem(0, Text("Pipes and ducts")); } },
+        { "sorted", [](TagEdit& e) { e.Tags().Sort(); } },
+        { "removed", [](TagEdit& e) { e.Tags().RemoveAt(1); } },
+        { "font", [&](TagEdit& e) { e.setFont(bold); } },
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change(kept);
+        TagEdit fresh;
+        fresh.resize(260, fresh.height());
+        fresh.setFont(kept.font());
+        fresh.Tags().AddRange(kept.Tags().ToList());
+        EXPECT_EQ(Orvane::Test::RenderWidget(kept), Orvane::Test::RenderWidget(fresh));
+    }
 }
 
 TEST_F(TagEditTest, LabelIconHasAHoleAndUnknownImagesDrawNothing)

@@ -5,6 +5,9 @@
 #include <QAccessible>
 #include <QList>
 
+#include <cstddef>
+#include <vector>
+
 namespace Orvane::Forms::AccessibleFactoryDetail {
 
 // Installs an accessibility factory the first time a control asks for it;
@@ -17,5 +20,42 @@ inline void InstallOnce(QAccessible::InterfaceFactory factory)
     installed.append(factory);
     QAccessible::installFactory(factory);
 }
+
+// The interfaces of the parts a control paints itself (cells, chips): made
+// on first request and kept by index, unregistered when the control's own
+// interface goes.
+class PaintedParts {
+public:
+    PaintedParts() = default;
+    PaintedParts(const PaintedParts&) = delete;
+    PaintedParts& operator=(const PaintedParts&) = delete;
+    ~PaintedParts()
+    {
+        for (QAccessible::Id id : ids_)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    // The interface of part `index` (below `count`, the parts there are
+    // now); `make(i)` creates the one of part i.
+    template <class Make> QAccessibleInterface* At(int index, int count, Make make) const
+    {
+        if (index < 0 || index >= count)
+            return nullptr;
+        while (static_cast<int>(ids_.size()) <= index)
+            ids_.push_back(QAccessible::registerAccessibleInterface(make(static_cast<int>(ids_.size()))));
+        return QAccessible::accessibleInterface(ids_[static_cast<std::size_t>(index)]);
+    }
+    // The index of a part's interface, or -1 (also for a part beyond `count`).
+    int IndexOf(const QAccessibleInterface* part, int count) const
+    {
+        for (std::size_t i = 0; i < ids_.size(); ++i)
+            if (part && QAccessible::accessibleInterface(ids_[i]) == part)
+                return static_cast<int>(i) < count ? static_cast<int>(i) : -1;
+        return -1;
+    }
+
+private:
+    mutable std::vector<QAccessible::Id> ids_;
+};
 
 } // namespace Orvane::Forms::AccessibleFactoryDetail

@@ -113,31 +113,13 @@ public:
         : QAccessibleWidget(form, QAccessible::Window, QStringLiteral("Commands"))
     {
     }
-    ~CommandFormAccessible() override
-    {
-        for (QAccessible::Id id : cells_)
-            QAccessible::deleteAccessibleInterface(id);
-    }
 
     int childCount() const override { return static_cast<int>(Form()->Cells().size()); }
     QAccessibleInterface* child(int index) const override
     {
-        if (index < 0 || index >= Form()->Cells().size())
-            return nullptr;
-        while (static_cast<int>(cells_.size()) <= index) {
-            auto* cell = new CommandCellAccessible(Form(), static_cast<int>(cells_.size()));
-            cells_.push_back(QAccessible::registerAccessibleInterface(cell));
-        }
-        return QAccessible::accessibleInterface(cells_[static_cast<size_t>(index)]);
+        return cells_.At(index, childCount(), [this](int i) { return new CommandCellAccessible(Form(), i); });
     }
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        for (size_t i = 0; i < cells_.size(); ++i) {
-            if (QAccessible::accessibleInterface(cells_[i]) == child)
-                return static_cast<int>(i) < Form()->Cells().size() ? static_cast<int>(i) : -1;
-        }
-        return -1;
-    }
+    int indexOfChild(const QAccessibleInterface* child) const override { return cells_.IndexOf(child, childCount()); }
     QAccessibleInterface* childAt(int x, int y) const override
     {
         const int index = Form()->CellAt(Form()->mapFromGlobal(QPoint(x, y)));
@@ -146,7 +128,7 @@ public:
 
 private:
     DropDownFormCommand* Form() const { return static_cast<DropDownFormCommand*>(widget()); }
-    mutable std::vector<QAccessible::Id> cells_;
+    AccessibleFactoryDetail::PaintedParts cells_;
 };
 
 QAccessibleInterface* commandFormAccessibleFactory(const QString& className, QObject* object)
@@ -432,20 +414,20 @@ void DropDownFormCommand::NotifyAccessibleState(int index)
 
 void DropDownFormCommand::SetHot(int index)
 {
-    if (hot_ == index)
-        return;
-    const int old = hot_;
-    hot_ = index;
-    UpdateCell(old);
-    UpdateCell(index);
+    Track(hot_, index);
 }
 
 void DropDownFormCommand::SetPressed(int index)
 {
-    if (pressed_ == index)
+    Track(pressed_, index);
+}
+
+void DropDownFormCommand::Track(int& cell, int index)
+{
+    if (cell == index)
         return;
-    const int old = pressed_;
-    pressed_ = index;
+    const int old = cell;
+    cell = index;
     UpdateCell(old);
     UpdateCell(index);
 }

@@ -112,6 +112,8 @@ private:
     void ClickCell(int index);
     void SetHot(int index);
     void SetPressed(int index);
+    // Moves a tracked cell (hot or pressed), repainting the old and the new.
+    void Track(int& cell, int index);
     void UpdateCell(int index);
     void ShowToolTip(const QPoint& pos, const QPoint& globalPos);
     void NotifyAccessibleState(int index);

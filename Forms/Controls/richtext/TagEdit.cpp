@@ -1,5 +1,6 @@
 #include "Forms/Controls/richtext/TagEdit.h"
 
+#include "Forms/AccessibleFactoryDetail.h"
 #include "Forms/ControlPaint.h"
 #include "Forms/Controls/richtext/TagRender.h"
 #include "host/DpiHelper.h"
@@ -86,37 +87,20 @@ public:
     explicit TagEditAccessible(TagEdit* edit) : QAccessibleWidget(edit, QAccessible::Grouping, QStringLiteral("Tags"))
     {
     }
-    ~TagEditAccessible() override
-    {
-        for (QAccessible::Id id : chips_)
-            QAccessible::deleteAccessibleInterface(id);
-    }
 
     int childCount() const override { return Edit()->Tags().Count() + 1; }
     QAccessibleInterface* child(int index) const override
     {
         const int tags = Edit()->Tags().Count();
-        if (index < 0 || index > tags)
-            return nullptr;
         if (index == tags)
             return QAccessible::queryAccessibleInterface(Edit()->TextBox());
-        while (static_cast<int>(chips_.size()) <= index) {
-            auto* chip = new TagChipAccessible(Edit(), static_cast<int>(chips_.size()));
-            chips_.push_back(QAccessible::registerAccessibleInterface(chip));
-        }
-        return QAccessible::accessibleInterface(chips_[static_cast<size_t>(index)]);
+        return chips_.At(index, tags, [this](int i) { return new TagChipAccessible(Edit(), i); });
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        if (!child)
-            return -1;
-        if (child->object() == Edit()->TextBox())
+        if (child && child->object() == Edit()->TextBox())
             return Edit()->Tags().Count();
-        for (size_t i = 0; i < chips_.size(); ++i) {
-            if (QAccessible::accessibleInterface(chips_[i]) == child)
-                return static_cast<int>(i) < Edit()->Tags().Count() ? static_cast<int>(i) : -1;
-        }
-        return -1;
+        return chips_.IndexOf(child, Edit()->Tags().Count());
     }
     QAccessibleInterface* childAt(int x, int y) const override
     {
@@ -128,7 +112,7 @@ public:
 
 private:
     TagEdit* Edit() const { return static_cast<TagEdit*>(widget()); }
-    mutable std::vector<QAccessible::Id> chips_;
+    AccessibleFactoryDetail::PaintedParts chips_;
 };
 
 QAccessibleInterface* tagEditAccessibleFactory(const QString& className, QObject* object)
@@ -151,11 +135,7 @@ TagEdit::TagEdit(QWidget* parent)
       textBox_(new QLineEdit(this)),
       cache_(std::make_unique<LayoutCache>())
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(tagEditAccessibleFactory);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    AccessibleFactoryDetail::InstallOnce(tagEditAccessibleFactory);
 
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);

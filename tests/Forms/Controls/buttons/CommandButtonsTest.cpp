@@ -653,59 +653,62 @@ TEST_F(CommandButtonsTest, CellsPaintAsCommandButtonsInTheirPlace)
     items[4].Text = QStringLiteral("Cut &it");
     items[4].ImageKey = QStringLiteral("Folder");
 
-    for (const Style& style : styles) {
-        for (const State& state : states) {
-            SCOPED_TRACE(std::string(style.name) + ", " + state.name);
-            for (const CommandItem& item : items)
-                host->Set(item.Command, state.enabled, state.checked);
-            auto* form = new DropDownFormCommand(window.get());
-            if (style.style == 0)
-                form->SetCommandsMenuStyle(false, items, 0);
-            else
-                form->SetCommands(false, items, style.largeImage, style.imageOnly);
-            form->move(window->mapToGlobal(QPoint(0, 0)));
-            form->Show(window.get());
-            Fixture::ProcessEvents();
-            ASSERT_EQ(form->Cells().size(), items.size());
-            for (int i = 0; i < items.size(); ++i) {
-                SCOPED_TRACE(items[i].Command.toStdString());
-                const QRect cell = form->Cells()[i].Bounds;
-                auto applyPointer = [&](QWidget* target, const QPoint& at) {
-                    if (state.pointer == Pointer::None)
-                        return;
-                    Fixture::Hover(target, at);
-                    if (state.pointer == Pointer::Hover)
-                        return;
-                    Fixture::SendMouse(target, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-                    if (state.pointer == Pointer::PressAndLeave)
-                        Fixture::SendMouse(
-                            target, QEvent::MouseMove, at + QPoint(0, 200), Qt::NoButton, Qt::LeftButton);
-                };
-                applyPointer(form, cell.center());
-                const QImage drawn = Fixture::RenderWidget(*form);
+    for (const double scale : { 1.0, 2.0 }) {
+        for (const Style& style : styles) {
+            for (const State& state : states) {
+                SCOPED_TRACE(std::string(style.name) + ", " + state.name + ", scale " + std::to_string(scale));
+                SampleHost::SetScale(scale);
+                for (const CommandItem& item : items)
+                    host->Set(item.Command, state.enabled, state.checked);
+                auto* form = new DropDownFormCommand(window.get());
+                if (style.style == 0)
+                    form->SetCommandsMenuStyle(false, items, 0);
+                else
+                    form->SetCommands(false, items, style.largeImage, style.imageOnly);
+                form->move(window->mapToGlobal(QPoint(0, 0)));
+                form->Show(window.get());
+                Fixture::ProcessEvents();
+                ASSERT_EQ(form->Cells().size(), items.size());
+                for (int i = 0; i < items.size(); ++i) {
+                    SCOPED_TRACE(items[i].Command.toStdString());
+                    const QRect cell = form->Cells()[i].Bounds;
+                    auto applyPointer = [&](QWidget* target, const QPoint& at) {
+                        if (state.pointer == Pointer::None)
+                            return;
+                        Fixture::Hover(target, at);
+                        if (state.pointer == Pointer::Hover)
+                            return;
+                        Fixture::SendMouse(target, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+                        if (state.pointer == Pointer::PressAndLeave)
+                            Fixture::SendMouse(
+                                target, QEvent::MouseMove, at + QPoint(0, 200), Qt::NoButton, Qt::LeftButton);
+                    };
+                    applyPointer(form, cell.center());
+                    const QImage drawn = Fixture::RenderWidget(*form);
 
-                auto* button = new CommandButton(form);
-                button->SetCommand(items[i]);
-                button->SetShowImage(true);
-                button->SetShowText(style.style == 0 || !style.imageOnly);
-                button->SetLargeImage(style.style != 0 && style.largeImage);
-                button->SetVertical(style.style != 0);
-                button->setGeometry(cell);
-                button->setEnabled(state.enabled);
-                button->SetChecked(state.checked);
-                button->show();
-                applyPointer(button, cell.center() - cell.topLeft());
-                const QImage reference = Fixture::RenderWidget(*form);
-                EXPECT_EQ(FirstDifference(drawn.copy(cell), reference.copy(cell)), std::string());
-                delete button;
-                // Let go of the form's press (off the cell) before the next one.
-                Fixture::SendMouse(form, QEvent::MouseMove, QPoint(-5, -5), Qt::NoButton, Qt::LeftButton);
-                Fixture::SendMouse(form, QEvent::MouseButtonRelease, QPoint(-5, -5), Qt::LeftButton, Qt::NoButton);
-                ASSERT_FALSE(form->IsClosed());
-                QEvent leave(QEvent::Leave);
-                QApplication::sendEvent(form, &leave);
+                    auto* button = new CommandButton(form);
+                    button->SetCommand(items[i]);
+                    button->SetShowImage(true);
+                    button->SetShowText(style.style == 0 || !style.imageOnly);
+                    button->SetLargeImage(style.style != 0 && style.largeImage);
+                    button->SetVertical(style.style != 0);
+                    button->setGeometry(cell);
+                    button->setEnabled(state.enabled);
+                    button->SetChecked(state.checked);
+                    button->show();
+                    applyPointer(button, cell.center() - cell.topLeft());
+                    const QImage reference = Fixture::RenderWidget(*form);
+                    EXPECT_EQ(FirstDifference(drawn.copy(cell), reference.copy(cell)), std::string());
+                    delete button;
+                    // Let go of the form's press (off the cell) before the next one.
+                    Fixture::SendMouse(form, QEvent::MouseMove, QPoint(-5, -5), Qt::NoButton, Qt::LeftButton);
+                    Fixture::SendMouse(form, QEvent::MouseButtonRelease, QPoint(-5, -5), Qt::LeftButton, Qt::NoButton);
+                    ASSERT_FALSE(form->IsClosed());
+                    QEvent leave(QEvent::Leave);
+                    QApplication::sendEvent(form, &leave);
+                }
+                delete form;
             }
-            delete form;
         }
     }
 }

@@ -41,6 +41,11 @@ public:
     // "1-2-9"), number by number; non-numeric parts compare as text.
     // Negative, zero or positive.
     static int CompareDivideNumber(const QString& a, const QString& b);
+    // The same order in two steps, for sorts that compare each text many
+    // times: a text's prepared form is made once, and comparing prepared
+    // forms gives exactly CompareDivideNumber of the texts.
+    static QString DivideNumberKey(const QString& text);
+    static int CompareDivideNumberKeys(QStringView a, QStringView b);
 
     // Formatted text: plain text mixed with property links. A link is written
     // {{linkName|entityID|propertyID|parameterType|value}}; a backslash escapes
@@ -67,6 +72,21 @@ public:
 
     // Compares two font family names ignoring case and width of characters.
     static bool IsEqualFontFamilyName(const QString& a, const QString& b);
+
+    // The enumeration member a text names, or gives by its number; the
+    // fallback for any other text. The members come from EnumNames(E {}),
+    // found next to the enumeration.
+    template <typename E> static E ToEnum(const QString& text, E fallback = E {})
+    {
+        const QString trimmed = text.trimmed();
+        bool number = false;
+        const long long value = trimmed.toLongLong(&number);
+        for (const auto& member : EnumNames(E {})) {
+            if (number ? static_cast<long long>(member.second) == value : member.first == trimmed)
+                return member.second;
+        }
+        return fallback;
+    }
 };
 
 } // namespace Orvane::Math

@@ -18,7 +18,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPointer>
+#include <QRegion>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
@@ -918,6 +920,70 @@ TEST_F(CommandButtonsTest, CellStateFollowsTheHostAndThePointer)
     // A checked cell still runs its command when clicked.
     Fixture::Click(form, grid);
     EXPECT_EQ(host->CommandNames(), QStringList { "View.Grid" });
+}
+
+// The region the form repainted, gathered from its paint events.
+class RepaintRecorder final : public QObject {
+public:
+    explicit RepaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion region;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+// The cells are not widgets: whatever changes a cell's look must repaint it
+// (the cell it leaves too), and only the cells it changes.
+TEST_F(CommandButtonsTest, CellsRepaintWhenTheirLookChanges)
+{
+    auto* form = new DropDownFormCommand(window.get());
+    form->SetCommands(false, Items({ "Edit.Cut", "Edit.Copy", "Edit.Paste" }), true, false);
+    form->Show(window.get());
+    Fixture::ProcessEvents();
+    const auto cell = [&](int i) { return form->Cells()[i].Bounds; };
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        QList<int> repainted;
+    };
+    const Step steps[] = {
+        { "pointer onto a cell", [&] { Fixture::Hover(form, cell(0).center()); }, { 0 } },
+        { "pointer onto the next", [&] { Fixture::Hover(form, cell(1).center()); }, { 0, 1 } },
+        { "press",
+            [&] {
+                Fixture::SendMouse(form, QEvent::MouseButtonPress, cell(1).center(), Qt::LeftButton, Qt::LeftButton);
+            },
+            { 1 } },
+        { "held press leaves",
+            [&] {
+                Fixture::SendMouse(form, QEvent::MouseMove, cell(2).center(), Qt::NoButton, Qt::LeftButton);
+                Fixture::SendMouse(form, QEvent::MouseButtonRelease, cell(2).center(), Qt::LeftButton, Qt::NoButton);
+            },
+            { 1 } },
+        { "host checks a cell",
+            [&] {
+                host->Set(QStringLiteral("Edit.Paste"), true, true);
+                form->UpdateState();
+            },
+            { 2 } },
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        RepaintRecorder recorder(form);
+        step.act();
+        Fixture::ProcessEvents();
+        for (int i = 0; i < 3; ++i) {
+            if (step.repainted.contains(i))
+                EXPECT_EQ(recorder.region.intersected(cell(i)), QRegion(cell(i))) << "cell " << i << " repainted whole";
+            else
+                EXPECT_FALSE(recorder.region.intersects(cell(i))) << "cell " << i << " left alone";
+        }
+    }
 }
 
 TEST_F(CommandButtonsTest, CellsAreButtonsToAccessibility)

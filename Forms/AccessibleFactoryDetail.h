@@ -4,6 +4,8 @@
 
 #include <QAccessible>
 #include <QList>
+#include <QObject>
+#include <QString>
 
 #include <cstddef>
 #include <vector>
@@ -19,6 +21,15 @@ inline void InstallOnce(QAccessible::InterfaceFactory factory)
         return;
     installed.append(factory);
     QAccessible::installFactory(factory);
+}
+
+// A factory for the interface `Interface` of the control class `Control`
+// (that class itself, not classes derived from it).
+template <class Control, class Interface> QAccessibleInterface* FactoryOf(const QString& className, QObject* object)
+{
+    if (object && object->isWidgetType() && className == QLatin1String(Control::staticMetaObject.className()))
+        return new Interface(static_cast<Control*>(object));
+    return nullptr;
 }
 
 // The interfaces of the parts a control paints itself (cells, chips): made

@@ -131,18 +131,12 @@ private:
     AccessibleFactoryDetail::PaintedParts cells_;
 };
 
-QAccessibleInterface* commandFormAccessibleFactory(const QString& className, QObject* object)
-{
-    if (object && object->isWidgetType() && className == QLatin1String("Orvane::Forms::Controls::DropDownFormCommand"))
-        return new CommandFormAccessible(static_cast<DropDownFormCommand*>(object));
-    return nullptr;
-}
-
 } // namespace
 
 DropDownFormCommand::DropDownFormCommand(QWidget* owner) : DropDownForm(owner)
 {
-    AccessibleFactoryDetail::InstallOnce(commandFormAccessibleFactory);
+    AccessibleFactoryDetail::InstallOnce(
+        AccessibleFactoryDetail::FactoryOf<DropDownFormCommand, CommandFormAccessible>);
     setObjectName(QStringLiteral("DropDownFormCommand"));
     SetFormBorderStyle(BorderStyle::FixedToolWindow);
     setMouseTracking(true);

@@ -115,13 +115,6 @@ private:
     AccessibleFactoryDetail::PaintedParts chips_;
 };
 
-QAccessibleInterface* tagEditAccessibleFactory(const QString& className, QObject* object)
-{
-    if (object && object->isWidgetType() && className == QLatin1String("Orvane::Forms::Controls::TagEdit"))
-        return new TagEditAccessible(static_cast<TagEdit*>(object));
-    return nullptr;
-}
-
 bool isEnter(int key)
 {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -135,7 +128,7 @@ TagEdit::TagEdit(QWidget* parent)
       textBox_(new QLineEdit(this)),
       cache_(std::make_unique<LayoutCache>())
 {
-    AccessibleFactoryDetail::InstallOnce(tagEditAccessibleFactory);
+    AccessibleFactoryDetail::InstallOnce(AccessibleFactoryDetail::FactoryOf<TagEdit, TagEditAccessible>);
 
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);

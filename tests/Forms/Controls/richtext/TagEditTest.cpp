@@ -283,32 +283,49 @@ QList<TagPtr> AssortedTags()
 TEST_F(TagEditTest, ChipsPaintAsDrawnOneByOne)
 {
     const QList<TagPtr> tags = AssortedTags();
-    QList<QRect> chips;
-    int x = 2;
-    for (int i = 0; i < tags.size(); ++i) {
-        const QSize size = TagRender::MeasureTag(tags[i].get(), QApplication::font());
-        chips.append(QRect(QPoint(x, 3 + (i % 2) * 20), size));
-        x += size.width() + 1;
-    }
-    for (const QColor& back : { QColor(Qt::transparent), QColor(255, 250, 230) }) {
-        SCOPED_TRACE(back.name(QColor::HexArgb).toStdString());
-        auto oneByOne = [&](QPainter& p) {
-            for (int i = 0; i < tags.size(); ++i)
-                TagRender::DrawTag(p, chips[i], tags[i].get(), QApplication::font(), Qt::black, back);
-        };
-        std::vector<TagRender::ChipText> texts(static_cast<size_t>(tags.size()));
-        auto inOnePass = [&](QPainter& p) {
-            TagRender::DrawBorders(p, chips, TagRender::BorderColor(), back);
-            for (int i = 0; i < tags.size(); ++i)
-                TagRender::DrawTagContent(
-                    p, chips[i], tags[i].get(), QApplication::font(), Qt::black, texts[static_cast<size_t>(i)]);
-        };
-        const QSize size(x + 2, 46);
-        const QImage expected = Paint(size, oneByOne, QColor(200, 220, 240));
-        const QImage first = Paint(size, inOnePass, QColor(200, 220, 240));
-        const QImage again = Paint(size, inOnePass, QColor(200, 220, 240)); // from the kept texts
-        EXPECT_EQ(first, expected);
-        EXPECT_EQ(again, expected);
+    // At the host scales, and on a surface of device pixel ratio 2, where the
+    // anti-aliased outlines of neighbouring chips come closest.
+    for (const double scale : { 1.0, 2.0 }) {
+        Orvane::SampleHost::SetScale(scale);
+        QList<QRect> chips;
+        int x = 2;
+        for (int i = 0; i < tags.size(); ++i) {
+            const QSize size = TagRender::MeasureTag(tags[i].get(), QApplication::font());
+            chips.append(QRect(QPoint(x, 3 + (i % 2) * size.height()), size));
+            x += size.width() + 1;
+        }
+        const QSize size(x + 2, 2 * chips[0].height() + 6);
+        for (const qreal ratio : { 1.0, 2.0 }) {
+            for (const QColor& back : { QColor(Qt::transparent), QColor(255, 250, 230) }) {
+                SCOPED_TRACE(QStringLiteral("scale %1, ratio %2, back %3")
+                                 .arg(scale)
+                                 .arg(ratio)
+                                 .arg(back.name(QColor::HexArgb))
+                                 .toStdString());
+                auto paint = [&](const std::function<void(QPainter&)>& draw) {
+                    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+                    image.setDevicePixelRatio(ratio);
+                    image.fill(QColor(200, 220, 240));
+                    QPainter p(&image);
+                    draw(p);
+                    return image;
+                };
+                auto oneByOne = [&](QPainter& p) {
+                    for (int i = 0; i < tags.size(); ++i)
+                        TagRender::DrawTag(p, chips[i], tags[i].get(), QApplication::font(), Qt::black, back);
+                };
+                std::vector<TagRender::ChipText> texts(static_cast<size_t>(tags.size()));
+                auto inOnePass = [&](QPainter& p) {
+                    TagRender::DrawBorders(p, chips, TagRender::BorderColor(), back);
+                    for (int i = 0; i < tags.size(); ++i)
+                        TagRender::DrawTagContent(
+                            p, chips[i], tags[i].get(), QApplication::font(), Qt::black, texts[static_cast<size_t>(i)]);
+                };
+                const QImage expected = paint(oneByOne);
+                EXPECT_EQ(paint(inOnePass), expected);
+                EXPECT_EQ(paint(inOnePass), expected) << "from the kept texts";
+            }
+        }
     }
 }
 

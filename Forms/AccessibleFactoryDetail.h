@@ -3,9 +3,13 @@
 // Private to the controls' sources: not installed, not in the umbrella header.
 
 #include <QAccessible>
+#include <QAccessibleInterface>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
+#include <QWindow>
 
 #include <cstddef>
 #include <vector>
@@ -31,6 +35,30 @@ template <class Control, class Interface> QAccessibleInterface* FactoryOf(const 
         return new Interface(static_cast<Control*>(object));
     return nullptr;
 }
+
+// The base of the interface of one part a control paints itself (a cell, a
+// chip): a leaf, part `index_` of `owner_`, a child of the owner's own
+// interface; invalid once the owner is gone.
+template <class Owner> class PaintedPart : public QAccessibleInterface {
+public:
+    PaintedPart(Owner* owner, int index) : owner_(owner), index_(index) { }
+
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return owner_ ? owner_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return owner_ ? QAccessible::queryAccessibleInterface(owner_.data()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    void setText(QAccessible::Text, const QString&) override { }
+
+protected:
+    QPointer<Owner> owner_;
+    int index_;
+};
 
 // The interfaces of the parts a control paints itself (cells, chips): made
 // on first request and kept by index, unregistered when the control's own

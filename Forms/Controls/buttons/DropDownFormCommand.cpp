@@ -32,26 +32,17 @@ namespace {
 
 // --- Accessibility: the cells are painted, so they get interfaces of their own ---
 
-class CommandCellAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+class CommandCellAccessible final : public AccessibleFactoryDetail::PaintedPart<DropDownFormCommand>,
+                                    public QAccessibleActionInterface {
 public:
-    CommandCellAccessible(DropDownFormCommand* form, int index) : form_(form), index_(index) { }
+    CommandCellAccessible(DropDownFormCommand* form, int index) : PaintedPart(form, index) { }
 
-    bool isValid() const override { return form_ && index_ < form_->Cells().size(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return form_ ? form_->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override
-    {
-        return form_ ? QAccessible::queryAccessibleInterface(form_.data()) : nullptr;
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    bool isValid() const override { return owner_ && index_ < owner_->Cells().size(); }
     QString text(QAccessible::Text t) const override
     {
         if (!isValid())
             return {};
-        const DropDownFormCommand::Cell& cell = form_->Cells().at(index_);
+        const DropDownFormCommand::Cell& cell = owner_->Cells().at(index_);
         switch (t) {
         case QAccessible::Name:
             return cell.Text;
@@ -61,13 +52,12 @@ public:
             return {};
         }
     }
-    void setText(QAccessible::Text, const QString&) override { }
     QRect rect() const override
     {
         if (!isValid())
             return {};
-        const QRect r = form_->Cells().at(index_).Bounds;
-        return QRect(form_->mapToGlobal(r.topLeft()), r.size());
+        const QRect r = owner_->Cells().at(index_).Bounds;
+        return QRect(owner_->mapToGlobal(r.topLeft()), r.size());
     }
     QAccessible::Role role() const override { return QAccessible::Button; }
     QAccessible::State state() const override
@@ -77,12 +67,12 @@ public:
             s.invalid = true;
             return s;
         }
-        const DropDownFormCommand::Cell& cell = form_->Cells().at(index_);
-        s.invisible = !form_->isVisible();
+        const DropDownFormCommand::Cell& cell = owner_->Cells().at(index_);
+        s.invisible = !owner_->isVisible();
         s.disabled = !cell.Enabled;
         s.checkable = cell.Checked;
         s.checked = cell.Checked;
-        const FlatButton::ButtonState paint = form_->CellState(index_);
+        const FlatButton::ButtonState paint = owner_->CellState(index_);
         s.hotTracked = paint == FlatButton::ButtonState::Hot;
         s.pressed = paint == FlatButton::ButtonState::Pressed && !cell.Checked;
         return s;
@@ -93,18 +83,14 @@ public:
     }
     QStringList actionNames() const override
     {
-        return isValid() && form_->Cells().at(index_).Enabled ? QStringList { pressAction() } : QStringList();
+        return isValid() && owner_->Cells().at(index_).Enabled ? QStringList { pressAction() } : QStringList();
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
     void doAction(const QString& name) override
     {
-        if (name == pressAction() && form_)
-            form_->PerformClick(index_);
+        if (name == pressAction() && owner_)
+            owner_->PerformClick(index_);
     }
-
-private:
-    QPointer<DropDownFormCommand> form_;
-    int index_;
 };
 
 class CommandFormAccessible final : public QAccessibleWidget {

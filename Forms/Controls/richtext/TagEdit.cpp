@@ -25,27 +25,17 @@ namespace {
 
 // --- Accessibility: the chips are painted, so they get interfaces of their own ---
 
-class TagChipAccessible final : public QAccessibleInterface {
+class TagChipAccessible final : public AccessibleFactoryDetail::PaintedPart<TagEdit> {
 public:
-    TagChipAccessible(TagEdit* edit, int index) : edit_(edit), index_(index) { }
+    TagChipAccessible(TagEdit* edit, int index) : PaintedPart(edit, index) { }
 
-    bool isValid() const override { return edit_ && index_ < edit_->Tags().Count(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return edit_ ? edit_->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override
-    {
-        return edit_ ? QAccessible::queryAccessibleInterface(edit_.data()) : nullptr;
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    bool isValid() const override { return owner_ && index_ < owner_->Tags().Count(); }
     QAccessibleInterface* focusChild() const override { return nullptr; }
     QString text(QAccessible::Text t) const override
     {
         if (!isValid())
             return {};
-        const TagPtr tag = edit_->Tags().Item(index_);
+        const TagPtr tag = owner_->Tags().Item(index_);
         const QString text = tag ? tag->Text() : QString();
         const QString kind = tag ? tag->KindName() : QStringLiteral("empty tag");
         switch (t) {
@@ -57,29 +47,24 @@ public:
             return {};
         }
     }
-    void setText(QAccessible::Text, const QString&) override { }
     QRect rect() const override
     {
         if (!isValid())
             return {};
-        const TagEditLayout layout = edit_->GetLayout();
+        const TagEditLayout layout = owner_->GetLayout();
         if (index_ >= layout.Chips.size())
             return {};
         const QRect r = layout.Chips[index_];
-        return QRect(edit_->mapToGlobal(r.topLeft()), r.size());
+        return QRect(owner_->mapToGlobal(r.topLeft()), r.size());
     }
     QAccessible::Role role() const override { return QAccessible::PushButton; }
     QAccessible::State state() const override
     {
         QAccessible::State s;
-        s.invisible = !edit_ || !edit_->isVisible();
-        s.disabled = edit_ && !edit_->isEnabled();
+        s.invisible = !owner_ || !owner_->isVisible();
+        s.disabled = owner_ && !owner_->isEnabled();
         return s;
     }
-
-private:
-    QPointer<TagEdit> edit_;
-    int index_;
 };
 
 class TagEditAccessible final : public QAccessibleWidget {

@@ -124,6 +124,8 @@ struct Providers {
     std::shared_ptr<Tools::ValueLists> valueLists;
     std::shared_ptr<Tools::RGBColorNames> rgbColorNames;
     std::shared_ptr<Tools::CommandInfos> commandInfos;
+    std::shared_ptr<Tools::TextFormatSettings> textFormatSettings;
+    std::shared_ptr<Tools::MeasureStyleSettings> measureStyleSettings;
     // Value lists per language (key: the value of a SpotPartsTreeLanguage).
     QMap<int, std::shared_ptr<Tools::ValueLists>> languageValueLists;
 };

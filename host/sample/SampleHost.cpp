@@ -164,6 +164,9 @@ void Install(const QString& settingsFile)
     p.toolTip = std::make_shared<SampleToolTip>();
     p.environment = std::make_shared<SampleEnvironment>();
     p.valueLists = std::make_shared<Tools::ValueLists>(Detail::MakeValueLists());
+    Detail::AddTextFormatValueLists(*p.valueLists);
+    p.textFormatSettings = std::make_shared<Tools::TextFormatSettings>(Detail::MakeTextFormatSettings());
+    p.measureStyleSettings = std::make_shared<Tools::MeasureStyleSettings>(Detail::MakeMeasureStyleSettings());
     p.rgbColorNames = std::make_shared<Tools::RGBColorNames>(Detail::MakeRGBColorNames());
     p.languageValueLists = Detail::MakeLanguageValueLists();
     p.commandInfos = commandInfos;

@@ -11,7 +11,7 @@
 namespace Orvane::SampleHost::Detail {
 namespace {
 
-using Glyph = std::function<void(QPainter&)>;
+using Glyph = IconGlyph;
 
 // Glyphs are drawn on a 16 x 16 design grid.
 const QHash<QString, Glyph>& glyphs()
@@ -317,6 +317,7 @@ const QHash<QString, Glyph>& glyphs()
             p.drawPolygon(QPolygonF({QPointF(1.5, 4), QPointF(8, 8), QPointF(1.5, 12)}));
             p.drawPolygon(QPolygonF({QPointF(14.5, 4), QPointF(8, 8), QPointF(14.5, 12)}));
         });
+        AddTextFormatGlyphs(g);
         return g;
     }();
     return table;

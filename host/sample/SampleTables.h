@@ -5,6 +5,7 @@
 #include "host/HatchStyles.h"
 #include "host/Patterns.h"
 #include "host/RGBColorNames.h"
+#include "host/TextFormatSetting.h"
 #include "host/ValueLists.h"
 #include "host/Widths.h"
 
@@ -17,5 +18,9 @@ Tools::HatchStyles MakeHatchStyles();
 Tools::ValueLists MakeValueLists();
 Tools::RGBColorNames MakeRGBColorNames();
 Tools::CommandInfos MakeCommandInfos();
+// The text format controls' lists and the named formats and styles.
+void AddTextFormatValueLists(Tools::ValueLists& lists);
+Tools::TextFormatSettings MakeTextFormatSettings();
+Tools::MeasureStyleSettings MakeMeasureStyleSettings();
 
 } // namespace Orvane::SampleHost::Detail

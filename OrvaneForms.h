@@ -98,3 +98,8 @@
 #include "Forms/Controls/report/kit/Workbook.h"
 #include "Forms/Controls/report/kit/ZipPackage.h"
 #include "Forms/Controls/valuebox/ValueMaxLength.h"
+#include "Forms/Controls/textformat/DropDownFormAlignment.h"
+#include "Forms/Controls/textformat/DropDownFormArticleMarkSubscriptAlignmentEditor.h"
+#include "Forms/Controls/textformat/DropDownFormTextAlignment.h"
+#include "Forms/Controls/textformat/DropDownFormTextAlignmentEditor.h"
+#include "Forms/Controls/textformat/DropDownFormTextAlignmentHideAutoEditor.h"

@@ -27,6 +27,7 @@ namespace {
 using namespace Orvane;
 using namespace Orvane::Forms::Controls;
 using Orvane::Forms::ControlPaint;
+using Orvane::Gallery::Snapshot;
 using Orvane::Platform::DrawItemEventArgs;
 using Orvane::Platform::MeasureItemEventArgs;
 
@@ -54,18 +55,6 @@ void SetupNumberBox(
     QObject::connect(&box, &ValueBox::MeasureItem, &box, [&box, measure](MeasureItemEventArgs& e) {
         e.SetItemWidth(measure(box.ItemValueInteger(e.Index()), box.font()));
     });
-}
-
-// A form as it looks open: laid out like a shown window (scroll bars
-// included), but never on screen.
-QPixmap Snapshot(QWidget& form)
-{
-    form.setAttribute(Qt::WA_DontShowOnScreen);
-    form.show();
-    QApplication::processEvents();
-    const QPixmap image = form.grab();
-    form.hide();
-    return image;
 }
 
 class DropDownsPage final : public QWidget {

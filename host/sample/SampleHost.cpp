@@ -164,6 +164,7 @@ void Install(const QString& settingsFile)
     p.toolTip = std::make_shared<SampleToolTip>();
     p.environment = std::make_shared<SampleEnvironment>();
     p.valueLists = std::make_shared<Tools::ValueLists>(Detail::MakeValueLists());
+    Detail::AddPickerValueLists(*p.valueLists);
     Detail::AddTextFormatValueLists(*p.valueLists);
     p.textFormatSettings = std::make_shared<Tools::TextFormatSettings>(Detail::MakeTextFormatSettings());
     p.measureStyleSettings = std::make_shared<Tools::MeasureStyleSettings>(Detail::MakeMeasureStyleSettings());

@@ -5,7 +5,12 @@
 #include "Forms/Controls/menus/ContextMenuStrip.h"
 #include "Forms/Controls/menus/ToolStripMenuItem.h"
 #include "Forms/Controls/textformat/TextFormatSettingInformationDialog.h"
+#include "Forms/Controls/valuebox/ColorComboBox.h"
+#include "Forms/Controls/valuebox/EdgeMarkComboBox.h"
+#include "Forms/Controls/valuebox/FontComboBox.h"
+#include "Forms/Controls/valuebox/PatternComboBox.h"
 #include "Forms/Controls/valuebox/ValueBox.h"
+#include "Forms/Controls/valuebox/WidthComboBox.h"
 #include "Forms/MoveFocusByEnterKeyGroupList.h"
 #include "host/DpiHelper.h"
 #include "host/Images.h"
@@ -129,6 +134,17 @@ void addValues(ValueBox* box, const QString& valueList)
     box->Items().AddRange(Application::ValueLists().Item(valueList).GetValueArray());
 }
 
+// A picker with its title on the left.
+template <class Box>
+Box* picker(QWidget* parent, const char* name, const QString& title, int titleWidth, const QRect& bounds)
+{
+    auto* box = named(new Box(parent), name, bounds);
+    box->SetBoxOnly(title.isEmpty());
+    box->SetTitle(title);
+    box->SetTitleWidth(DpiHelper::ToDevice(titleWidth));
+    return box;
+}
+
 FlatButton* imageButton(QWidget* parent, const char* name, const QString& imageKey, const QRect& bounds)
 {
     auto* button = named(new FlatButton(parent), name, bounds);
@@ -246,6 +262,8 @@ void TextFormatSettingDetailDialog::BuildSizePage()
 {
     QWidget* page = Page(TabPageType::Size);
     groupBoxText = group(page, "groupBoxText", QStringLiteral("文字の設定"), scaled(6, 4, 364, 78));
+    comboBoxFont
+        = picker<FontComboBox>(groupBoxText, "comboBoxFont", QStringLiteral("フォント"), 70, scaled(10, 18, 240, 22));
     buttonBold = imageButton(groupBoxText, "buttonBold", QStringLiteral("TextBold"), scaled(256, 18, 24, 22));
     buttonItalic = imageButton(groupBoxText, "buttonItalic", QStringLiteral("TextItalic"), scaled(282, 18, 24, 22));
     for (FlatButton* b : { buttonBold, buttonItalic })
@@ -313,6 +331,16 @@ void TextFormatSettingDetailDialog::BuildMeasurePage()
 
     groupBoxArrow = group(page, "groupBoxArrow", QStringLiteral("矢印"), scaled(6, 176, 364, 74));
     labelArrowStyle = caption(groupBoxArrow, "labelArrowStyle", QStringLiteral("スタイル"), scaled(10, 21, 60, 16));
+    comboBoxArrow1 = picker<EdgeMarkComboBox>(groupBoxArrow, "comboBoxArrow1", QString(), 0, scaled(76, 18, 134, 22));
+    comboBoxArrow2 = picker<EdgeMarkComboBox>(groupBoxArrow, "comboBoxArrow2", QString(), 0, scaled(216, 18, 134, 22));
+    comboBoxArrow2->SetReverse(true);
+    for (EdgeMarkComboBox* box : { comboBoxArrow1, comboBoxArrow2 })
+        box->SetSelectedEdgeMarkName(MeasureStyleSetting().ArrowType1);
+    // The first mark, chosen by the user, is the second's too.
+    connect(comboBoxArrow1, &ValueBox::SelectedIndexChanged, this, [this] {
+        if (!skipEvent)
+            comboBoxArrow2->SetSelectedEdgeMarkName(comboBoxArrow1->SelectedEdgeMarkName());
+    });
     textBoxArrowWidth
         = numberBox(groupBoxArrow, "textBoxArrowWidth", QStringLiteral("矢印の幅"), 62, scaled(10, 44, 112, 22));
     textBoxArrowLength
@@ -357,6 +385,11 @@ void TextFormatSettingDetailDialog::BuildDecorationPage()
     textBoxDecorationSize->SetValueDouble(0.0);
     checkBoxTentative = checkBox(page, "checkBoxTentative", QStringLiteral("仮表示"), scaled(10, 66, 100, 18));
     checkBoxFixPos = checkBox(page, "checkBoxFixPos", QStringLiteral("固定する"), scaled(120, 66, 100, 18));
+    comboBoxColor = picker<ColorComboBox>(page, "comboBoxColor", QStringLiteral("色"), 70, scaled(10, 90, 220, 22));
+    comboBoxColor->SetByPaper(true);
+    comboBoxWidth = picker<WidthComboBox>(page, "comboBoxWidth", QStringLiteral("太さ"), 70, scaled(10, 118, 220, 22));
+    comboBoxPattern
+        = picker<PatternComboBox>(page, "comboBoxPattern", QStringLiteral("線種"), 70, scaled(10, 146, 220, 22));
     comboBoxViewType = listBox(page, "comboBoxViewType", QStringLiteral("表示"), 70, scaled(10, 174, 220, 22),
         QStringLiteral("RouteInfomationTextViewType"), false);
     connect(comboBoxDecoration, &ValueBox::ValueChanged, this, [this] { OnDecorationTypeChanged(); });
@@ -562,6 +595,18 @@ void TextFormatSettingDetailDialog::InitilizeTabPageMeasureWH(bool wordwrap, dou
     SetMeasureWHBasePosition(basePosition);
 }
 
+void TextFormatSettingDetailDialog::InitilizeTabPageDecoration(const Tools::Colors* colors, std::int16_t layerColorNo,
+    const Tools::Widths* widths, std::int16_t layerWidthNo, const Tools::PatternsEx* patterns,
+    std::int16_t layerPatternNo)
+{
+    comboBoxColor->SetColors(colors);
+    comboBoxColor->SetLayerColorNo(layerColorNo);
+    comboBoxWidth->SetWidths(widths);
+    comboBoxWidth->SetLayerWidthNo(layerWidthNo);
+    comboBoxPattern->SetPatterns(patterns);
+    comboBoxPattern->SetLayerPatternNo(layerPatternNo);
+}
+
 void TextFormatSettingDetailDialog::InitilizeTabPageEtc(
     bool visibleStandardScale, bool visibleBillboard, bool visibleBackground)
 {
@@ -669,6 +714,7 @@ TextFormatSetting TextFormatSettingDetailDialog::TextFormat() const
     TextFormatSetting format;
     format.FormatName = referenceFormat.FormatName;
     format.Scaling = referenceFormat.Scaling;
+    format.FamilyName = comboBoxFont->FamilyName();
     format.Bold = buttonBold->Checked();
     format.Italic = buttonItalic->Checked();
     format.Space = textBoxSpace->ValueDouble();
@@ -695,6 +741,7 @@ void TextFormatSettingDetailDialog::SetTextFormat(const std::optional<TextFormat
     referenceFormat = *value;
     referenceFormat.Scaling = true;
     const bool skipped = std::exchange(skipEvent, true);
+    comboBoxFont->SetFamilyName(value->FamilyName);
     buttonBold->SetChecked(value->Bold);
     buttonItalic->SetChecked(value->Italic);
     textBoxSpace->SetValueDouble(value->Space);
@@ -727,6 +774,8 @@ MeasureStyleSetting TextFormatSettingDetailDialog::MeasureStyle() const
     style.FormatName = referenceStyle.FormatName;
     style.Gap = textBoxGap->ValueDouble();
     style.Offset = textBoxOffset->ValueDouble();
+    style.ArrowType1 = comboBoxArrow1->SelectedEdgeMarkName();
+    style.ArrowType2 = comboBoxArrow2->SelectedEdgeMarkName();
     style.ArrowWidth = textBoxArrowWidth->ValueDouble();
     style.ArrowLength = textBoxArrowLength->ValueDouble();
     style.ArrowDiameter = textBoxArrowDiameter->ValueDouble();
@@ -751,6 +800,8 @@ void TextFormatSettingDetailDialog::SetMeasureStyle(const std::optional<MeasureS
     const bool skipped = std::exchange(skipEvent, true);
     textBoxGap->SetValueDouble(value->Gap);
     textBoxOffset->SetValueDouble(value->Offset);
+    comboBoxArrow1->SetSelectedEdgeMarkName(value->ArrowType1);
+    comboBoxArrow2->SetSelectedEdgeMarkName(value->ArrowType2);
     textBoxArrowWidth->SetValueDouble(value->ArrowWidth);
     textBoxArrowLength->SetValueDouble(value->ArrowLength);
     textBoxArrowDiameter->SetValueDouble(value->ArrowDiameter);
@@ -818,6 +869,9 @@ TextDecorationSetting TextFormatSettingDetailDialog::TextDecoration() const
     decoration.DecorationSize = textBoxDecorationSize->ValueDouble();
     decoration.IsTentative = checkBoxTentative->isChecked();
     decoration.IsFixPos = checkBoxFixPos->isChecked();
+    decoration.Color = comboBoxColor->ColorNo();
+    decoration.Width = comboBoxWidth->WidthNo();
+    decoration.PenPattern = comboBoxPattern->PatternNo();
     decoration.ViewType = comboBoxViewType->Value();
     return decoration;
 }
@@ -832,6 +886,9 @@ void TextFormatSettingDetailDialog::SetTextDecoration(const std::optional<TextDe
     textBoxDecorationSize->SetValueDouble(value->DecorationSize);
     checkBoxTentative->setChecked(value->IsTentative);
     checkBoxFixPos->setChecked(value->IsFixPos);
+    comboBoxColor->SetColorNo(value->Color);
+    comboBoxWidth->SetWidthNo(value->Width);
+    comboBoxPattern->SetPatternNo(value->PenPattern);
     comboBoxViewType->SetSelectedIndex(comboBoxViewType->IndexOfValue(value->ViewType));
 }
 

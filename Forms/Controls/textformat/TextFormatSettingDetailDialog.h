@@ -25,9 +25,14 @@ class PatternsEx;
 
 namespace Orvane::Forms::Controls {
 
+class ColorComboBox;
 class ContextMenuStrip;
+class EdgeMarkComboBox;
 class FlatButton;
+class FontComboBox;
+class PatternComboBox;
 class ValueBox;
+class WidthComboBox;
 
 // The dialog ("詳細") in which the user edits a CAD text's whole format:
 // font and size, paragraph spacing and margins, the dimension-line style,
@@ -71,6 +76,10 @@ public:
     void InitilizeTabPageMeasure(bool visibleBasePoint, bool visibleNoZero, bool visibleComma);
     void InitilizeTabPageMeasureWH(
         bool wordwrap, double lineSpacing, Orvane::Tools::MeasureStyleSetting::Alignment basePosition);
+    // The tables are the host's (not owned; null leaves a box empty).
+    void InitilizeTabPageDecoration(const Orvane::Tools::Colors* colors, std::int16_t layerColorNo,
+        const Orvane::Tools::Widths* widths, std::int16_t layerWidthNo, const Orvane::Tools::PatternsEx* patterns,
+        std::int16_t layerPatternNo);
     void InitilizeTabPageEtc(bool visibleStandardScale, bool visibleBillboard, bool visibleBackground);
     void InitilizeTabPageArchi(bool visibleX, bool visibleY, bool visibleArc, bool ArchiXYText);
     // Paper mode: the standard scale is fixed at paper size.
@@ -179,6 +188,7 @@ private:
 
     // Size page.
     QGroupBox* groupBoxText = nullptr;
+    FontComboBox* comboBoxFont = nullptr;
     FlatButton* buttonBold = nullptr;
     FlatButton* buttonItalic = nullptr;
     ValueBox* comboBoxSize = nullptr;
@@ -206,6 +216,8 @@ private:
     ValueBox* textBoxOffset = nullptr;
     QGroupBox* groupBoxArrow = nullptr;
     QLabel* labelArrowStyle = nullptr;
+    EdgeMarkComboBox* comboBoxArrow1 = nullptr;
+    EdgeMarkComboBox* comboBoxArrow2 = nullptr;
     ValueBox* textBoxArrowWidth = nullptr;
     ValueBox* textBoxArrowLength = nullptr;
     ValueBox* textBoxArrowDiameter = nullptr;
@@ -225,6 +237,9 @@ private:
     ValueBox* textBoxDecorationSize = nullptr;
     QCheckBox* checkBoxTentative = nullptr;
     QCheckBox* checkBoxFixPos = nullptr;
+    ColorComboBox* comboBoxColor = nullptr;
+    WidthComboBox* comboBoxWidth = nullptr;
+    PatternComboBox* comboBoxPattern = nullptr;
     ValueBox* comboBoxViewType = nullptr;
 
     // Etc page.

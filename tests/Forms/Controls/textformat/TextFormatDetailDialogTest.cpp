@@ -2,7 +2,12 @@
 #include "Forms/Controls/menus/ContextMenuStrip.h"
 #include "Forms/Controls/textformat/TextFormatSettingDetailDialog.h"
 #include "Forms/Controls/textformat/TextFormatSettingInformationDialog.h"
+#include "Forms/Controls/valuebox/ColorComboBox.h"
+#include "Forms/Controls/valuebox/EdgeMarkComboBox.h"
+#include "Forms/Controls/valuebox/FontComboBox.h"
+#include "Forms/Controls/valuebox/PatternComboBox.h"
 #include "Forms/Controls/valuebox/ValueBox.h"
+#include "Forms/Controls/valuebox/WidthComboBox.h"
 #include "Forms/MoveFocusByEnterKeyGroupList.h"
 #include "OrvaneSampleHost.h"
 #include "host/Application.h"
@@ -52,6 +57,7 @@ TextFormatSetting Format(const char* name, double size, bool scaling = false)
     f.FormatName = QString::fromUtf8(name);
     f.TextSize = size;
     f.Scaling = scaling;
+    f.FamilyName = QStringLiteral("DejaVu Sans");
     return f;
 }
 
@@ -156,11 +162,16 @@ TEST_F(DetailDialogTest, ANamedFormatStaysNamedUntilAFieldChanges)
     EXPECT_DOUBLE_EQ(read.TextSize, 3.5);
     EXPECT_NEAR(read.Magnification, 0.8, 1e-12);
     EXPECT_TRUE(read.Bold);
+    EXPECT_EQ(read.FamilyName, QStringLiteral("DejaVu Sans"));
 
     Child<FlatButton>(dialog, "buttonItalic")->SetChecked(true);
     read = dialog.TextFormat();
     EXPECT_TRUE(read.Custom);
     EXPECT_TRUE(read.FormatName.isEmpty());
+    dialog.SetTextFormat(named);
+    ASSERT_FALSE(dialog.TextFormat().Custom);
+    Child<FontComboBox>(dialog, "comboBoxFont")->SetFamilyName(QStringLiteral("Noto Sans CJK JP"));
+    EXPECT_TRUE(dialog.TextFormat().Custom);
 
     // Nothing loaded: a custom, nameless format; a missing value loads nothing.
     TextFormatSettingDetailDialog fresh({ Page::Size });
@@ -448,6 +459,8 @@ TEST_F(DetailDialogTest, ANamedStyleStaysNamedUntilAFieldChanges)
     style.StyleName = QStringLiteral("設備標準");
     style.FormatName = QStringLiteral("標準 3.5mm");
     style.Gap = 2.0;
+    style.ArrowType1 = QStringLiteral("Arrow");
+    style.ArrowType2 = QStringLiteral("Slash");
     style.DigitNumber = 2;
     style.ShowZero = false;
     style.ShowComma = true;
@@ -466,6 +479,20 @@ TEST_F(DetailDialogTest, ANamedStyleStaysNamedUntilAFieldChanges)
     EXPECT_TRUE(read.StyleName.isEmpty());
     EXPECT_EQ(read.FormatName, style.FormatName);
 
+    // A first mark the user chooses becomes the second too; unknown names
+    // leave the marks unchanged.
+    dialog.SetMeasureStyle(style);
+    auto* arrow1 = Child<EdgeMarkComboBox>(dialog, "comboBoxArrow1");
+    auto* arrow2 = Child<EdgeMarkComboBox>(dialog, "comboBoxArrow2");
+    EXPECT_TRUE(arrow2->Reverse());
+    EXPECT_EQ(arrow2->SelectedEdgeMarkName(), QStringLiteral("Slash"));
+    arrow1->SetSelectedEdgeMarkName(QStringLiteral("Cross"));
+    EXPECT_EQ(arrow2->SelectedEdgeMarkName(), QStringLiteral("Cross"));
+    MeasureStyleSetting unknown = style;
+    unknown.ArrowType1 = QStringLiteral("NoSuchMark");
+    dialog.SetMeasureStyle(unknown);
+    EXPECT_EQ(dialog.MeasureStyle().ArrowType2, QStringLiteral("Slash"));
+
     // A digit count the list does not hold selects nothing.
     style.DigitNumber = 99;
     dialog.SetMeasureStyle(style);
@@ -475,8 +502,13 @@ TEST_F(DetailDialogTest, ANamedStyleStaysNamedUntilAFieldChanges)
 TEST_F(DetailDialogTest, DecorationTypeSelectsByValueAndEnablesTheDiameter)
 {
     TextFormatSettingDetailDialog dialog({ Page::Decoration });
+    dialog.InitilizeTabPageDecoration(&SampleHost::Colors(), 3, &SampleHost::Widths(), 2, &SampleHost::Patterns(), 4);
+    EXPECT_TRUE(Child<ColorComboBox>(dialog, "comboBoxColor")->ByPaper());
     auto* diameter = Child<ValueBox>(dialog, "textBoxDecorationSize");
     Tools::TextDecorationSetting decoration;
+    decoration.Color = 5;
+    decoration.Width = 7;
+    decoration.PenPattern = 2;
     decoration.DecorationType = QStringLiteral("SizedCircle");
     decoration.DecorationSize = 6.0;
     decoration.IsFixPos = true;
@@ -488,6 +520,10 @@ TEST_F(DetailDialogTest, DecorationTypeSelectsByValueAndEnablesTheDiameter)
     EXPECT_TRUE(read.IsFixPos);
     EXPECT_FALSE(read.IsTentative);
     EXPECT_EQ(read.ViewType, QStringLiteral("PlanOnly"));
+    EXPECT_EQ(read.Color, 5);
+    EXPECT_EQ(read.Width, 7);
+    EXPECT_EQ(read.PenPattern, 2);
+    EXPECT_EQ(Child<ColorComboBox>(dialog, "comboBoxColor")->LayerColorNo(), 3);
     EXPECT_TRUE(diameter->isEnabled());
     decoration.DecorationType = QStringLiteral("Circle");
     dialog.SetTextDecoration(decoration);

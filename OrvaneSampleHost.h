@@ -16,6 +16,7 @@ class PatternsEx;
 class HatchStyles;
 class SpotPartsTree;
 class ElectricBoardManagementInfo;
+class FloorHeightSetting;
 struct LayerInfo;
 } // namespace Orvane::Tools
 
@@ -39,6 +40,9 @@ Orvane::Tools::Colors& Colors();
 Orvane::Tools::Widths& Widths();
 Orvane::Tools::PatternsEx& Patterns();
 Orvane::Tools::HatchStyles& HatchStyles();
+// The sample building's floors (B1F to RF, current floor 1F), a new table on
+// every call.
+std::shared_ptr<Orvane::Tools::FloorHeightSetting> FloorHeights();
 
 // The window the sample main form runs commands for (nullptr: none).
 void SetMainWindow(QWidget* window);

@@ -7,6 +7,7 @@
 #include "host/ConstructDivisionSetting.h"
 #include "host/DpiHelper.h"
 #include "host/ElectricBoardManagementInfo.h"
+#include "host/FloorHeightSetting.h"
 #include "host/HatchStyles.h"
 #include "host/Images.h"
 #include "host/Interfaces.h"

@@ -130,3 +130,7 @@
 #include "Forms/Controls/panels/RadioGroupBox.h"
 #include "Forms/Controls/panels/SplitContainer.h"
 #include "Forms/Controls/panels/Wire.h"
+#include "Forms/Controls/textformat/MeasureStyleSettingButton.h"
+#include "Forms/Controls/textformat/TextFormatSettingButton.h"
+#include "Forms/Controls/textformat/TextFormatSettingDetailDialog.h"
+#include "Forms/Controls/textformat/TextFormatSettingInformationDialog.h"

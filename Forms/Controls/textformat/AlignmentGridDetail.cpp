@@ -68,8 +68,8 @@ Grid::Grid(DropDownForm& form, bool visibleAuto, bool visibleMiddleRow)
 {
     using Application::DpiHelper;
     auto make = [&form](const QString& key) {
+        // Flat: the pressed button, framed, shows the choice.
         auto* button = new FlatButton(&form);
-        button->SetFlatStyle(false);
         button->SetShowImage(true);
         button->SetShowText(false);
         button->SetButtonImageKey(QStringLiteral("SteelAlignV") + key);

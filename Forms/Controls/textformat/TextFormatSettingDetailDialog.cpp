@@ -145,10 +145,10 @@ Box* picker(QWidget* parent, const char* name, const QString& title, int titleWi
     return box;
 }
 
+// A toggle showing an image; flat, so that the pressed one stands out.
 FlatButton* imageButton(QWidget* parent, const char* name, const QString& imageKey, const QRect& bounds)
 {
     auto* button = named(new FlatButton(parent), name, bounds);
-    button->SetFlatStyle(false);
     button->SetShowImage(true);
     button->SetShowText(false);
     button->SetButtonImageKey(imageKey);
@@ -342,11 +342,11 @@ void TextFormatSettingDetailDialog::BuildMeasurePage()
             comboBoxArrow2->SetSelectedEdgeMarkName(comboBoxArrow1->SelectedEdgeMarkName());
     });
     textBoxArrowWidth
-        = numberBox(groupBoxArrow, "textBoxArrowWidth", QStringLiteral("矢印の幅"), 62, scaled(10, 44, 112, 22));
+        = numberBox(groupBoxArrow, "textBoxArrowWidth", QStringLiteral("矢印の幅"), 56, scaled(6, 44, 116, 22));
     textBoxArrowLength
-        = numberBox(groupBoxArrow, "textBoxArrowLength", QStringLiteral("矢印の長さ"), 64, scaled(126, 44, 114, 22));
+        = numberBox(groupBoxArrow, "textBoxArrowLength", QStringLiteral("矢印の長さ"), 68, scaled(122, 44, 116, 22));
     textBoxArrowDiameter
-        = numberBox(groupBoxArrow, "textBoxArrowDiameter", QStringLiteral("丸の直径"), 62, scaled(244, 44, 112, 22));
+        = numberBox(groupBoxArrow, "textBoxArrowDiameter", QStringLiteral("丸の直径"), 56, scaled(238, 44, 116, 22));
     textBoxArrowWidth->SetValueDouble(1.6);
     textBoxArrowLength->SetValueDouble(3.0);
     textBoxArrowDiameter->SetValueDouble(0.8);
@@ -958,6 +958,19 @@ void TextFormatSettingDetailDialog::SetBackground(bool value)
 {
     // Both ways: an opaque background unchecks the transparency box again.
     checkBoxBackground->setChecked(!value);
+}
+
+QString TextFormatSettingDetailDialog::SymbolName(int row) const
+{
+    const int selected = symbolSelection[row];
+    return selected >= 0 && selected < 3 ? QLatin1String(kSymbolNames[selected]) : QString();
+}
+
+void TextFormatSettingDetailDialog::SetSymbolName(int row, const QString& value)
+{
+    for (int i = 0; i < 3; ++i)
+        if (value == QLatin1String(kSymbolNames[i]))
+            symbolSelection[row] = i;
 }
 
 void TextFormatSettingDetailDialog::MoveFocusByEnterKey(Orvane::Forms::MoveFocusByEnterKeyGroupList& list)

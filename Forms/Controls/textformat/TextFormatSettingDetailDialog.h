@@ -139,6 +139,16 @@ public:
     bool Background() const;
     void SetBackground(bool value);
 
+    // The symbol directions of rows 1 (X), 2 (Y) and 3 (arc): "Plane",
+    // "Lean" or "VerticalLean"; "" when a row's choice is none of them.
+    // Setting another name leaves the row as it is.
+    QString ArchiBalloonXTypeName() const { return SymbolName(0); }
+    void SetArchiBalloonXTypeName(const QString& value) { SetSymbolName(0, value); }
+    QString ArchiBalloonYTypeName() const { return SymbolName(1); }
+    void SetArchiBalloonYTypeName(const QString& value) { SetSymbolName(1, value); }
+    QString ArchiBalloonTypeName() const { return SymbolName(2); }
+    void SetArchiBalloonTypeName(const QString& value) { SetSymbolName(2, value); }
+
     // --- Enter-key focus groups: 0 paragraph, 1 leader, 2 arrow ---
     void MoveFocusByEnterKey(Orvane::Forms::MoveFocusByEnterKeyGroupList& list) override;
 
@@ -176,6 +186,9 @@ private:
     void LoadSizeSet(int index);
     // Asks the large-text question when its rule holds.
     void AskLargeText(double textSize);
+
+    QString SymbolName(int row) const;
+    void SetSymbolName(int row, const QString& value);
 
     QWidget* Page(TabPageType type) const { return pages[static_cast<int>(type)]; }
 
@@ -256,6 +269,7 @@ private:
     // Symbol page.
     QGroupBox* groupBoxSymbol = nullptr;
     QLabel* labelSymbol[3] {};
+    int symbolSelection[3] { 0, 0, 0 };
 
     Orvane::Tools::TextFormatSetting referenceFormat;
     Orvane::Tools::MeasureStyleSetting referenceStyle;

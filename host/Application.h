@@ -13,6 +13,7 @@
 #include "host/Interfaces.h"
 #include "host/Layers.h"
 #include "host/MathFunctions.h"
+#include "host/PartsID.h"
 #include "host/Patterns.h"
 #include "host/Providers.h"
 #include "host/RGBColorNames.h"

@@ -183,6 +183,12 @@ TEST_F(AlignmentDropDownsTest, TextAlignmentEditorReportsTheValueText)
     EXPECT_EQ(editor.ValueToDisplayText(reports.at(0)), QStringLiteral("Automatically"));
     ProcessEvents();
 
+    // Only "Manualed" marks a point placed by hand.
+    form = Open(editor, QStringLiteral("Right:Auto"));
+    EXPECT_EQ(Pressed(*form), QList<int> { Auto });
+    form->close();
+    ProcessEvents();
+
     // Escape reports nothing; a dismissal by a press elsewhere reports the
     // choice shown.
     reports.clear();
@@ -335,6 +341,7 @@ TEST_F(AlignmentDropDownsTest, IndexFormSelectedIndexAndKeys)
         open->Show(owner.get());
         ProcessEvents();
         QTest::keyClick(open, Qt::Key_Up);
+        EXPECT_EQ(open->SelectedIndex(), 7); // the top row is 6 to 8
         QTest::keyClick(open, Qt::Key_Right);
         EXPECT_EQ(open->SelectedIndex(), 8);
         QTest::keyClick(open, key);

@@ -25,11 +25,13 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -228,6 +230,15 @@ TextFormatSettingDetailDialog::~TextFormatSettingDetailDialog() = default;
 
 void TextFormatSettingDetailDialog::BuildLayout()
 {
+    // Built last: the groups hold the boxes made below.
+    const auto enterKeys = qScopeGuard([this] {
+        MoveFocusByEnterKey(enterKeyList);
+        enterKeyList.SetEndFocusControl(buttonOK);
+        for (const auto& group : enterKeyList.Groups())
+            for (const QPointer<QWidget>& box : group.ControlList)
+                if (auto* valueBox = qobject_cast<ValueBox*>(box.data()))
+                    valueBox->Editor()->installEventFilter(this);
+    });
     setWindowTitle(QStringLiteral("詳細"));
     setWindowFlags((windowFlags() | Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
         & ~(Qt::WindowContextHelpButtonHint | Qt::WindowMinMaxButtonsHint));
@@ -1031,7 +1042,30 @@ bool TextFormatSettingDetailDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == comboBoxScale->Editor() && event->type() == QEvent::FocusIn)
         comboBoxScale->SetFormatString(kScaleFormat);
+    if (event->type() == QEvent::KeyPress && MoveFocusByEnter(watched, *static_cast<QKeyEvent*>(event)))
+        return true;
     return QDialog::eventFilter(watched, event);
+}
+
+bool TextFormatSettingDetailDialog::MoveFocusByEnter(QObject* watched, const QKeyEvent& key)
+{
+    if ((key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter)
+        || (key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    auto* editor = qobject_cast<QWidget*>(watched);
+    auto* box = editor ? qobject_cast<ValueBox*>(editor->parentWidget()) : nullptr;
+    int group = -1;
+    if (!box)
+        return false;
+    QWidget* next = enterKeyList.GetNext(box, group);
+    if (!next && group < 0)
+        return false; // not a box of the groups
+    // At the end of a chain the keyboard goes to OK; Enter there accepts.
+    if (!next)
+        next = enterKeyList.GetEndFocusControl();
+    if (next)
+        next->setFocus(Qt::TabFocusReason);
+    return true;
 }
 
 void TextFormatSettingDetailDialog::OnScaleBoxLeft()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Forms/IMoveFocusByEnterKey.h"
+#include "Forms/MoveFocusByEnterKeyGroupList.h"
 #include "host/TextFormatSetting.h"
 
 #include <QDialog>
@@ -12,6 +13,7 @@
 
 class QCheckBox;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -176,6 +178,8 @@ private:
     void FitToPages();
     void LayoutFrame();
 
+    // Enter in a box of a focus group moves to the next box of the group.
+    bool MoveFocusByEnter(QObject* watched, const QKeyEvent& key);
     void OnSizeTextChanged();
     void OnScaleRadioChanged();
     void OnScaleBoxLeft();
@@ -198,6 +202,7 @@ private:
     QPushButton* buttonOK = nullptr;
     QPushButton* buttonCancel = nullptr;
     ContextMenuStrip* contextMenuStripLoad = nullptr;
+    Orvane::Forms::MoveFocusByEnterKeyGroupList enterKeyList;
 
     // Size page.
     QGroupBox* groupBoxText = nullptr;

@@ -625,4 +625,24 @@ TEST_F(DetailDialogTest, EnterKeyGroups)
     EXPECT_EQ(list.Groups().at(1).ControlList.size(), 2);
     EXPECT_EQ(list.Groups().at(2).ControlList.size(), 3);
     EXPECT_EQ(list.Groups().at(2).ControlList.at(0)->objectName(), QStringLiteral("textBoxArrowWidth"));
+
+    // Enter moves along a group, past hidden boxes, and at its end to OK; a
+    // second Enter there accepts.
+    dialog.InitilizeTabPageText(false, true, true, false);
+    Show(dialog);
+    auto* space = Child<ValueBox>(dialog, "textBoxSpace");
+    space->setFocus(Qt::TabFocusReason);
+    ProcessEvents();
+    QTest::keyClick(space->Editor(), Qt::Key_Return);
+    auto* topBottom = Child<ValueBox>(dialog, "textBoxTopBottomMargin");
+    EXPECT_TRUE(topBottom->Focused());
+    EXPECT_TRUE(dialog.isVisible());
+    QTest::keyClick(topBottom->Editor(), Qt::Key_Enter, Qt::KeypadModifier);
+    auto* leftRight = Child<ValueBox>(dialog, "textBoxLeftRightMargin");
+    ASSERT_TRUE(leftRight->Focused());
+    QTest::keyClick(leftRight->Editor(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), Child<QPushButton>(dialog, "buttonOK"));
+    EXPECT_TRUE(dialog.isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }

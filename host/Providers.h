@@ -90,6 +90,9 @@ public:
     virtual ~IShortcutKeys() = default;
     // The display text of the command's shortcut ("Ctrl+O"), or "" for none.
     virtual QString GetDisplayString(const QString& command) const = 0;
+    // Whether a key clears a shortcut instead of making one; by default the
+    // keys ShortcutKeys::IsDisableKey names.
+    virtual bool IsDisableKey(int keyCode) const;
 };
 
 // Colours, folders and switches of the host's environment.

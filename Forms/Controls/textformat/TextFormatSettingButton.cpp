@@ -7,6 +7,7 @@
 #include "Forms/Controls/menus/ToolStripMenuItem.h"
 #include "Forms/Controls/textformat/TextFormatSettingDetailDialog.h"
 #include "Forms/Controls/textformat/TextFormatSettingInformationDialog.h"
+#include "Forms/Controls/valuebox/ComboBoxWithUnit.h"
 #include "Forms/Controls/valuebox/FontComboBox.h"
 #include "Forms/Controls/valuebox/ValueBox.h"
 #include "host/DpiHelper.h"
@@ -57,9 +58,7 @@ protected:
 // A box showing a number with its unit.
 ValueBox* unitBox(QWidget* parent, const QString& format, double value, const QString& valueList)
 {
-    auto* box = new ValueBox(parent);
-    box->SetStyle(ValueBoxStyle::ComboBox);
-    box->SetBoxOnly(true);
+    auto* box = new ComboBoxWithUnit(parent);
     box->SetValueType(ValueType::Double);
     box->SetFormatString(format);
     box->Items().AddRange(Application::ValueLists().Item(valueList).GetValueArray());

@@ -6,9 +6,12 @@
 #include "Forms/Controls/menus/ToolStripMenuItem.h"
 #include "Forms/Controls/textformat/TextFormatSettingInformationDialog.h"
 #include "Forms/Controls/valuebox/ColorComboBox.h"
+#include "Forms/Controls/valuebox/ComboBox.h"
+#include "Forms/Controls/valuebox/ComboBoxWithHeadline.h"
 #include "Forms/Controls/valuebox/EdgeMarkComboBox.h"
 #include "Forms/Controls/valuebox/FontComboBox.h"
 #include "Forms/Controls/valuebox/PatternComboBox.h"
+#include "Forms/Controls/valuebox/TextBoxWithHeadline.h"
 #include "Forms/Controls/valuebox/ValueBox.h"
 #include "Forms/Controls/valuebox/WidthComboBox.h"
 #include "Forms/MoveFocusByEnterKeyGroupList.h"
@@ -102,13 +105,15 @@ QGroupBox* group(QWidget* parent, const char* name, const QString& title, const 
     return named(new QGroupBox(title, parent), name, bounds);
 }
 
-// A numeric box with its title on the left: millimetres unless told.
+// A numeric box with its title on the left (a text box, or a combo box of
+// the given style): millimetres unless told.
 ValueBox* numberBox(QWidget* parent, const char* name, const QString& title, int titleWidth, const QRect& bounds,
     ValueBoxStyle style = ValueBoxStyle::TextBox)
 {
-    auto* box = named(new ValueBox(parent), name, bounds);
+    ValueBox* box = style == ValueBoxStyle::TextBox ? static_cast<ValueBox*>(new TextBoxWithHeadline(parent))
+                                                    : new ComboBoxWithHeadline(parent);
+    named(box, name, bounds);
     box->SetStyle(style);
-    box->SetBoxOnly(false);
     box->SetTitle(title);
     box->SetTitleWidth(DpiHelper::ToDevice(titleWidth));
     box->SetValueType(ValueType::Double);
@@ -417,8 +422,7 @@ void TextFormatSettingDetailDialog::BuildEtcPage()
     radioButtonReal = named(
         new QRadioButton(QStringLiteral("実寸サイズ"), groupBoxScale), "radioButtonReal", scaled(10, 56, 100, 20));
     labelParenthesis = caption(groupBoxScale, "labelParenthesis", QStringLiteral("("), scaled(112, 58, 8, 16));
-    comboBoxScale = named(new ValueBox(groupBoxScale), "comboBoxScale", scaled(120, 55, 100, 22));
-    comboBoxScale->SetStyle(ValueBoxStyle::ComboBox);
+    comboBoxScale = named(new ComboBox(groupBoxScale), "comboBoxScale", scaled(120, 55, 100, 22));
     comboBoxScale->SetValueType(ValueType::Double);
     comboBoxScale->SetFormatString(kScaleFormat);
     QStringList texts { ViewToDrawNowText };

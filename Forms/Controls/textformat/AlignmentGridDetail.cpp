@@ -54,6 +54,12 @@ int PositionOfIndex(int index)
     return index >= 0 && index < 9 ? (2 - index / 3) * 3 + index % 3 : kNone;
 }
 
+QString TextOfName(const QString& name, const PositionTexts& texts)
+{
+    const int position = PositionOfName(name);
+    return position == kNone || !texts[position] ? QString() : *texts[position];
+}
+
 void ShowTextAlignmentDropDown(bool visibleAuto, bool visibleVCenter, QWidget* owner, const QRect& cellBounds,
     const QString& value, Orvane::Forms::ValueChangedEventHandler eventHandler)
 {

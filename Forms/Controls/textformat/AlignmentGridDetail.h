@@ -34,6 +34,11 @@ int PositionOfName(const QString& name);
 int IndexOfPosition(int position);
 int PositionOfIndex(int index);
 
+// The display text of an alignment name from a table in grid order (left
+// top first); "" for other names and for positions the table leaves null.
+using PositionTexts = std::array<const QString*, 9>;
+QString TextOfName(const QString& name, const PositionTexts& texts);
+
 // What the text alignment editors do: open a DropDownFormTextAlignment of
 // that kind under the cell, shown on `value` (a null text: no choice).
 void ShowTextAlignmentDropDown(bool visibleAuto, bool visibleVCenter, QWidget* owner, const QRect& cellBounds,

@@ -3,32 +3,29 @@
 #include "Forms/Controls/textformat/AlignmentGridDetail.h"
 #include "Forms/LanguageText.h"
 
-#include <QStringList>
-
 namespace Orvane::Forms::Controls {
 namespace {
 
-const struct {
-    const char* name;
-    const QString* text;
-} kTexts[] = {
-    { "Top", &LanguageText::DropDownFormTextAlignment::DropDownFormArticleMarkSubscriptAlignmentEditor::Text01 },
-    { "Bottom", &LanguageText::DropDownFormTextAlignment::DropDownFormArticleMarkSubscriptAlignmentEditor::Text02 },
-    { "LeftTop", &LanguageText::DropDownFormTextAlignment::DropDownFormArticleMarkSubscriptAlignmentEditor::Text03 },
-    { "RightTop", &LanguageText::DropDownFormTextAlignment::DropDownFormArticleMarkSubscriptAlignmentEditor::Text04 },
-    { "LeftBottom", &LanguageText::DropDownFormTextAlignment::DropDownFormArticleMarkSubscriptAlignmentEditor::Text05 },
-    { "RightBottom",
-        &LanguageText::DropDownFormTextAlignment::DropDownFormArticleMarkSubscriptAlignmentEditor::Text06 },
+using T = LanguageText::DropDownFormTextAlignment::DropDownFormArticleMarkSubscriptAlignmentEditor;
+
+// In grid order, left top first.
+const AlignmentGridDetail::PositionTexts kTexts = {
+    &T::Text03, // LeftTop
+    &T::Text01, // Top
+    &T::Text04, // RightTop
+    nullptr, // Left
+    nullptr, // Center
+    nullptr, // Right
+    &T::Text05, // LeftBottom
+    &T::Text02, // Bottom
+    &T::Text06, // RightBottom
 };
 
 } // namespace
 
 QString DropDownFormArticleMarkSubscriptAlignmentEditor::ValueToDisplayText(const QString& value) const
 {
-    for (const auto& entry : kTexts)
-        if (value == QLatin1String(entry.name))
-            return *entry.text;
-    return QString();
+    return AlignmentGridDetail::TextOfName(value, kTexts);
 }
 
 void DropDownFormArticleMarkSubscriptAlignmentEditor::ShowDropDown(

@@ -8,19 +8,19 @@
 namespace Orvane::Forms::Controls {
 namespace {
 
-const struct {
-    const char* name;
-    const QString* text;
-} kTexts[] = {
-    { "Left", &LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentEditor::Text02 },
-    { "Center", &LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentEditor::Text03 },
-    { "Right", &LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentEditor::Text04 },
-    { "Top", &LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentEditor::Text05 },
-    { "Bottom", &LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentEditor::Text06 },
-    { "LeftTop", &LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentEditor::Text07 },
-    { "RightTop", &LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentEditor::Text08 },
-    { "LeftBottom", &LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentEditor::Text09 },
-    { "RightBottom", &LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentEditor::Text10 },
+using T = LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentEditor;
+
+// In grid order, left top first.
+const AlignmentGridDetail::PositionTexts kTexts = {
+    &T::Text07, // LeftTop
+    &T::Text05, // Top
+    &T::Text08, // RightTop
+    &T::Text02, // Left
+    &T::Text03, // Center
+    &T::Text04, // Right
+    &T::Text09, // LeftBottom
+    &T::Text06, // Bottom
+    &T::Text10, // RightBottom
 };
 
 } // namespace
@@ -29,11 +29,10 @@ QString DropDownFormTextAlignmentEditor::ValueToDisplayText(const QString& value
 {
     // Only a point placed by hand shows its name.
     const QStringList parts = value.split(u':');
-    if (parts.size() > 1 && parts.at(1) == QLatin1String("Manualed"))
-        for (const auto& entry : kTexts)
-            if (parts.at(0) == QLatin1String(entry.name))
-                return *entry.text;
-    return LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentEditor::Text01;
+    const QString text = parts.size() > 1 && parts.at(1) == QLatin1String("Manualed")
+        ? AlignmentGridDetail::TextOfName(parts.at(0), kTexts)
+        : QString();
+    return text.isEmpty() ? T::Text01 : text;
 }
 
 void DropDownFormTextAlignmentEditor::ShowDropDown(

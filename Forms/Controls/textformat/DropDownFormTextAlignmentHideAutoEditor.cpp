@@ -3,34 +3,29 @@
 #include "Forms/Controls/textformat/AlignmentGridDetail.h"
 #include "Forms/LanguageText.h"
 
-#include <QStringList>
-
 namespace Orvane::Forms::Controls {
 namespace {
 
-const struct {
-    const char* name;
-    const QString* text;
-} kTexts[] = {
-    { "Left", &LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentHideAutoEditor::Text01 },
-    { "Center", &LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentHideAutoEditor::Text02 },
-    { "Right", &LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentHideAutoEditor::Text03 },
-    { "Top", &LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentHideAutoEditor::Text04 },
-    { "Bottom", &LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentHideAutoEditor::Text05 },
-    { "LeftTop", &LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentHideAutoEditor::Text06 },
-    { "RightTop", &LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentHideAutoEditor::Text07 },
-    { "LeftBottom", &LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentHideAutoEditor::Text08 },
-    { "RightBottom", &LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentHideAutoEditor::Text09 },
+using T = LanguageText::DropDownFormTextAlignment::DropDownFormTextAlignmentHideAutoEditor;
+
+// In grid order, left top first.
+const AlignmentGridDetail::PositionTexts kTexts = {
+    &T::Text06, // LeftTop
+    &T::Text04, // Top
+    &T::Text07, // RightTop
+    &T::Text01, // Left
+    &T::Text02, // Center
+    &T::Text03, // Right
+    &T::Text08, // LeftBottom
+    &T::Text05, // Bottom
+    &T::Text09, // RightBottom
 };
 
 } // namespace
 
 QString DropDownFormTextAlignmentHideAutoEditor::ValueToDisplayText(const QString& value) const
 {
-    for (const auto& entry : kTexts)
-        if (value == QLatin1String(entry.name))
-            return *entry.text;
-    return QString();
+    return AlignmentGridDetail::TextOfName(value, kTexts);
 }
 
 void DropDownFormTextAlignmentHideAutoEditor::ShowDropDown(

@@ -32,6 +32,8 @@
 using namespace Orvane;
 using namespace Orvane::Forms::Controls;
 using Orvane::Test::Click;
+using Orvane::Test::Format;
+using Orvane::Test::kIgnoreScalingReal;
 using Orvane::Test::OrvaneTest;
 using Orvane::Test::ProcessEvents;
 using Orvane::Test::ScriptedModalDialog;
@@ -42,23 +44,11 @@ using Alignment = MeasureStyleSetting::Alignment;
 
 namespace {
 
-const QString kIgnoreScalingReal = QStringLiteral("CmdPanel.TextCreatePanelFormat.IgnoreScalingReal");
-
 template <class W> W* Child(const QWidget& dialog, const char* name)
 {
     W* w = dialog.findChild<W*>(QLatin1String(name));
     EXPECT_TRUE(w) << name;
     return w;
-}
-
-TextFormatSetting Format(const char* name, double size, bool scaling = false)
-{
-    TextFormatSetting f;
-    f.FormatName = QString::fromUtf8(name);
-    f.TextSize = size;
-    f.Scaling = scaling;
-    f.FamilyName = QStringLiteral("DejaVu Sans");
-    return f;
 }
 
 class DetailDialogTest : public OrvaneTest {

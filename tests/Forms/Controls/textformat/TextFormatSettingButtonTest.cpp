@@ -24,6 +24,8 @@
 using namespace Orvane;
 using namespace Orvane::Forms::Controls;
 using Orvane::Test::Click;
+using Orvane::Test::Format;
+using Orvane::Test::kIgnoreScalingReal;
 using Orvane::Test::OrvaneTest;
 using Orvane::Test::ProcessEvents;
 using Orvane::Test::ScriptedModalDialog;
@@ -32,18 +34,6 @@ using Orvane::Tools::TextFormatSetting;
 using Page = TextFormatSettingDetailDialog::TabPageType;
 
 namespace {
-
-const QString kIgnoreScalingReal = QStringLiteral("CmdPanel.TextCreatePanelFormat.IgnoreScalingReal");
-
-TextFormatSetting Format(const char* name, double size, bool scaling)
-{
-    TextFormatSetting f;
-    f.FormatName = QString::fromUtf8(name);
-    f.TextSize = size;
-    f.Scaling = scaling;
-    f.FamilyName = QStringLiteral("DejaVu Sans");
-    return f;
-}
 
 class SettingButtonTest : public OrvaneTest {
 protected:

@@ -2,6 +2,7 @@
 
 #include "Forms/Controls/textformat/TextFormatSettingInformationDialog.h"
 #include "host/Providers.h"
+#include "host/TextFormatSetting.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -10,6 +11,20 @@
 #include <memory>
 
 namespace Orvane::Test {
+
+// The setting that stops the large-text question.
+inline const QString kIgnoreScalingReal = QStringLiteral("CmdPanel.TextCreatePanelFormat.IgnoreScalingReal");
+
+// A named format in an installed family.
+inline Orvane::Tools::TextFormatSetting Format(const char* name, double size, bool scaling = false)
+{
+    Orvane::Tools::TextFormatSetting f;
+    f.FormatName = QString::fromUtf8(name);
+    f.TextSize = size;
+    f.Scaling = scaling;
+    f.FamilyName = QStringLiteral("DejaVu Sans");
+    return f;
+}
 
 // Answers modal dialogs instead of a user: each Show is recorded by the
 // dialog's title, the large-text question gets its check box set as told,

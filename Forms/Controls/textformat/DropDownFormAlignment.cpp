@@ -2,6 +2,7 @@
 
 #include "Forms/ControlPaint.h"
 #include "Forms/Controls/buttons/FlatButton.h"
+#include "Forms/Controls/dropdown/DropDownFormDetail.h"
 #include "Forms/Controls/textformat/AlignmentGridDetail.h"
 
 #include <QKeyEvent>
@@ -66,13 +67,8 @@ void DropDownFormAlignment::OnClosed()
 
 bool DropDownFormAlignment::ProcessDialogKey(QKeyEvent& e)
 {
-    const Qt::KeyboardModifiers mods = e.modifiers() & ~Qt::KeypadModifier;
-    if (mods == Qt::NoModifier
-        && (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter || e.key() == Qt::Key_Escape)) {
-        close();
-        return true;
-    }
-    return DropDownForm::ProcessDialogKey(e);
+    // Enter, as Escape, closes without a choice.
+    return DropDownFormDetail::HandleListDialogKey(*this, e, [this] { close(); }) || DropDownForm::ProcessDialogKey(e);
 }
 
 void DropDownFormAlignment::keyPressEvent(QKeyEvent* event)

@@ -636,3 +636,18 @@ TEST_F(DetailDialogTest, EnterKeyGroups)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
+
+TEST_F(DetailDialogTest, SymbolDirectionsByNameKeepTheirChoiceForUnknownNames)
+{
+    TextFormatSettingDetailDialog dialog({ Page::Symbol });
+    EXPECT_EQ(dialog.ArchiBalloonXTypeName(), QStringLiteral("Plane"));
+    dialog.SetArchiBalloonXTypeName(QStringLiteral("Lean"));
+    dialog.SetArchiBalloonYTypeName(QStringLiteral("VerticalLean"));
+    for (const QString& unknown : { QString(), QStringLiteral("lean"), QStringLiteral("Diagonal") }) {
+        dialog.SetArchiBalloonXTypeName(unknown);
+        dialog.SetArchiBalloonTypeName(unknown);
+    }
+    EXPECT_EQ(dialog.ArchiBalloonXTypeName(), QStringLiteral("Lean"));
+    EXPECT_EQ(dialog.ArchiBalloonYTypeName(), QStringLiteral("VerticalLean"));
+    EXPECT_EQ(dialog.ArchiBalloonTypeName(), QStringLiteral("Plane"));
+}

@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <limits>
 #include <memory>
 
 using namespace Orvane;
@@ -177,6 +178,17 @@ TEST_F(SettingButtonTest, AssigningAFormatRaisesOneChangeAndShowsIt)
 
     button->SetTextFormat(std::nullopt);
     EXPECT_EQ(changed.count(), 1);
+
+    // Sizes out of any range are shown and read back as they are.
+    for (double odd : { -5.0, 0.0, 1e300 }) {
+        f.TextSize = odd;
+        f.Magnification = odd;
+        button->SetTextFormat(f);
+        EXPECT_DOUBLE_EQ(button->TextFormat().TextSize, odd);
+    }
+    f.TextSize = std::numeric_limits<double>::quiet_NaN();
+    button->SetTextFormat(f);
+    EXPECT_EQ(changed.count(), 5);
 }
 
 TEST_F(SettingButtonTest, UserEditsWriteTheRecordAndClearingTheSizeIsUndecided)

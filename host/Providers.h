@@ -19,6 +19,10 @@ namespace Orvane::Application {
 
 class ImageStore;
 class SettingsProvider;
+class ITouchWindow;
+class ICursors;
+class IShell;
+class IPropertyInfos;
 
 // What a host implements to serve the facade. Every interface is optional;
 // the facade falls back to a neutral default for a missing one.
@@ -127,6 +131,10 @@ struct Providers {
     std::shared_ptr<Tools::ValueLists> valueLists;
     std::shared_ptr<Tools::RGBColorNames> rgbColorNames;
     std::shared_ptr<Tools::CommandInfos> commandInfos;
+    std::shared_ptr<ITouchWindow> touchWindow;
+    std::shared_ptr<ICursors> cursors;
+    std::shared_ptr<IShell> shell;
+    std::shared_ptr<IPropertyInfos> propertyInfos;
     std::shared_ptr<Tools::TextFormatSettings> textFormatSettings;
     std::shared_ptr<Tools::MeasureStyleSettings> measureStyleSettings;
     // Value lists per language (key: the value of a SpotPartsTreeLanguage).

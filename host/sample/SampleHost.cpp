@@ -4,6 +4,7 @@
 #include "host/Providers.h"
 #include "host/sample/SampleCommands.h"
 #include "host/sample/SampleFormManager.h"
+#include "host/sample/SampleHostDialogs.h"
 #include "host/sample/SampleIcons.h"
 #include "host/sample/SampleSettings.h"
 #include "host/sample/SampleTables.h"
@@ -165,6 +166,7 @@ void Install(const QString& settingsFile)
     p.environment = std::make_shared<SampleEnvironment>();
     p.valueLists = std::make_shared<Tools::ValueLists>(Detail::MakeValueLists());
     Detail::AddPickerValueLists(*p.valueLists);
+    Detail::AddHostDialogValueLists(*p.valueLists);
     Detail::AddTextFormatValueLists(*p.valueLists);
     p.textFormatSettings = std::make_shared<Tools::TextFormatSettings>(Detail::MakeTextFormatSettings());
     p.measureStyleSettings = std::make_shared<Tools::MeasureStyleSettings>(Detail::MakeMeasureStyleSettings());
@@ -172,6 +174,7 @@ void Install(const QString& settingsFile)
     p.languageValueLists = Detail::MakeLanguageValueLists();
     p.commandInfos = commandInfos;
     p.shortcutKeys = std::make_shared<Detail::SampleShortcutKeys>();
+    Detail::AddHostDialogProviders(p);
     Application::InstallProviders(p);
 }
 

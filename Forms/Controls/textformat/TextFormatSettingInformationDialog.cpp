@@ -91,8 +91,9 @@ void TextFormatSettingInformationDialog::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     // Centred on the owner's window.
     if (QWidget* owner = parentWidget()) {
-        const QRect area = owner->window()->frameGeometry();
-        move(area.center() - rect().center());
+        QRect frame = frameGeometry();
+        frame.moveCenter(owner->window()->frameGeometry().center());
+        move(frame.topLeft());
     }
 }
 

@@ -651,3 +651,38 @@ TEST_F(DetailDialogTest, SymbolDirectionsByNameKeepTheirChoiceForUnknownNames)
     EXPECT_EQ(dialog.ArchiBalloonYTypeName(), QStringLiteral("VerticalLean"));
     EXPECT_EQ(dialog.ArchiBalloonTypeName(), QStringLiteral("Plane"));
 }
+
+TEST_F(DetailDialogTest, TheLargeTextQuestionAnswersYesOrNo)
+{
+    QWidget owner;
+    owner.setGeometry(200, 200, 600, 400);
+    owner.show();
+    struct Case {
+        const char* action;
+        int result;
+    };
+    const Case cases[] = { { "yes", QDialog::Accepted }, { "no", QDialog::Rejected }, { "escape", QDialog::Rejected },
+        { "enter", QDialog::Accepted } };
+    for (const Case& c : cases) {
+        TextFormatSettingInformationDialog question(&owner);
+        EXPECT_EQ(question.windowTitle(), QStringLiteral("文字のサイズ"));
+        EXPECT_FALSE(question.IsNext());
+        question.SetIsNext(true);
+        EXPECT_TRUE(question.IsNext());
+        EXPECT_GE(question.width(), 389);
+        EXPECT_GE(question.height(), 130);
+        question.open();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&question));
+        const QPoint offset = question.frameGeometry().center() - owner.frameGeometry().center();
+        EXPECT_LE(offset.manhattanLength(), 2) << "centred on its owner";
+        const QString action = QString::fromLatin1(c.action);
+        if (action == QLatin1String("yes"))
+            Click(question.YesButton(), QPoint(5, 5));
+        else if (action == QLatin1String("no"))
+            Click(question.NoButton(), QPoint(5, 5));
+        else
+            QTest::keyClick(&question, action == QLatin1String("enter") ? Qt::Key_Return : Qt::Key_Escape);
+        EXPECT_EQ(question.result(), c.result) << c.action;
+        EXPECT_FALSE(question.isVisible());
+    }
+}

@@ -2,6 +2,10 @@
 
 #include "Forms/ControlPaint.h"
 #include "Forms/Controls/buttons/FlatButton.h"
+#include "Forms/Controls/buttons/DropDownFormHelp.h"
+#include "Forms/Controls/buttons/FlatComboBox.h"
+#include "Forms/Controls/buttons/HelpIcon.h"
+#include "Forms/Controls/buttons/Label.h"
 #include "Forms/Controls/menus/ContextMenuStrip.h"
 #include "Forms/Controls/menus/ToolStripMenuItem.h"
 #include "Forms/Controls/textformat/TextFormatSettingInformationDialog.h"
@@ -90,7 +94,7 @@ template <class W> W* named(W* widget, const char* name, const QRect& bounds)
 
 QLabel* caption(QWidget* parent, const char* name, const QString& text, const QRect& bounds)
 {
-    auto* label = named(new QLabel(text, parent), name, bounds);
+    auto* label = named(new Label(text, parent), name, bounds);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return label;
 }
@@ -98,6 +102,13 @@ QLabel* caption(QWidget* parent, const char* name, const QString& text, const QR
 QCheckBox* checkBox(QWidget* parent, const char* name, const QString& text, const QRect& bounds)
 {
     return named(new QCheckBox(text, parent), name, bounds);
+}
+
+HelpIcon* helpIcon(QWidget* parent, const char* name, const QString& pageName, int x, int y)
+{
+    auto* icon = named(new HelpIcon(parent), name, scaled(x, y, 16, 16));
+    icon->SetPageName(pageName);
+    return icon;
 }
 
 QGroupBox* group(QWidget* parent, const char* name, const QString& title, const QRect& bounds)
@@ -196,6 +207,11 @@ QString numberText(double value)
 }
 
 const char* const kSymbolNames[3] = { "Plane", "Lean", "VerticalLean" };
+const char* const kSymbolImageKeys[3][3] = {
+    { "ArchiXBalloonPlane", "ArchiXBalloonLean", "ArchiXBalloonVerticalLean" },
+    { "ArchiYBalloonPlane", "ArchiYBalloonLean", "ArchiYBalloonVerticalLean" },
+    { "ArchiBalloonPlane", "ArchiBalloonLean", "ArchiBalloonVerticalLean" },
+};
 
 } // namespace
 
@@ -342,6 +358,8 @@ void TextFormatSettingDetailDialog::BuildMeasurePage()
     textBoxGap = numberBox(groupBoxLeader, "textBoxGap", QStringLiteral("ギャップ"), 70, scaled(10, 18, 150, 22));
     textBoxOffset
         = numberBox(groupBoxLeader, "textBoxOffset", QStringLiteral("オフセット"), 70, scaled(188, 18, 150, 22));
+    helpIcon(groupBoxLeader, "helpIconGap", QStringLiteral("MeasureCreatePanel1_1"), 163, 21);
+    helpIcon(groupBoxLeader, "helpIconOffset", QStringLiteral("MeasureCreatePanel1_2"), 341, 21);
     textBoxGap->SetValueDouble(1.6);
     textBoxOffset->SetValueDouble(1.6);
 
@@ -377,6 +395,7 @@ void TextFormatSettingDetailDialog::BuildMeasureWHPage()
     QWidget* page = Page(TabPageType::MeasureWH);
     checkBoxWordwrapWH
         = checkBox(page, "checkBoxWordwrapWH", QStringLiteral("折り返して表示する"), scaled(10, 10, 160, 18));
+    helpIcon(page, "helpIconWordwrapWH", QStringLiteral("TextFormatSettingDetailDlg.WordwrapWH"), 172, 11);
     textBoxLineVacancyWH = numberBox(page, "textBoxLineVacancyWH", QStringLiteral("行間"), 50, scaled(10, 36, 160, 22));
     textBoxLineVacancyWH->SetValueDouble(0.0);
     labelBasePositionWH = caption(page, "labelBasePositionWH", QStringLiteral("基準位置"), scaled(10, 67, 60, 16));
@@ -453,6 +472,8 @@ void TextFormatSettingDetailDialog::BuildEtcPage()
         = checkBox(page, "checkBoxBillboard", QStringLiteral("常に画面方向に向く"), scaled(10, 114, 200, 18));
     checkBoxBackground
         = checkBox(page, "checkBoxBackground", QStringLiteral("背景を透明にする"), scaled(10, 136, 200, 18));
+    helpIcon(page, "helpIconBillboard", QStringLiteral("TextCreatePanel3_1"), 212, 115);
+    helpIcon(page, "helpIconBackground", QStringLiteral("TextCreatePanel3_3"), 212, 137);
     OnSizeTextChanged();
 }
 
@@ -465,6 +486,16 @@ void TextFormatSettingDetailDialog::BuildSymbolPage()
         const QByteArray name = "labelSymbol" + QByteArray::number(row + 1);
         labelSymbol[row]
             = caption(groupBoxSymbol, name.constData(), utf8(captions[row]), scaled(10, 21 + 28 * row, 50, 16));
+        const QByteArray boxName = "comboBoxSymbol" + QByteArray::number(row + 1);
+        auto* box = named(new FlatComboBox(groupBoxSymbol), boxName.constData(), scaled(64, 18 + 28 * row, 200, 22));
+        box->SetItemArray({ QStringLiteral("画面の向きに合わせる"), QStringLiteral("通り芯と平行にする"),
+            QStringLiteral("通り芯と垂直にする") });
+        box->SetItemImageKeyArray({ QLatin1String(kSymbolImageKeys[row][0]), QLatin1String(kSymbolImageKeys[row][1]),
+            QLatin1String(kSymbolImageKeys[row][2]) });
+        box->SetShowImage(true);
+        box->SetItemWidth(60);
+        box->SetSelected(0);
+        comboBoxSymbol[row] = box;
     }
 }
 
@@ -977,7 +1008,7 @@ void TextFormatSettingDetailDialog::SetBackground(bool value)
 
 QString TextFormatSettingDetailDialog::SymbolName(int row) const
 {
-    const int selected = symbolSelection[row];
+    const int selected = comboBoxSymbol[row]->Selected();
     return selected >= 0 && selected < 3 ? QLatin1String(kSymbolNames[selected]) : QString();
 }
 
@@ -985,7 +1016,7 @@ void TextFormatSettingDetailDialog::SetSymbolName(int row, const QString& value)
 {
     for (int i = 0; i < 3; ++i)
         if (value == QLatin1String(kSymbolNames[i]))
-            symbolSelection[row] = i;
+            comboBoxSymbol[row]->SetSelected(i);
 }
 
 void TextFormatSettingDetailDialog::MoveFocusByEnterKey(Orvane::Forms::MoveFocusByEnterKeyGroupList& list)

@@ -31,6 +31,7 @@ class ColorComboBox;
 class ContextMenuStrip;
 class EdgeMarkComboBox;
 class FlatButton;
+class FlatComboBox;
 class FontComboBox;
 class PatternComboBox;
 class ValueBox;
@@ -274,7 +275,7 @@ private:
     // Symbol page.
     QGroupBox* groupBoxSymbol = nullptr;
     QLabel* labelSymbol[3] {};
-    int symbolSelection[3] { 0, 0, 0 };
+    FlatComboBox* comboBoxSymbol[3] {};
 
     Orvane::Tools::TextFormatSetting referenceFormat;
     Orvane::Tools::MeasureStyleSetting referenceStyle;

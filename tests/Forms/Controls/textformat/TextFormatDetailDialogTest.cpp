@@ -1,4 +1,7 @@
+#include "Forms/Controls/buttons/DropDownFormHelp.h"
 #include "Forms/Controls/buttons/FlatButton.h"
+#include "Forms/Controls/buttons/FlatComboBox.h"
+#include "Forms/Controls/buttons/HelpIcon.h"
 #include "Forms/Controls/menus/ContextMenuStrip.h"
 #include "Forms/Controls/textformat/TextFormatSettingDetailDialog.h"
 #include "Forms/Controls/textformat/TextFormatSettingInformationDialog.h"
@@ -596,6 +599,10 @@ TEST_F(DetailDialogTest, HiddenTextAndEtcFieldsGiveTheirPlaceAway)
     noScale.InitilizeTabPageEtc(false, true, true);
     EXPECT_FALSE(noScale.EnabledStandardScale());
     EXPECT_EQ(Child<QCheckBox>(noScale, "checkBoxBillboard")->y(), scaleTop);
+    // The help icons keep beside their boxes.
+    const int helpOffset
+        = Child<HelpIcon>(dialog, "helpIconBackground")->y() - Child<QCheckBox>(dialog, "checkBoxBackground")->y();
+    EXPECT_EQ(Child<HelpIcon>(noScale, "helpIconBillboard")->y(), scaleTop + helpOffset);
     TextFormatSettingDetailDialog noBillboard({ Page::Etc });
     noBillboard.InitilizeTabPageEtc(true, false, true);
     EXPECT_TRUE(noBillboard.EnabledStandardScale());
@@ -603,6 +610,9 @@ TEST_F(DetailDialogTest, HiddenTextAndEtcFieldsGiveTheirPlaceAway)
     TextFormatSettingDetailDialog backgroundOnly({ Page::Etc });
     backgroundOnly.InitilizeTabPageEtc(false, false, true);
     EXPECT_EQ(Child<QCheckBox>(backgroundOnly, "checkBoxBackground")->y(), scaleTop);
+    EXPECT_EQ(Child<HelpIcon>(backgroundOnly, "helpIconBackground")->y(), scaleTop + helpOffset);
+    EXPECT_TRUE(Child<HelpIcon>(backgroundOnly, "helpIconBillboard")->isHidden());
+    EXPECT_EQ(Child<HelpIcon>(backgroundOnly, "helpIconBackground")->PageName(), QStringLiteral("TextCreatePanel3_3"));
 }
 
 TEST_F(DetailDialogTest, EnterKeyGroups)
@@ -650,6 +660,53 @@ TEST_F(DetailDialogTest, SymbolDirectionsByNameKeepTheirChoiceForUnknownNames)
     EXPECT_EQ(dialog.ArchiBalloonXTypeName(), QStringLiteral("Lean"));
     EXPECT_EQ(dialog.ArchiBalloonYTypeName(), QStringLiteral("VerticalLean"));
     EXPECT_EQ(dialog.ArchiBalloonTypeName(), QStringLiteral("Plane"));
+}
+
+TEST_F(DetailDialogTest, SymbolRowsAreImageBoxesAndHiddenRowsCloseUp)
+{
+    TextFormatSettingDetailDialog full({ Page::Symbol });
+    auto* arc = Child<FlatComboBox>(full, "comboBoxSymbol3");
+    EXPECT_EQ(arc->ItemImageKeyArray().value(1), QStringLiteral("ArchiBalloonLean"));
+    EXPECT_EQ(Child<FlatComboBox>(full, "comboBoxSymbol1")->ItemImageKeyArray().value(0),
+        QStringLiteral("ArchiXBalloonPlane"));
+    arc->SetSelected(2); // as a choice from its list does
+    EXPECT_EQ(full.ArchiBalloonTypeName(), QStringLiteral("VerticalLean"));
+    arc->SetSelected(-1);
+    EXPECT_EQ(full.ArchiBalloonTypeName(), QString());
+
+    const int pitch
+        = Child<FlatComboBox>(full, "comboBoxSymbol2")->y() - Child<FlatComboBox>(full, "comboBoxSymbol1")->y();
+    const QRect fullGroup = Child<QGroupBox>(full, "groupBoxSymbol")->geometry();
+    const QRect fullArc = arc->geometry();
+    struct Case {
+        bool x, y, arc;
+        int rowsUp; // how many pitches the arc's row moves up
+        bool arcCaption, narrower;
+    };
+    const Case cases[] = {
+        { true, true, true, 0, true, false },
+        { false, true, true, 1, false, false },
+        { true, false, true, 1, false, false },
+        { true, true, false, 0, false, false },
+        { false, false, true, 2, false, true },
+    };
+    for (const Case& c : cases) {
+        TextFormatSettingDetailDialog dialog({ Page::Symbol });
+        dialog.InitilizeTabPageArchi(c.x, c.y, c.arc, false);
+        const int hidden = int(!c.x) + int(!c.y) + int(!c.arc);
+        const QRect group = Child<QGroupBox>(dialog, "groupBoxSymbol")->geometry();
+        const QRect box = Child<FlatComboBox>(dialog, "comboBoxSymbol3")->geometry();
+        EXPECT_EQ(group.height(), fullGroup.height() - hidden * pitch) << c.x << c.y << c.arc;
+        EXPECT_EQ(box.y(), fullArc.y() - c.rowsUp * pitch) << c.x << c.y << c.arc;
+        EXPECT_EQ(Child<QLabel>(dialog, "labelSymbol3")->isHidden(), !c.arcCaption);
+        EXPECT_EQ(group.width() < fullGroup.width(), c.narrower);
+        EXPECT_EQ(box.x() < fullArc.x(), c.narrower);
+        EXPECT_EQ(Child<FlatComboBox>(dialog, "comboBoxSymbol1")->isHidden(), !c.x);
+    }
+    TextFormatSettingDetailDialog xy({ Page::Symbol });
+    xy.InitilizeTabPageArchi(true, true, false, true);
+    EXPECT_EQ(Child<QLabel>(xy, "labelSymbol1")->text(), QStringLiteral("X direction"));
+    EXPECT_EQ(Child<QLabel>(xy, "labelSymbol2")->text(), QStringLiteral("Y direction"));
 }
 
 TEST_F(DetailDialogTest, TheLargeTextQuestionAnswersYesOrNo)

@@ -1,11 +1,13 @@
 #include "Forms/Controls/textformat/TextFormatSettingDetailDialog.h"
 
 #include "Forms/ControlPaint.h"
-#include "Forms/Controls/buttons/FlatButton.h"
+#include "Forms/Controls/buttons/CheckBox.h"
 #include "Forms/Controls/buttons/DropDownFormHelp.h"
+#include "Forms/Controls/buttons/FlatButton.h"
 #include "Forms/Controls/buttons/FlatComboBox.h"
 #include "Forms/Controls/buttons/HelpIcon.h"
 #include "Forms/Controls/buttons/Label.h"
+#include "Forms/Controls/buttons/RadioButton.h"
 #include "Forms/Controls/menus/ContextMenuStrip.h"
 #include "Forms/Controls/menus/ToolStripMenuItem.h"
 #include "Forms/Controls/textformat/TextFormatSettingInformationDialog.h"
@@ -101,7 +103,7 @@ QLabel* caption(QWidget* parent, const char* name, const QString& text, const QR
 
 QCheckBox* checkBox(QWidget* parent, const char* name, const QString& text, const QRect& bounds)
 {
-    return named(new QCheckBox(text, parent), name, bounds);
+    return named(new CheckBox(text, parent), name, bounds);
 }
 
 HelpIcon* helpIcon(QWidget* parent, const char* name, const QString& pageName, int x, int y)
@@ -436,10 +438,10 @@ void TextFormatSettingDetailDialog::BuildEtcPage()
     QWidget* page = Page(TabPageType::Etc);
     groupBoxScale = group(page, "groupBoxScale", QStringLiteral("基準縮尺"), scaled(6, 4, 364, 102));
     radioButtonPaper = named(
-        new QRadioButton(QStringLiteral("用紙サイズ"), groupBoxScale), "radioButtonPaper", scaled(10, 18, 100, 20));
+        new RadioButton(QStringLiteral("用紙サイズ"), groupBoxScale), "radioButtonPaper", scaled(10, 18, 100, 20));
     labelPaperNote = caption(groupBoxScale, "labelPaperNote", QString(), scaled(28, 38, 330, 16));
     radioButtonReal = named(
-        new QRadioButton(QStringLiteral("実寸サイズ"), groupBoxScale), "radioButtonReal", scaled(10, 56, 100, 20));
+        new RadioButton(QStringLiteral("実寸サイズ"), groupBoxScale), "radioButtonReal", scaled(10, 56, 100, 20));
     labelParenthesis = caption(groupBoxScale, "labelParenthesis", QStringLiteral("("), scaled(112, 58, 8, 16));
     comboBoxScale = named(new ComboBox(groupBoxScale), "comboBoxScale", scaled(120, 55, 100, 22));
     comboBoxScale->SetValueType(ValueType::Double);

@@ -1,5 +1,6 @@
 #include "Forms/Controls/textformat/TextFormatSettingInformationDialog.h"
 
+#include "Forms/Controls/buttons/CheckBox.h"
 #include "host/DpiHelper.h"
 #include "host/Images.h"
 
@@ -55,7 +56,7 @@ TextFormatSettingInformationDialog::TextFormatSettingInformationDialog(QWidget* 
     grid->addLayout(lines, 0, 1);
 
     auto* bottom = new QHBoxLayout;
-    nextBox = new QCheckBox(QStringLiteral("次回から表示しない"), this);
+    nextBox = new CheckBox(QStringLiteral("次回から表示しない"), this);
     yesButton = new QPushButton(QStringLiteral("はい"), this);
     noButton = new QPushButton(QStringLiteral("いいえ"), this);
     yesButton->setDefault(true);

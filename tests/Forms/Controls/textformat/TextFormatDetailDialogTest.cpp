@@ -2,6 +2,8 @@
 #include "Forms/Controls/buttons/FlatButton.h"
 #include "Forms/Controls/buttons/FlatComboBox.h"
 #include "Forms/Controls/buttons/HelpIcon.h"
+#include "Forms/Controls/dropdown/DropDownFormListBox.h"
+#include "Forms/Controls/lists/ListBox.h"
 #include "Forms/Controls/menus/ContextMenuStrip.h"
 #include "Forms/Controls/textformat/TextFormatSettingDetailDialog.h"
 #include "Forms/Controls/textformat/TextFormatSettingInformationDialog.h"
@@ -669,8 +671,18 @@ TEST_F(DetailDialogTest, SymbolRowsAreImageBoxesAndHiddenRowsCloseUp)
     EXPECT_EQ(arc->ItemImageKeyArray().value(1), QStringLiteral("ArchiBalloonLean"));
     EXPECT_EQ(Child<FlatComboBox>(full, "comboBoxSymbol1")->ItemImageKeyArray().value(0),
         QStringLiteral("ArchiXBalloonPlane"));
-    arc->SetSelected(2); // as a choice from its list does
+    // A choice from the row's list, while the dialog is modal.
+    full.SetTabPageIndex(0);
+    full.open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&full));
+    Click(arc, arc->rect().center());
+    auto* list = qobject_cast<DropDownFormListBox*>(arc->DropDownWindow());
+    ASSERT_TRUE(list);
+    list->SetSelectedIndex(2);
+    QTest::keyClick(list->List(), Qt::Key_Return);
+    ProcessEvents();
     EXPECT_EQ(full.ArchiBalloonTypeName(), QStringLiteral("VerticalLean"));
+    full.reject();
     arc->SetSelected(-1);
     EXPECT_EQ(full.ArchiBalloonTypeName(), QString());
 

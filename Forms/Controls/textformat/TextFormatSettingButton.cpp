@@ -2,6 +2,7 @@
 
 #include "Forms/ControlPaint.h"
 #include "Forms/Controls/buttons/FlatButton.h"
+#include "Forms/Controls/buttons/Label.h"
 #include "Forms/Controls/buttons/SplitFlatButton.h"
 #include "Forms/Controls/menus/ContextMenuStrip.h"
 #include "Forms/Controls/menus/ToolStripMenuItem.h"
@@ -39,9 +40,9 @@ int round(double value)
 }
 
 // A row's title: left-aligned, vertically centred, an ellipsis when cut.
-class HeadlineLabel final : public QLabel {
+class HeadlineLabel final : public Label {
 public:
-    HeadlineLabel(const QString& text, QWidget* parent) : QLabel(text, parent) { }
+    HeadlineLabel(const QString& text, QWidget* parent) : Label(text, parent) { }
 
 protected:
     void paintEvent(QPaintEvent*) override

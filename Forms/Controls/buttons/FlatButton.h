@@ -24,8 +24,9 @@ namespace Orvane::Forms::Controls {
 // optionally a drop-down mark; it can act as a toggle. In the default flat
 // style it draws no border until the pointer is over it.
 //
-// It is a label, so it never takes the keyboard focus and is operated with the
-// mouse only. `ButtonClick` is raised when the left button is released over
+// Like a tool button it takes no keyboard focus by default; given a focus
+// policy (a dialog's button), it shows the focus and Space or Enter click it.
+// `ButtonClick` is raised when the left button is released over
 // it, `CheckedChange` when `Checked` changes (before the `ButtonClick` of the
 // click that toggled it). The pointer makes it hot on entering; a press that
 // arrives with no move before it (a tap) finds it hot all the same.
@@ -163,8 +164,41 @@ public:
         std::optional<QSize> imageSize;
     };
 
+    // Everything one paint of the face uses: the button's settings and
+    // state with its caption, image and colours. The button paints itself
+    // from it, and a control that draws buttons without widgets of their own
+    // (the cells of a command drop-down) paints each of them the same way.
+    // `layout.imageSize` is taken from `image`.
+    struct Face {
+        LayoutOptions layout;
+        ButtonState state = ButtonState::Normal;
+        bool checked = false;
+        bool flatStyle = true;
+        bool dropDownButtonFlatStyle = true;
+        bool showDisableChecked = false;
+        QColor iconColor;
+        TextAlignment textHorizontalAlignment = TextAlignment::Auto;
+        TextAlignment textVerticalAlignment = TextAlignment::Auto;
+        bool clipText = false;
+        bool textSingleLine = false;
+        bool useMnemonic = true;
+        QString text;
+        QPixmap image;
+        QFont font;
+        QColor backColor;
+        QColor foreColor;
+    };
+
     explicit FlatButton(QWidget* parent = nullptr);
     ~FlatButton() override;
+
+    // Paints `face` over `client`; `plainText` selects the caption-button
+    // text rules. `caption` keeps the shaped caption between paints.
+    static void DrawFace(
+        QPainter& painter, const QRect& client, const Face& face, ButtonFace::Caption& caption, bool plainText = false);
+    // The painting state: Disabled, else Pressed when checked, else
+    // Hot/Pressed while the pointer is over it, else Normal.
+    static ButtonState PaintState(bool enabled, bool checked, bool hot, bool mouseDown);
 
     // The layout of `client` by the button's rules.
     static Bounds GetBounds(const QRect& client, const LayoutOptions& options);
@@ -317,7 +351,6 @@ private:
     // The whole face, drawn on `painter` over `client`; `plainText` selects
     // the caption-button text rules.
     void PaintFace(QPainter& painter, const QRect& client, bool plainText);
-    void DrawButtonText(QPainter& painter, const QRect& bounds, const QColor& color, bool plainText);
     // Stores a changed value and repaints; an unchanged one does nothing.
     template <typename T> void SetAndRepaint(T& field, const T& value);
     LayoutOptions OptionsFor(const QPixmap& image) const;

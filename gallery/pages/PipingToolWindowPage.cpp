@@ -15,6 +15,7 @@
 #include "Forms/Controls/panels/PaginationButtonsBar.h"
 #include "Forms/Controls/panels/SplitContainer.h"
 #include "Forms/Controls/report/ExcelReportCtrl.h"
+#include "Forms/Controls/textformat/TextFormatSettingButton.h"
 #include "Forms/Controls/trees/LayerTreeView.h"
 #include "Forms/Controls/valuebox/ColorComboBox.h"
 #include "Forms/Controls/valuebox/HatchStyleComboBox.h"
@@ -24,6 +25,7 @@
 #include "OrvaneSampleHost.h"
 #include "host/DpiHelper.h"
 #include "host/Layers.h"
+#include "host/Services.h"
 
 #include <QDate>
 #include <QFileDialog>
@@ -65,7 +67,7 @@ public:
         split->SetOrientation(SplitContainer::Orientation::Vertical);
         split->SetBorderStyle(SplitContainer::BorderStyle::FixedSingle);
         split->resize(DpiHelper::ToDevice(QSize(960, 560))); // the distance is kept within the width
-        split->SetSplitterDistance(DpiHelper::ToDevice(260));
+        split->SetSplitterDistance(DpiHelper::ToDevice(340));
         split->SetFixedPanel(SplitContainer::FixedPanel::Panel1);
         fillLeftPanel(split->Panel1());
         fillRightPanel(split->Panel2());
@@ -110,12 +112,14 @@ public:
                 r.SetString(QStringLiteral("unit"), 0, i, QStringLiteral("pcs"));
             }
             r.SetString(QStringLiteral("remarks"),
-                QStringLiteral("Colour %1, width %2, pattern %3, hatch %4, height %5 mm")
+                QStringLiteral("Colour %1, width %2, pattern %3, hatch %4, height %5 mm, labels %6 %7 mm")
                     .arg(color_->ColorNo())
                     .arg(width_->WidthNo())
                     .arg(pattern_->PatternNo())
                     .arg(hatch_->HatchStyleIndex())
-                    .arg(height_->RouteHeightText()));
+                    .arg(height_->RouteHeightText())
+                    .arg(textFormat_->TextFormat().FamilyName)
+                    .arg(textFormat_->TextFormat().TextSize));
         }
         r.CloseSheet();
         const bool saved = r.Save(file);
@@ -226,6 +230,12 @@ private:
             attributes->addWidget(box, attributes->rowCount() - 1, 1);
         }
         column->addLayout(attributes);
+        column->addWidget(heading(QStringLiteral("Label text"), panel));
+        textFormat_ = new TextFormatSettingButton(panel);
+        textFormat_->setObjectName(QStringLiteral("labelTextFormat"));
+        textFormat_->SetTextFormat(Orvane::Application::TextFormatSettings().Item(1));
+        textFormat_->setFixedHeight(textFormat_->sizeHint().height());
+        column->addWidget(textFormat_);
         column->addWidget(heading(QStringLiteral("Route height"), panel));
         height_ = new HeightComboBox(panel);
         height_->setObjectName(QStringLiteral("routeHeight"));
@@ -308,6 +318,7 @@ private:
     PatternComboBox* pattern_ = nullptr;
     HatchStyleComboBox* hatch_ = nullptr;
     HeightComboBox* height_ = nullptr;
+    TextFormatSettingButton* textFormat_ = nullptr;
     PaginationButtonsBar* pages_ = nullptr;
     PartsListView* partsList_ = nullptr;
     Label* status_ = nullptr;

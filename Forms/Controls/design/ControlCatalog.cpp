@@ -57,6 +57,8 @@
 #include "Forms/Controls/report/WorkbookView.h"
 #include "Forms/Controls/richtext/TagEdit.h"
 #include "Forms/Controls/richtext/TextLinkBox.h"
+#include "Forms/Controls/textformat/MeasureStyleSettingButton.h"
+#include "Forms/Controls/textformat/TextFormatSettingButton.h"
 #include "Forms/Controls/trees/CheckTreeView.h"
 #include "Forms/Controls/trees/ElectricBoardManagementTreeView.h"
 #include "Forms/Controls/trees/LayerTreeView.h"
@@ -221,6 +223,11 @@ QList<ControlInfo> makeCatalog()
         ORVANE_CONTROL(
             TextLinkBox, "richtext", "Rich text and tags", 200, 60, false, "Rich text box with property links"),
         ORVANE_CONTROL(TagEdit, "richtext", "Rich text and tags", 200, 24, false, "Tag editor"),
+
+        ORVANE_CONTROL(TextFormatSettingButton, "textformat", "Text format", 260, 44, false,
+            "Font, size and named text formats of the text to create"),
+        ORVANE_CONTROL(MeasureStyleSettingButton, "textformat", "Text format", 260, 66, false,
+            "Text format and measure style of the dimension to create"),
 
         ORVANE_CONTROL(WorkbookView, "report", "Report", 320, 200, false, "Workbook page view"),
 

@@ -9,6 +9,8 @@
 #include "Forms/Controls/panels/PaginationButtonsBar.h"
 #include "Forms/Controls/report/ReportTestSupport.h"
 #include "Gallery.h"
+#include "host/Services.h"
+#include "host/TextFormatSetting.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -108,6 +110,9 @@ TEST_F(OrvaneTest, ExportReportWritesTheMaterialListTheOfficeSuiteReadsBack)
     EXPECT_EQ(CellText(book, second, "B20"), partName(35));
     EXPECT_EQ(CellText(book, second, "A21"), QString()); // rows past the last part stay empty
     EXPECT_TRUE(CellText(book, first, "B27").contains(QStringLiteral("height 2400 mm")));
+    const Orvane::Tools::TextFormatSetting labels = Orvane::Application::TextFormatSettings().Item(1);
+    EXPECT_TRUE(CellText(book, first, "B27")
+                    .contains(QStringLiteral("labels %1 %2 mm").arg(labels.FamilyName).arg(labels.TextSize)));
 
     if (!Kit::OfficeSuite::IsAvailable())
         GTEST_SKIP() << "no office suite installed: the suite's reading is not checked";

@@ -19,6 +19,13 @@ namespace Orvane::Application {
 
 class ImageStore;
 class SettingsProvider;
+} // namespace Orvane::Application
+
+namespace Orvane::Tools {
+struct IfcEntityInfos;
+} // namespace Orvane::Tools
+
+namespace Orvane::Application {
 
 // What a host implements to serve the facade. Every interface is optional;
 // the facade falls back to a neutral default for a missing one.
@@ -102,6 +109,9 @@ struct Providers {
     std::shared_ptr<Tools::CommandInfos> commandInfos;
     // Value lists per language (key: the value of a SpotPartsTreeLanguage).
     QMap<int, std::shared_ptr<Tools::ValueLists>> languageValueLists;
+    // The IFC schema records per version (key: the value of an
+    // IfcSchemaVersionInfo::Versions).
+    QMap<int, std::shared_ptr<const Tools::IfcEntityInfos>> ifcEntityInfos;
 };
 
 // Replaces every provider at once (missing ones fall back to the defaults).

@@ -4,6 +4,7 @@
 #include "host/Providers.h"
 #include "host/sample/SampleFormManager.h"
 #include "host/sample/SampleIcons.h"
+#include "host/sample/SamplePickers.h"
 #include "host/sample/SampleSettings.h"
 #include "host/sample/SampleTables.h"
 #include "host/sample/SampleTrees.h"
@@ -147,9 +148,11 @@ void Install(const QString& settingsFile)
     p.toolTip = std::make_shared<SampleToolTip>();
     p.environment = std::make_shared<SampleEnvironment>();
     p.valueLists = std::make_shared<Tools::ValueLists>(Detail::MakeValueLists());
+    Detail::AddPickerValueLists(*p.valueLists);
     p.rgbColorNames = std::make_shared<Tools::RGBColorNames>(Detail::MakeRGBColorNames());
     p.commandInfos = std::make_shared<Tools::CommandInfos>(Detail::MakeCommandInfos());
     p.languageValueLists = Detail::MakeLanguageValueLists();
+    p.ifcEntityInfos = Detail::MakeIfcEntityInfos();
     Application::InstallProviders(p);
 }
 

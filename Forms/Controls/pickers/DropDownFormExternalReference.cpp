@@ -150,6 +150,8 @@ void DropDownFormExternalReference::SetSelectedExternalID(std::uint32_t id)
 
 void DropDownFormExternalReference::CalcBounds(const QRect& cellBounds)
 {
+    placedAt = cellBounds;
+    treeView->doItemsLayout();
     int m = 0;
     for (const TreeNode& group : GroupLevel())
         for (const TreeNode& ref : group.Nodes())
@@ -187,6 +189,13 @@ bool DropDownFormExternalReference::ProcessDialogKey(QKeyEvent& e)
         return true;
     }
     return DropDownForm::ProcessDialogKey(e);
+}
+
+void DropDownFormExternalReference::OnShown()
+{
+    DropDownForm::OnShown();
+    if (placedAt)
+        CalcBounds(*placedAt);
 }
 
 void DropDownFormExternalReference::OnClosed()

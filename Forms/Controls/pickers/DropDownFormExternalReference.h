@@ -5,6 +5,7 @@
 #include "host/DocumentObjects.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace Orvane::Forms::Controls {
 
@@ -57,6 +58,7 @@ signals:
     void Selected(QObject* sender, std::uint32_t id);
 
 protected:
+    void OnShown() override;
     void OnClosed() override;
     bool ProcessDialogKey(QKeyEvent& e) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -69,6 +71,9 @@ private:
     TreeView* treeView;
     bool showAllExternal;
     bool cancelled = false;
+    // The cell the form was placed at: node bounds are known only once the
+    // tree is laid out, so showing places the form again.
+    std::optional<QRect> placedAt;
 };
 
 } // namespace Orvane::Forms::Controls

@@ -121,6 +121,8 @@ std::optional<std::uint32_t> DropDownFormLayoutTree::SelectedID() const
 
 void DropDownFormLayoutTree::CalcBounds(const QRect& cellBounds)
 {
+    placedAt = cellBounds;
+    treeView->doItemsLayout();
     int m = 0;
     for (const TreeNode& n : ChoosableNodes())
         if (const QRect b = n.Bounds(); !b.isEmpty())
@@ -155,6 +157,13 @@ bool DropDownFormLayoutTree::ProcessDialogKey(QKeyEvent& e)
         return true;
     }
     return DropDownForm::ProcessDialogKey(e);
+}
+
+void DropDownFormLayoutTree::OnShown()
+{
+    DropDownForm::OnShown();
+    if (placedAt)
+        CalcBounds(*placedAt);
 }
 
 void DropDownFormLayoutTree::OnClosed()

@@ -29,6 +29,7 @@ DropDownFormCheckedListBox::DropDownFormCheckedListBox(QWidget* owner)
     checkedListBox->setMinimumSize(0, 0);
     checkedListBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     checkedListBox->SetMultiSelectMode(false);
+    checkedListBox->SetItemHeight(DpiHelper::ToDevice(16));
     SetClientSize(DpiHelper::ToDevice(QSize(118, 82)));
     checkedListBox->setGeometry(ClientRectangle());
 }

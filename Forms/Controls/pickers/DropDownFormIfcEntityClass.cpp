@@ -55,6 +55,8 @@ DropDownFormIfcEntityClass::DropDownFormIfcEntityClass(Tools::IfcSchemaVersionIn
     radioButtonSelect->setAutoExclusive(false);
     radioButtonAuto->setChecked(true);
     treeViewEntityClass->SetHideSelection(false);
+    treeViewEntityClass->SetItemHeight(DpiHelper::ToDevice(16));
+    treeViewEntityClass->SetIndent(DpiHelper::ToDevice(19));
     setTabOrder(radioButtonAuto, radioButtonSelect);
     setTabOrder(radioButtonSelect, treeViewEntityClass);
     BuildTree(version);

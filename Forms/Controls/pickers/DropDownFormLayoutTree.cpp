@@ -52,8 +52,16 @@ DropDownFormLayoutTree::DropDownFormLayoutTree(bool layoutMode, const QList<Layo
         if (keys.contains(key))
             continue;
         const QPixmap* icon = Application::SmallImages().LayoutIcon(layout.TabColor);
+        QPixmap image(base.ImageSize());
+        image.fill(Qt::transparent);
+        if (icon && !icon->isNull()) {
+            // At the list's size, however large the host draws it.
+            const qreal dpr = icon->devicePixelRatio();
+            image = icon->scaled(base.ImageSize() * dpr, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            image.setDevicePixelRatio(dpr);
+        }
         keys.append(key);
-        images.append(icon ? *icon : QPixmap());
+        images.append(image);
     }
     treeView->SetImageList(Application::ImageList(base.ImageSize(), keys, images));
 

@@ -10,7 +10,6 @@
 #include "platform/SystemColors.h"
 
 #include <QAbstractTableModel>
-#include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPointer>
@@ -161,8 +160,6 @@ DropDownFormPinList::DropDownFormPinList(QWidget* owner)
     : DropDownForm(owner), grid(new QTableView(this)), model(new PinListDetail::Model(this))
 {
     SetFormBorderStyle(BorderStyle::FixedToolWindow);
-    // The window system's default font, not the host's.
-    setFont(QApplication::font());
     grid->setModel(model);
     QPalette pal = grid->palette();
     pal.setColor(QPalette::Base, Platform::SystemColors::Window());

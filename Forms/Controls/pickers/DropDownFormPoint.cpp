@@ -25,7 +25,11 @@ ValueBox* makeCoordinateBox(QWidget* parent, const QString& headline, const QPoi
     box->SetStyle(ValueBoxStyle::TextBox);
     box->SetValueType(ValueType::Double);
     box->SetTitle(headline);
-    box->SetTitleWidth(DpiHelper::ToDevice(20));
+    // The headline column is 20 wide, or as wide as its text needs where the
+    // font grows faster than the scale (the blank after "X" would otherwise
+    // turn into an ellipsis).
+    const int needed = ControlPaint::MeasureTextItem(headline, parent->font()).width() + DpiHelper::ToDevice(3);
+    box->SetTitleWidth(std::max(DpiHelper::ToDevice(20), needed));
     box->setGeometry(QRect(DpiHelper::ToDevice(at), DpiHelper::ToDevice(QSize(130, 20))));
     box->setFocusPolicy(Qt::StrongFocus);
     return box;

@@ -39,9 +39,7 @@ DropDownTreeSelect::DropDownTreeSelect(QWidget* owner) : DropDownForm(owner), tr
 {
     rootNode.Key = rootNode.Text = rootNode.Value = RootKey;
     SetFormBorderStyle(BorderStyle::SizableToolWindow);
-    treeView->SetIndent(DpiHelper::ToDevice(19));
-    treeView->SetItemHeight(DpiHelper::ToDevice(16));
-    treeView->SetHideSelection(false);
+    PickerDetail::SetupFormTree(*treeView, 19);
     if (Application::HasImageStores())
         treeView->SetImageList(Application::SmallImages().CreateImageList(16, 16, { kFolder, kFile }));
     SetClientSize(DpiHelper::ToDevice(QSize(384, 284)));

@@ -70,8 +70,10 @@ void ZoneComboBox::OnButtonClick()
     form->resize(width(), form->height());
     form->SetItems(*zoneCategory, selected);
     connect(form, &DropDownFormZone::Selected, this, [this](int index) {
+        QPointer<ZoneComboBox> self(this);
         SetSelected(index);
-        UpdateIconColor();
+        if (self) // a SelectedChanged handler may have deleted the box
+            UpdateIconColor();
     });
     form->CalcBounds(PickerDetail::ToScreen(this, rect()));
     form->Show(this);

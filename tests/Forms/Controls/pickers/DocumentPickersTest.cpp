@@ -192,6 +192,21 @@ TEST_F(DocumentPickersTest, HandlerDeletingTheBoxFromItsReport)
     EXPECT_TRUE(box.isNull());
 }
 
+TEST_F(DocumentPickersTest, HandlerDeletingTheZoneBoxFromItsChoice)
+{
+    QPointer<ZoneComboBox> box = Make<ZoneComboBox>();
+    box->SetZoneCategory(SampleHost::Zones());
+    QObject::connect(box, &ZoneComboBox::SelectedChanged, box, [&box] { delete box.data(); });
+    Click(box, box->rect().center());
+    ProcessEvents();
+    auto* form = OpenForm<DropDownFormZone>(box);
+    ASSERT_NE(form, nullptr);
+    FlatButton* second = form->Buttons().at(1);
+    Click(second, second->rect().center());
+    ProcessEvents();
+    EXPECT_TRUE(box.isNull());
+}
+
 TEST_F(DocumentPickersTest, ViewportSteppingFollowsTheTreeOrder)
 {
     auto* box = Make<ViewportComboBox>();

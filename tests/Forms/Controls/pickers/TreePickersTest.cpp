@@ -135,6 +135,21 @@ TEST_F(TreePickersTest, PartsTreeFormGroupsAndChoice)
     EXPECT_EQ(box->SelectedPath(), "\\Pumps\\Booster set");
 }
 
+TEST_F(TreePickersTest, HandlerDeletingTheBoxFromItsChoice)
+{
+    QPointer<ObjectTreeComboBox> box = Make<ObjectTreeComboBox>();
+    box->SetItems(Objects({ "\\A\\x", "\\A\\y" }));
+    box->SetExpand(true);
+    QObject::connect(box, &ObjectTreeComboBox::SelectedChanged, box, [&box] { delete box.data(); });
+    Click(box, box->BoxBounds().center());
+    ProcessEvents();
+    auto* form = OpenForm<DropDownFormPartsTree>(box);
+    ASSERT_NE(form, nullptr);
+    form->SetSelectedNode("\\A\\y");
+    Key(form, Qt::Key_Return);
+    EXPECT_TRUE(box.isNull());
+}
+
 TEST_F(TreePickersTest, PartsTreeGroupsChoosableWhenAllowed)
 {
     auto* owner = Make<QWidget>();

@@ -63,10 +63,7 @@ public:
 
     int Count() const { return static_cast<int>(zones_.size()); }
     // The zone at an index; none outside the zones (-1 included).
-    const ZoneData* Item(int index) const
-    {
-        return index >= 0 && index < zones_.size() ? &zones_.at(index) : nullptr;
-    }
+    const ZoneData* Item(int index) const { return index >= 0 && index < zones_.size() ? &zones_.at(index) : nullptr; }
     int IndexOf(const QString& name) const
     {
         for (int i = 0; i < zones_.size(); ++i)

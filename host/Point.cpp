@@ -25,8 +25,8 @@ bool parseCoordinate(const QStringList& parts, int i, double& value)
 
 QString Point::ToString() const
 {
-    return QStringLiteral("%1,%2,%3").arg(QString::number(X, 'g', 15), QString::number(Y, 'g', 15),
-        QString::number(Z, 'g', 15));
+    return QStringLiteral("%1,%2,%3")
+        .arg(QString::number(X, 'g', 15), QString::number(Y, 'g', 15), QString::number(Z, 'g', 15));
 }
 
 Point Point::Parse(const QString& text)

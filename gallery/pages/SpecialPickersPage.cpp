@@ -3,6 +3,7 @@
 // looks open.
 #include "Gallery.h"
 
+#include "Forms/Controls/buttons/FlatButton.h"
 #include "Forms/Controls/pickers/CheckedListComboBox.h"
 #include "Forms/Controls/pickers/ConstructDivisionComboBox.h"
 #include "Forms/Controls/pickers/DropDownFormCheckedListBox.h"
@@ -23,7 +24,6 @@
 #include "Forms/Controls/pickers/ObjectTreeComboBox.h"
 #include "Forms/Controls/pickers/ViewportComboBox.h"
 #include "Forms/Controls/pickers/ZoneComboBox.h"
-#include "Forms/Controls/buttons/FlatButton.h"
 #include "Forms/Controls/trees/LayerTreeView.h"
 #include "Forms/Controls/trees/PlatformTreeView.h"
 #include "Forms/Controls/valuebox/ValueBox.h"
@@ -144,8 +144,9 @@ public:
         divisions->SetPatterns(&SampleHost::Patterns());
         divisions->SetConstructDivisionSetting(SampleHost::ConstructDivisions());
         divisions->SetSelectedID(3);
-        connect(divisions, &ValueBox::SelectedIndexChanged, this,
-            [this, divisions] { Log(QStringLiteral("Construction division"), QString::number(divisions->SelectedID())); });
+        connect(divisions, &ValueBox::SelectedIndexChanged, this, [this, divisions] {
+            Log(QStringLiteral("Construction division"), QString::number(divisions->SelectedID()));
+        });
         AddRow(grid, QStringLiteral("Construction division"), divisions, w, h);
 
         auto* checked = new CheckedListComboBox;
@@ -198,16 +199,15 @@ public:
             auto* form = new DropDownFormPinList(kPinKey, {}, b);
             form->AddNoPinItem(QStringLiteral("(none)"));
             form->SetBounds(cell);
-            form->TextHistoryClosed = [this](const QString& text, const QList<bool>&) {
-                Log(QStringLiteral("Property history"), text);
-            };
+            form->TextHistoryClosed
+                = [this](const QString& text, const QList<bool>&) { Log(QStringLiteral("Property history"), text); };
             return form;
         });
         AddOpener(buttons, QStringLiteral("Point..."), [this](QWidget* b, const QRect& cell) {
             auto* form = new DropDownFormPoint(b);
             form->EnabledEmpty = true;
-            form->SetCellDataForEmpty(cell, QStringLiteral("1200,350.5,"),
-                [this](const QString& v) { Log(QStringLiteral("Point"), v); });
+            form->SetCellDataForEmpty(
+                cell, QStringLiteral("1200,350.5,"), [this](const QString& v) { Log(QStringLiteral("Point"), v); });
             return form;
         });
         AddOpener(buttons, QStringLiteral("Purpose mark..."), [this](QWidget* b, const QRect& cell) {
@@ -361,7 +361,8 @@ private:
         grid->addWidget(box, r, 1, Qt::AlignLeft | Qt::AlignVCenter);
     }
 
-    void AddOpener(QHBoxLayout* row, const QString& text, const std::function<DropDownForm*(QWidget*, const QRect&)>& make)
+    void AddOpener(
+        QHBoxLayout* row, const QString& text, const std::function<DropDownForm*(QWidget*, const QRect&)>& make)
     {
         auto* button = new FlatButton;
         button->SetButtonText(text);

@@ -9,7 +9,6 @@
 #include "host/FireCompartmentPartsInfos.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 namespace Orvane::SampleHost {
 
@@ -46,7 +45,8 @@ Tools::IfcEntityInfos schema(bool ifc4)
         entity(QStringLiteral("IfcFlowSegment"), 0, true,
             { cls(QStringLiteral("IfcPipeSegment"), { type(QStringLiteral("IfcPipeSegmentType")) }),
                 cls(QStringLiteral("IfcDuctSegment"), { type(QStringLiteral("IfcDuctSegmentType")) }),
-                cls(QStringLiteral("IfcCableCarrierSegment"), { type(QStringLiteral("IfcCableCarrierSegmentType")) }) }),
+                cls(QStringLiteral("IfcCableCarrierSegment"),
+                    { type(QStringLiteral("IfcCableCarrierSegmentType")) }) }),
         entity(QStringLiteral("IfcFlowFitting"), 0, true,
             { cls(QStringLiteral("IfcPipeFitting"), { type(QStringLiteral("IfcPipeFittingType")) }),
                 cls(QStringLiteral("IfcDuctFitting"), { type(QStringLiteral("IfcDuctFittingType")) }) }),
@@ -99,10 +99,8 @@ QList<Tools::DocumentInformation::Layout> DocumentLayouts()
 Tools::ConstructDivisionSetting ConstructDivisions()
 {
     return Tools::ConstructDivisionSetting({
-        { 1, QStringLiteral("New work"), 1, false },
-        { 2, QStringLiteral("Existing"), 2, false },
-        { 3, QStringLiteral("Removal"), 3, true },
-        { 4, QStringLiteral("Separate contract"), 4, false },
+        { 1, QStringLiteral("New work"), 1, false }, { 2, QStringLiteral("Existing"), 2, false },
+        { 3, QStringLiteral("Removal"), 3, true }, { 4, QStringLiteral("Separate contract"), 4, false },
         { 5, QStringLiteral("Future"), 999, false }, // a pattern the table lacks: solid
     });
 }
@@ -167,19 +165,11 @@ void AddPickerGlyphs(QHash<QString, std::function<void(QPainter&)>>& g)
 {
     const QColor ink(0x30, 0x3A, 0x46), blue(0x2B, 0x6C, 0xC4), red(0xD0, 0x3B, 0x32), green(0x2E, 0x9D, 0x4B),
         yellow(0xE8, 0xB4, 0x2C), paper(0xFA, 0xFA, 0xFA);
-    // A sheet with a coloured band: the drawing-file kinds.
-    const auto sheet = [=](const QColor& band) {
+    // The host's file icon with a coloured band: the drawing-file kinds.
+    const auto sheet = [file = g.value(QStringLiteral("File"))](const QColor& band) {
         return [=](QPainter& p) {
-            p.setPen(QPen(ink, 1.0));
-            p.setBrush(paper);
-            QPainterPath path;
-            path.moveTo(3.5, 1.5);
-            path.lineTo(10, 1.5);
-            path.lineTo(12.5, 4);
-            path.lineTo(12.5, 14.5);
-            path.lineTo(3.5, 14.5);
-            path.closeSubpath();
-            p.drawPath(path);
+            if (file)
+                file(p);
             p.setPen(Qt::NoPen);
             p.setBrush(band);
             p.drawRect(QRectF(4, 9, 8, 4));
@@ -206,7 +196,7 @@ void AddPickerGlyphs(QHash<QString, std::function<void(QPainter&)>>& g)
         p.drawRect(QRectF(1.5, 3.5, 13, 3));
     });
     // A fixed pin-list entry has no pin: nothing is drawn.
-    g.insert(QStringLiteral("Transparence"), [](QPainter&) { });
+    g.insert(QStringLiteral("Transparence"), [](QPainter&) {});
     // Purpose-mark line types.
     const auto line = [=](const QColor& colour, Qt::PenStyle style) {
         return [=](QPainter& p) {

@@ -16,10 +16,10 @@ namespace Orvane::Forms::Controls {
 using Application::DpiHelper;
 
 DropDownFormCheckedListBox::DropDownFormCheckedListBox(QWidget* owner)
-    : DropDownForm(owner)
-    , checkedListBox(new CheckedListBox(this))
-    , maximumWidth(DpiHelper::ToDevice(1000))
-    , maximumHeight(DpiHelper::ToDevice(300))
+    : DropDownForm(owner),
+      checkedListBox(new CheckedListBox(this)),
+      maximumWidth(DpiHelper::ToDevice(1000)),
+      maximumHeight(DpiHelper::ToDevice(300))
 {
     SetFormBorderStyle(BorderStyle::FixedToolWindow);
     QPalette pal = palette();
@@ -31,7 +31,7 @@ DropDownFormCheckedListBox::DropDownFormCheckedListBox(QWidget* owner)
     checkedListBox->SetMultiSelectMode(false);
     checkedListBox->SetItemHeight(DpiHelper::ToDevice(16));
     SetClientSize(DpiHelper::ToDevice(QSize(118, 82)));
-    checkedListBox->setGeometry(ClientRectangle());
+    PickerDetail::FillClientArea(*this, checkedListBox);
 }
 
 DropDownFormCheckedListBox::~DropDownFormCheckedListBox() = default;
@@ -65,16 +65,7 @@ void DropDownFormCheckedListBox::SetCellData(const QRect& cellBounds)
 
 bool DropDownFormCheckedListBox::ProcessDialogKey(QKeyEvent& e)
 {
-    if (PickerDetail::IsEnter(e)) {
-        close();
-        return true;
-    }
-    if (PickerDetail::IsEscape(e)) {
-        escape = true;
-        close();
-        return true;
-    }
-    return DropDownForm::ProcessDialogKey(e);
+    return PickerDetail::HandleCommitKeys(*this, e, escape, [this] { close(); }) || DropDownForm::ProcessDialogKey(e);
 }
 
 void DropDownFormCheckedListBox::OnClosed()
@@ -84,12 +75,6 @@ void DropDownFormCheckedListBox::OnClosed()
     if (!self || escape)
         return;
     emit CheckedItemsChanged(this, SelectedValueEventArgs(checkedListBox->GetCheckedItemsText(separator)));
-}
-
-void DropDownFormCheckedListBox::resizeEvent(QResizeEvent* event)
-{
-    DropDownForm::resizeEvent(event);
-    checkedListBox->setGeometry(ClientRectangle());
 }
 
 } // namespace Orvane::Forms::Controls

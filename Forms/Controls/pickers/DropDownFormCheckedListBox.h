@@ -37,7 +37,6 @@ signals:
 protected:
     void OnClosed() override;
     bool ProcessDialogKey(QKeyEvent& e) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     CheckedListBox* checkedListBox;

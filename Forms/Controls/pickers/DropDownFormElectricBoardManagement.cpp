@@ -18,17 +18,19 @@ using Application::DpiHelper;
 namespace {
 bool isBoard(const TreeNode& node)
 {
-    return !node.IsNull() && node.Tag().metaType() == QMetaType::fromType<Tools::ElectricBoardManagementInfoBoardItem>();
+    return !node.IsNull()
+        && node.Tag().metaType() == QMetaType::fromType<Tools::ElectricBoardManagementInfoBoardItem>();
 }
 } // namespace
 
-const QString DropDownFormElectricBoardManagement::WindowSizeKey = QStringLiteral("DropDownFormElectricBoardManagement");
+const QString DropDownFormElectricBoardManagement::WindowSizeKey
+    = QStringLiteral("DropDownFormElectricBoardManagement");
 
 DropDownFormElectricBoardManagement::DropDownFormElectricBoardManagement(
     const std::shared_ptr<const Tools::ElectricBoardManagementInfo>& info, QWidget* owner)
-    : DropDownForm(owner)
-    , label(new QLabel(QStringLiteral("接続する幹線を選択してください"), this))
-    , treeView(new ElectricBoardManagementTreeView(this))
+    : DropDownForm(owner),
+      label(new QLabel(QStringLiteral("接続する幹線を選択してください"), this)),
+      treeView(new ElectricBoardManagementTreeView(this))
 {
     SetFormBorderStyle(BorderStyle::SizableToolWindow);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -76,16 +78,7 @@ void DropDownFormElectricBoardManagement::CalcBounds(const QRect& cellBounds)
 
 bool DropDownFormElectricBoardManagement::ProcessDialogKey(QKeyEvent& e)
 {
-    if (PickerDetail::IsEnter(e)) {
-        close();
-        return true;
-    }
-    if (PickerDetail::IsEscape(e)) {
-        escape = true;
-        close();
-        return true;
-    }
-    return DropDownForm::ProcessDialogKey(e);
+    return PickerDetail::HandleCommitKeys(*this, e, escape, [this] { close(); }) || DropDownForm::ProcessDialogKey(e);
 }
 
 void DropDownFormElectricBoardManagement::OnClosed()
@@ -97,8 +90,7 @@ void DropDownFormElectricBoardManagement::OnClosed()
     Application::Parameters().SetWindowSize(WindowSizeKey, this);
     if (escape || !eventHandler || !treeView->SelectedMainLineItem())
         return;
-    const ValueChangedEventHandler handler = eventHandler;
-    handler(QString::number(MainLineID()));
+    PickerDetail::Report(eventHandler, QString::number(MainLineID()));
 }
 
 void DropDownFormElectricBoardManagement::resizeEvent(QResizeEvent* event)

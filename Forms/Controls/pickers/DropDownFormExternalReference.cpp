@@ -152,15 +152,10 @@ void DropDownFormExternalReference::CalcBounds(const QRect& cellBounds)
 {
     placedAt = cellBounds;
     treeView->doItemsLayout();
-    int m = 0;
+    QList<TreeNode> references;
     for (const TreeNode& group : GroupLevel())
-        for (const TreeNode& ref : group.Nodes())
-            if (const QRect b = ref.Bounds(); !b.isEmpty())
-                m = std::max(m, b.x() + b.width());
-    const int frame = width() - ClientRectangle().width();
-    int w = frame + Application::DpiHelper::ToDevice(6) + Platform::SystemInformation::VerticalScrollBarWidth() + m;
-    w = std::max(w, cellBounds.width());
-    setGeometry(ControlPaint::GetDropDownBounds(cellBounds, QSize(w, height())));
+        references += group.Nodes().ToList();
+    setGeometry(PickerDetail::TreeFormBounds(*this, references, cellBounds));
 }
 
 void DropDownFormExternalReference::OnNodeClick(const TreeNodeMouseClickEventArgs& e)
@@ -178,17 +173,11 @@ void DropDownFormExternalReference::OnNodeClick(const TreeNodeMouseClickEventArg
 
 bool DropDownFormExternalReference::ProcessDialogKey(QKeyEvent& e)
 {
-    if (PickerDetail::IsEnter(e)) {
+    const auto commit = [this] {
         if (SelectedExternalID() != 0)
             close();
-        return true;
-    }
-    if (PickerDetail::IsEscape(e)) {
-        cancelled = true;
-        close();
-        return true;
-    }
-    return DropDownForm::ProcessDialogKey(e);
+    };
+    return PickerDetail::HandleCommitKeys(*this, e, cancelled, commit) || DropDownForm::ProcessDialogKey(e);
 }
 
 void DropDownFormExternalReference::OnShown()
@@ -206,12 +195,6 @@ void DropDownFormExternalReference::OnClosed()
         return;
     if (const std::uint32_t id = SelectedExternalID(); id != 0)
         emit Selected(this, id);
-}
-
-void DropDownFormExternalReference::resizeEvent(QResizeEvent* event)
-{
-    DropDownForm::resizeEvent(event);
-    treeView->setGeometry(ClientRectangle());
 }
 
 } // namespace Orvane::Forms::Controls

@@ -61,7 +61,6 @@ protected:
     void OnShown() override;
     void OnClosed() override;
     bool ProcessDialogKey(QKeyEvent& e) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     TreeNodeCollection GroupLevel() const;

@@ -43,10 +43,10 @@ const QString DropDownFormIfcEntityClass::WidthKey = QStringLiteral("DropDownFor
 const QString DropDownFormIfcEntityClass::HeightKey = QStringLiteral("DropDownFormIfcEntityClass.h");
 
 DropDownFormIfcEntityClass::DropDownFormIfcEntityClass(Tools::IfcSchemaVersionInfo::Versions version, QWidget* owner)
-    : DropDownForm(owner)
-    , radioButtonAuto(new QRadioButton(kAutoText, this))
-    , radioButtonSelect(new QRadioButton(QStringLiteral("要素クラス / 要素タイプの選択"), this))
-    , treeViewEntityClass(new PlatformTreeView(this))
+    : DropDownForm(owner),
+      radioButtonAuto(new QRadioButton(kAutoText, this)),
+      radioButtonSelect(new QRadioButton(QStringLiteral("要素クラス / 要素タイプの選択"), this)),
+      treeViewEntityClass(new PlatformTreeView(this))
 {
     SetFormBorderStyle(BorderStyle::SizableToolWindow);
     SetClientSize(DpiHelper::ToDevice(QSize(418, 368)));
@@ -143,9 +143,8 @@ void DropDownFormIfcEntityClass::SetData(
         manualEntityType = manualParts.at(1);
     }
     const QString& shown = !autoEntityType.isEmpty() ? autoEntityType : autoEntityClass;
-    radioButtonAuto->setText(shown.isEmpty()
-            ? kAutoText
-            : LanguageText::DropDownFormIfcEntityClass::Text01 + shown + QStringLiteral(" )"));
+    radioButtonAuto->setText(
+        shown.isEmpty() ? kAutoText : LanguageText::DropDownFormIfcEntityClass::Text01 + shown + QStringLiteral(" )"));
     radioButtonAuto->adjustSize();
 }
 
@@ -199,7 +198,8 @@ TreeNode DropDownFormIfcEntityClass::FindNode(const QString& entityClass, const 
     const QString key = entityType.isEmpty() ? entityClass : entityType;
     TreeNode found;
     VisitPreOrder(treeViewEntityClass->Nodes(), [&](const TreeNode& n) {
-        if (n.Text() == key && (entityType.isEmpty() || (!n.Parent().IsNull() && recordOf(n.Parent()).Id == entityClass))) {
+        if (n.Text() == key
+            && (entityType.isEmpty() || (!n.Parent().IsNull() && recordOf(n.Parent()).Id == entityClass))) {
             found = n;
             return TreeVisit::Stop;
         }
@@ -248,16 +248,7 @@ void DropDownFormIfcEntityClass::CalcBounds(const QRect& cellBounds)
 
 bool DropDownFormIfcEntityClass::ProcessDialogKey(QKeyEvent& e)
 {
-    if (PickerDetail::IsEnter(e)) {
-        close();
-        return true;
-    }
-    if (PickerDetail::IsEscape(e)) {
-        escape = true;
-        close();
-        return true;
-    }
-    return DropDownForm::ProcessDialogKey(e);
+    return PickerDetail::HandleCommitKeys(*this, e, escape, [this] { close(); }) || DropDownForm::ProcessDialogKey(e);
 }
 
 void DropDownFormIfcEntityClass::OnClosed()
@@ -271,8 +262,7 @@ void DropDownFormIfcEntityClass::OnClosed()
     settings.SetInt32(HeightKey, height());
     if (escape || !eventHandler || (!radioButtonAuto->isChecked() && !radioButtonSelect->isChecked()))
         return;
-    const ValueChangedEventHandler handler = eventHandler;
-    handler(ClassValue());
+    PickerDetail::Report(eventHandler, ClassValue());
 }
 
 void DropDownFormIfcEntityClass::resizeEvent(QResizeEvent* event)
@@ -289,7 +279,8 @@ void DropDownFormIfcEntityClass::resizeEvent(QResizeEvent* event)
     const int right = DpiHelper::ToDevice(418 - 30 - 376);
     const int bottom = DpiHelper::ToDevice(368 - 56 - 300);
     treeViewEntityClass->setGeometry(QRect(treeAt,
-        QSize(std::max(0, c.x() + c.width() - right - treeAt.x()), std::max(0, c.y() + c.height() - bottom - treeAt.y()))));
+        QSize(std::max(0, c.x() + c.width() - right - treeAt.x()),
+            std::max(0, c.y() + c.height() - bottom - treeAt.y()))));
 }
 
 } // namespace Orvane::Forms::Controls

@@ -32,8 +32,8 @@ public:
 
     // The automatic flag text, the automatic pair and the manual pair (each
     // "class|type"). An empty flag text leaves both choices unchecked.
-    void SetData(const QString& isAutoSelectStr, const QString& autoEntityClassType,
-        const QString& manualEntityClassType);
+    void SetData(
+        const QString& isAutoSelectStr, const QString& autoEntityClassType, const QString& manualEntityClassType);
     const ValueChangedEventHandler& Selected() const { return eventHandler; }
     void SetSelected(const ValueChangedEventHandler& handler) { eventHandler = handler; }
     bool IsAutoSelect() const;

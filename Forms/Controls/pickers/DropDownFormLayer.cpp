@@ -22,17 +22,15 @@ DropDownFormLayer::DropDownFormLayer(QWidget* owner) : DropDownForm(owner), tree
     treeView->SetShowRootLines(false);
     setMinimumSize(DpiHelper::ToDevice(QSize(150, 300)));
     SetClientSize(DpiHelper::ToDevice(QSize(192, 292)));
-    treeView->setGeometry(ClientRectangle());
+    PickerDetail::FillClientArea(*this, treeView);
     connect(treeView, &PlatformTreeView::NodeMouseClick, this, [this](const TreeNodeMouseClickEventArgs& e) {
         TreePickerDetail::ClickRules rules;
         rules.groupImageKey = kFolder;
         rules.groupsChoosable = EnabledSelectFolder;
         rules.toggleGroupOnText = false;
         rules.textOnly = true;
-        if (!TreePickerDetail::HandleNodeClick(*treeView, e, rules))
-            return;
-        selected = true;
-        TreePickerDetail::CloseLater(*this);
+        if (TreePickerDetail::HandleNodeClick(*treeView, e, rules))
+            TreePickerDetail::CommitClick(*this, selected);
     });
 }
 
@@ -81,14 +79,8 @@ void DropDownFormLayer::CalcBounds(const QRect& cellBounds)
 
 bool DropDownFormLayer::ProcessDialogKey(QKeyEvent& e)
 {
-    if (PickerDetail::IsEnter(e)) {
-        if (TreePickerDetail::CanCommitSelected(*treeView, kLayer, EnabledSelectFolder)) {
-            selected = true;
-            close();
-        }
-        return true;
-    }
-    return DropDownForm::ProcessDialogKey(e);
+    return TreePickerDetail::HandleFlaggedEnter(*this, e, *treeView, kLayer, EnabledSelectFolder, selected)
+        || DropDownForm::ProcessDialogKey(e);
 }
 
 void DropDownFormLayer::OnClosed()
@@ -97,19 +89,11 @@ void DropDownFormLayer::OnClosed()
     DropDownForm::OnClosed();
     if (!self || !selected)
         return;
-    QString path = treeView->SelectedNodeName();
-    if (!EnabledSelectFolder && path.endsWith(QLatin1Char('\\')))
-        path.clear();
+    QString path = TreePickerDetail::ReportedPath(treeView->SelectedNodeName(), EnabledSelectFolder);
     if (path.startsWith(QLatin1Char('\\')))
         path.remove(0, 1);
     if (!path.isEmpty())
         emit Selected(path);
-}
-
-void DropDownFormLayer::resizeEvent(QResizeEvent* event)
-{
-    DropDownForm::resizeEvent(event);
-    treeView->setGeometry(ClientRectangle());
 }
 
 } // namespace Orvane::Forms::Controls

@@ -18,8 +18,8 @@ public:
 
     bool EnabledSelectFolder = false;
 
-    void SetNodes(const std::optional<QList<LayerTreeView::Item>>& items, const QString& rootText,
-        bool folderOnly = false);
+    void SetNodes(
+        const std::optional<QList<LayerTreeView::Item>>& items, const QString& rootText, bool folderOnly = false);
     QString SelectedNode() const;
     void SetSelectedNode(const QString& path);
     TreeNode GetNode(const QString& path) const;
@@ -36,7 +36,6 @@ signals:
 protected:
     void OnClosed() override;
     bool ProcessDialogKey(QKeyEvent& e) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     LayerTreeView* treeView;

@@ -38,7 +38,7 @@ DropDownFormLayoutTree::DropDownFormLayoutTree(bool layoutMode, const QList<Layo
     SetFormBorderStyle(BorderStyle::FixedToolWindow);
     PickerDetail::SetupFormTree(*treeView, 19);
     SetClientSize(Application::DpiHelper::ToDevice(QSize(284, 284)));
-    treeView->setGeometry(ClientRectangle());
+    PickerDetail::FillClientArea(*this, treeView);
 
     // The fixed images, then one tab image per tab colour in use.
     Application::ImageList base = Application::SmallImages().CreateImageList(
@@ -131,14 +131,7 @@ void DropDownFormLayoutTree::CalcBounds(const QRect& cellBounds)
 {
     placedAt = cellBounds;
     treeView->doItemsLayout();
-    int m = 0;
-    for (const TreeNode& n : ChoosableNodes())
-        if (const QRect b = n.Bounds(); !b.isEmpty())
-            m = std::max(m, b.x() + b.width());
-    const int frame = width() - ClientRectangle().width();
-    int w = frame + Application::DpiHelper::ToDevice(6) + Platform::SystemInformation::VerticalScrollBarWidth() + m;
-    w = std::max(w, cellBounds.width());
-    setGeometry(ControlPaint::GetDropDownBounds(cellBounds, QSize(w, height())));
+    setGeometry(PickerDetail::TreeFormBounds(*this, ChoosableNodes(), cellBounds));
 }
 
 void DropDownFormLayoutTree::OnNodeClick(const TreeNodeMouseClickEventArgs& e)
@@ -154,17 +147,11 @@ void DropDownFormLayoutTree::OnNodeClick(const TreeNodeMouseClickEventArgs& e)
 
 bool DropDownFormLayoutTree::ProcessDialogKey(QKeyEvent& e)
 {
-    if (PickerDetail::IsEnter(e)) {
+    const auto commit = [this] {
         if (SelectedID())
             close();
-        return true;
-    }
-    if (PickerDetail::IsEscape(e)) {
-        cancelled = true;
-        close();
-        return true;
-    }
-    return DropDownForm::ProcessDialogKey(e);
+    };
+    return PickerDetail::HandleCommitKeys(*this, e, cancelled, commit) || DropDownForm::ProcessDialogKey(e);
 }
 
 void DropDownFormLayoutTree::OnShown()
@@ -182,12 +169,6 @@ void DropDownFormLayoutTree::OnClosed()
         return;
     if (const auto id = SelectedID())
         emit Selected(this, *id);
-}
-
-void DropDownFormLayoutTree::resizeEvent(QResizeEvent* event)
-{
-    DropDownForm::resizeEvent(event);
-    treeView->setGeometry(ClientRectangle());
 }
 
 } // namespace Orvane::Forms::Controls

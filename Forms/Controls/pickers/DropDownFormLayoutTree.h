@@ -48,7 +48,6 @@ protected:
     void OnShown() override;
     void OnClosed() override;
     bool ProcessDialogKey(QKeyEvent& e) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     bool IsChoosable(const TreeNode& node) const;

@@ -24,7 +24,7 @@ DropDownFormPartsTree::DropDownFormPartsTree(QWidget* owner) : DropDownForm(owne
     treeView->SetShowRootLines(false);
     setMinimumSize(DpiHelper::ToDevice(QSize(150, 300)));
     SetClientSize(DpiHelper::ToDevice(QSize(192, 294)));
-    treeView->setGeometry(ClientRectangle());
+    PickerDetail::FillClientArea(*this, treeView);
     connect(treeView, &PlatformTreeView::NodeMouseClick, this,
         [this](const TreeNodeMouseClickEventArgs& e) { OnNodeClick(e); });
 }
@@ -123,22 +123,14 @@ void DropDownFormPartsTree::OnNodeClick(const TreeNodeMouseClickEventArgs& e)
     TreePickerDetail::ClickRules rules;
     rules.groupImageKey = kFolder;
     rules.groupsChoosable = EnabledSelectFolder;
-    if (!TreePickerDetail::HandleNodeClick(*treeView, e, rules))
-        return;
-    selected = true;
-    TreePickerDetail::CloseLater(*this);
+    if (TreePickerDetail::HandleNodeClick(*treeView, e, rules))
+        TreePickerDetail::CommitClick(*this, selected);
 }
 
 bool DropDownFormPartsTree::ProcessDialogKey(QKeyEvent& e)
 {
-    if (PickerDetail::IsEnter(e)) {
-        if (TreePickerDetail::CanCommitSelected(*treeView, kFile, EnabledSelectFolder)) {
-            selected = true;
-            close();
-        }
-        return true;
-    }
-    return DropDownForm::ProcessDialogKey(e);
+    return TreePickerDetail::HandleFlaggedEnter(*this, e, *treeView, kFile, EnabledSelectFolder, selected)
+        || DropDownForm::ProcessDialogKey(e);
 }
 
 void DropDownFormPartsTree::OnClosed()
@@ -147,17 +139,9 @@ void DropDownFormPartsTree::OnClosed()
     DropDownForm::OnClosed();
     if (!self || !selected)
         return;
-    QString path = treeView->SelectedNodeName();
-    if (!EnabledSelectFolder && path.endsWith(QLatin1Char('\\')))
-        path.clear();
+    const QString path = TreePickerDetail::ReportedPath(treeView->SelectedNodeName(), EnabledSelectFolder);
     if (!path.isEmpty())
         emit Selected(this, path);
-}
-
-void DropDownFormPartsTree::resizeEvent(QResizeEvent* event)
-{
-    DropDownForm::resizeEvent(event);
-    treeView->setGeometry(ClientRectangle());
 }
 
 } // namespace Orvane::Forms::Controls

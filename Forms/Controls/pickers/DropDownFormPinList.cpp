@@ -183,7 +183,7 @@ DropDownFormPinList::DropDownFormPinList(QWidget* owner)
     grid->setMouseTracking(true);
     grid->viewport()->installEventFilter(this);
     SetClientSize(DpiHelper::ToDevice(QSize(230, 195)));
-    grid->setGeometry(ClientRectangle());
+    PickerDetail::FillClientArea(*this, grid);
     connect(grid, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) { OnCellClicked(index); });
 }
 
@@ -314,17 +314,11 @@ bool DropDownFormPinList::eventFilter(QObject* watched, QEvent* event)
 
 bool DropDownFormPinList::ProcessDialogKey(QKeyEvent& e)
 {
-    if (PickerDetail::IsEnter(e)) {
+    const auto choose = [this] {
         selected = true;
         close();
-        return true;
-    }
-    if (PickerDetail::IsEscape(e)) {
-        escape = true;
-        close();
-        return true;
-    }
-    return DropDownForm::ProcessDialogKey(e);
+    };
+    return PickerDetail::HandleCommitKeys(*this, e, escape, choose) || DropDownForm::ProcessDialogKey(e);
 }
 
 void DropDownFormPinList::OnShown()
@@ -422,12 +416,6 @@ void DropDownFormPinList::AddParameter(const QString& key, const QString& newNam
         kept.append(e);
     }
     writeEntries(key, kept);
-}
-
-void DropDownFormPinList::resizeEvent(QResizeEvent* event)
-{
-    DropDownForm::resizeEvent(event);
-    grid->setGeometry(ClientRectangle());
 }
 
 } // namespace Orvane::Forms::Controls

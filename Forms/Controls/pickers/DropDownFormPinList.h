@@ -46,7 +46,8 @@ public:
     // hidden (kept, and stored again, but not shown). With hasProperty the
     // entries are formatted texts, shown by their plain parts.
     DropDownFormPinList(const QString& prmKey, const QStringList& hideItems, QWidget* owner = nullptr);
-    DropDownFormPinList(const QString& prmKey, const QStringList& hideItems, bool hasProperty, QWidget* owner = nullptr);
+    DropDownFormPinList(
+        const QString& prmKey, const QStringList& hideItems, bool hasProperty, QWidget* owner = nullptr);
     ~DropDownFormPinList() override;
 
     // Called once when the form closes, also after Escape.
@@ -74,7 +75,6 @@ protected:
     void OnShown() override;
     void OnClosed() override;
     bool ProcessDialogKey(QKeyEvent& e) override;
-    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -107,16 +107,7 @@ void DropDownFormPoint::MoveFocusByEnterKey(MoveFocusByEnterKeyGroupList& list)
 
 bool DropDownFormPoint::ProcessDialogKey(QKeyEvent& e)
 {
-    if (PickerDetail::IsEnter(e)) {
-        close();
-        return true;
-    }
-    if (PickerDetail::IsEscape(e)) {
-        escape = true;
-        close();
-        return true;
-    }
-    return DropDownForm::ProcessDialogKey(e);
+    return PickerDetail::HandleCommitKeys(*this, e, escape, [this] { close(); }) || DropDownForm::ProcessDialogKey(e);
 }
 
 void DropDownFormPoint::OnClosed()
@@ -138,9 +129,7 @@ void DropDownFormPoint::OnClosed()
             return;
         result = Math::Point { xValue->ValueDouble(), yValue->ValueDouble(), zValue->ValueDouble() }.ToString();
     }
-    // A copy: the handler may destroy the form.
-    const ValueChangedEventHandler handler = eventHandler;
-    handler(result);
+    PickerDetail::Report(eventHandler, result);
 }
 
 } // namespace Orvane::Forms::Controls

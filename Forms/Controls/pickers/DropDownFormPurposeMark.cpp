@@ -21,11 +21,11 @@ const QString DropDownFormPurposeMark::CodePrefix = QStringLiteral("Code:");
 const QString DropDownFormPurposeMark::PartsPathPrefix = QStringLiteral("CodePartsPath:");
 
 DropDownFormPurposeMark::DropDownFormPurposeMark(QWidget* owner)
-    : DropDownForm(owner)
-    , radioButton1(new QRadioButton(QStringLiteral("文字"), this))
-    , radioButton2(new QRadioButton(QStringLiteral("線種"), this))
-    , textBoxWithUnit1(new ValueBox(this))
-    , imageComboBox1(new ValueBox(this))
+    : DropDownForm(owner),
+      radioButton1(new QRadioButton(QStringLiteral("文字"), this)),
+      radioButton2(new QRadioButton(QStringLiteral("線種"), this)),
+      textBoxWithUnit1(new ValueBox(this)),
+      imageComboBox1(new ValueBox(this))
 {
     SetFormBorderStyle(BorderStyle::FixedToolWindow);
     QPalette pal = palette();
@@ -113,16 +113,7 @@ QString DropDownFormPurposeMark::ResultValue() const
 
 bool DropDownFormPurposeMark::ProcessDialogKey(QKeyEvent& e)
 {
-    if (PickerDetail::IsEnter(e)) {
-        close();
-        return true;
-    }
-    if (PickerDetail::IsEscape(e)) {
-        escape = true;
-        close();
-        return true;
-    }
-    return DropDownForm::ProcessDialogKey(e);
+    return PickerDetail::HandleCommitKeys(*this, e, escape, [this] { close(); }) || DropDownForm::ProcessDialogKey(e);
 }
 
 void DropDownFormPurposeMark::OnClosed()
@@ -134,8 +125,7 @@ void DropDownFormPurposeMark::OnClosed()
     const QString value = ResultValue();
     if (value.isEmpty())
         return;
-    const ValueChangedEventHandler handler = eventHandler;
-    handler(value);
+    PickerDetail::Report(eventHandler, value);
 }
 
 void DropDownFormPurposeMark::resizeEvent(QResizeEvent* event)

@@ -30,7 +30,7 @@ DropDownFormTreeView::DropDownFormTreeView(QWidget* owner) : DropDownForm(owner)
     treeView->SetShowRootLines(false);
     setMinimumSize(DpiHelper::ToDevice(QSize(150, 300)));
     SetClientSize(DpiHelper::ToDevice(QSize(192, 292)));
-    treeView->setGeometry(ClientRectangle());
+    PickerDetail::FillClientArea(*this, treeView);
     const Application::ImageList images = Application::SmallImages().CreateImageList(16, 16, { kFolder, kFile });
     groupImage = images.Item(0);
     nodeImage = images.Item(1);
@@ -230,22 +230,14 @@ void DropDownFormTreeView::OnNodeClick(const TreeNodeMouseClickEventArgs& e)
     rules.groupImageKey = kFolder;
     rules.groupsChoosable = EnabledSelectFolder;
     rules.ignorePlusMinus = true;
-    if (!TreePickerDetail::HandleNodeClick(*treeView, e, rules))
-        return;
-    selected = true;
-    TreePickerDetail::CloseLater(*this);
+    if (TreePickerDetail::HandleNodeClick(*treeView, e, rules))
+        TreePickerDetail::CommitClick(*this, selected);
 }
 
 bool DropDownFormTreeView::ProcessDialogKey(QKeyEvent& e)
 {
-    if (PickerDetail::IsEnter(e)) {
-        if (TreePickerDetail::CanCommitSelected(*treeView, kFile, EnabledSelectFolder)) {
-            selected = true;
-            close();
-        }
-        return true;
-    }
-    return DropDownForm::ProcessDialogKey(e);
+    return TreePickerDetail::HandleFlaggedEnter(*this, e, *treeView, kFile, EnabledSelectFolder, selected)
+        || DropDownForm::ProcessDialogKey(e);
 }
 
 void DropDownFormTreeView::OnClosed()
@@ -255,17 +247,12 @@ void DropDownFormTreeView::OnClosed()
     if (!self || !selected)
         return;
     const TreeNode node = treeView->SelectedNode();
-    QString path = NodeFullName(node);
-    if (!EnabledSelectFolder && (path.endsWith(QLatin1Char('\\')) || node.ImageKey() == kFolder))
-        path.clear();
+    // Group paths here have no trailing backslash: a group is told by its image.
+    const QString path = !EnabledSelectFolder && node.ImageKey() == kFolder
+        ? QString()
+        : TreePickerDetail::ReportedPath(NodeFullName(node), EnabledSelectFolder);
     if (!path.isEmpty())
         emit Selected(this, path);
-}
-
-void DropDownFormTreeView::resizeEvent(QResizeEvent* event)
-{
-    DropDownForm::resizeEvent(event);
-    treeView->setGeometry(ClientRectangle());
 }
 
 } // namespace Orvane::Forms::Controls

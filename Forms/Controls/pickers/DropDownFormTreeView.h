@@ -73,7 +73,6 @@ signals:
 protected:
     void OnClosed() override;
     bool ProcessDialogKey(QKeyEvent& e) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void OnNodeClick(const TreeNodeMouseClickEventArgs& e);

@@ -25,7 +25,7 @@ DropDownFormZone::DropDownFormZone(QWidget* owner)
     scrollArea->setWidgetResizable(false);
     scrollArea->setFocusPolicy(Qt::NoFocus);
     scrollArea->setWidget(container);
-    scrollArea->setGeometry(ClientRectangle());
+    PickerDetail::FillClientArea(*this, scrollArea);
 }
 
 DropDownFormZone::~DropDownFormZone() = default;
@@ -61,8 +61,8 @@ void DropDownFormZone::SetItems(const Tools::ZoneCategory& zoneCategory, int sel
     const int clientWidth = formWidth - 2 * FrameBorderSize().width();
     SetClientSize(QSize(clientWidth, std::min(total, limit)));
     // When the zones scroll, the buttons leave room for the scroll bar.
-    const int buttonWidth = total > limit ? clientWidth - scrollArea->verticalScrollBar()->sizeHint().width()
-                                          : clientWidth;
+    const int buttonWidth
+        = total > limit ? clientWidth - scrollArea->verticalScrollBar()->sizeHint().width() : clientWidth;
     for (FlatButton* button : buttons)
         button->resize(buttonWidth, rowHeight);
     container->resize(buttonWidth, total);
@@ -135,12 +135,6 @@ bool DropDownFormZone::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return DropDownForm::eventFilter(watched, event);
-}
-
-void DropDownFormZone::resizeEvent(QResizeEvent* event)
-{
-    DropDownForm::resizeEvent(event);
-    scrollArea->setGeometry(ClientRectangle());
 }
 
 } // namespace Orvane::Forms::Controls

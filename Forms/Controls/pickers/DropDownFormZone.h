@@ -35,7 +35,6 @@ signals:
 protected:
     void OnShown() override;
     bool ProcessDialogKey(QKeyEvent& e) override;
-    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

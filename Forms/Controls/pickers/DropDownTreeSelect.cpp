@@ -43,7 +43,7 @@ DropDownTreeSelect::DropDownTreeSelect(QWidget* owner) : DropDownForm(owner), tr
     if (Application::HasImageStores())
         treeView->SetImageList(Application::SmallImages().CreateImageList(16, 16, { kFolder, kFile }));
     SetClientSize(DpiHelper::ToDevice(QSize(384, 284)));
-    treeView->setGeometry(ClientRectangle());
+    PickerDetail::FillClientArea(*this, treeView);
     connect(treeView, &PlatformTreeView::BeforeExpand, this, [this](TreeViewCancelEventArgs& e) {
         if (Node* model = ModelOf(e.Node()); model && !model->Synced)
             Sync(*model, e.Node().Nodes());
@@ -225,12 +225,6 @@ bool DropDownTreeSelect::ProcessDialogKey(QKeyEvent& e)
         return true;
     }
     return DropDownForm::ProcessDialogKey(e);
-}
-
-void DropDownTreeSelect::resizeEvent(QResizeEvent* event)
-{
-    DropDownForm::resizeEvent(event);
-    treeView->setGeometry(ClientRectangle());
 }
 
 } // namespace Orvane::Forms::Controls

@@ -75,7 +75,6 @@ signals:
 protected:
     void OnShown() override;
     bool ProcessDialogKey(QKeyEvent& e) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     struct Node {

@@ -60,8 +60,9 @@ void FireCompartmentPartsTreeComboBox::OnDropDown()
         settings.GetWindowSize(dropSizeKey + QStringLiteral(".DropSize"), form);
     form->ExpandAll();
     if (!collapseNamesKey.isEmpty())
-        form->SetCollapseNames(PickerDetail::ReadIndexedStrings(collapseNamesKey + QStringLiteral(".CollapseNames.Count"),
-            collapseNamesKey + QStringLiteral(".CollapseNames."), false));
+        form->SetCollapseNames(
+            PickerDetail::ReadIndexedStrings(collapseNamesKey + QStringLiteral(".CollapseNames.Count"),
+                collapseNamesKey + QStringLiteral(".CollapseNames."), false));
     form->EnabledSelectFolder = false;
     connect(form, &DropDownFormTreeView::Selected, this,
         [this, form](QObject*, const QString& path) { Choose(*form, path); });

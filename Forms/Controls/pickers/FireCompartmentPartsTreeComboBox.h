@@ -31,7 +31,8 @@ public:
         QString CertificationNumber;
         QString Text() const
         {
-            return CertificationNumber.isEmpty() ? Name : Name + QLatin1Char('(') + CertificationNumber + QLatin1Char(')');
+            return CertificationNumber.isEmpty() ? Name
+                                                 : Name + QLatin1Char('(') + CertificationNumber + QLatin1Char(')');
         }
         bool operator==(const Item& o) const = default;
     };

@@ -185,8 +185,8 @@ void ObjectTreeComboBox::OnDropDown()
             form->CalcBounds(box, size);
         else
             form->CalcBounds(box);
-        form->SetCollapseNames(PickerDetail::ReadIndexedStrings(ParametersKey + QStringLiteral("CollapseCount"),
-            ParametersKey + QStringLiteral("Collapse"), true));
+        form->SetCollapseNames(PickerDetail::ReadIndexedStrings(
+            ParametersKey + QStringLiteral("CollapseCount"), ParametersKey + QStringLiteral("Collapse"), true));
     } else {
         if (dropSizeEnable)
             form->CalcBounds(box, dropSize);
@@ -196,9 +196,8 @@ void ObjectTreeComboBox::OnDropDown()
     }
     form->EnabledSelectFolder = false;
     form->SetSelectedNode(selectedPath);
-    connect(form, &DropDownFormPartsTree::Selected, this, [this](QObject*, const QString& path) {
-        SetSelectedPath(path);
-    });
+    connect(
+        form, &DropDownFormPartsTree::Selected, this, [this](QObject*, const QString& path) { SetSelectedPath(path); });
     connect(form, &DropDownForm::Closed, this, [this, form] { StoreDropState(*form); });
     form->Show(this);
 }

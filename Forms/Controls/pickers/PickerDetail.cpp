@@ -1,14 +1,58 @@
 #include "Forms/Controls/pickers/PickerDetail.h"
 
+#include "Forms/ControlPaint.h"
 #include "Forms/Controls/trees/TreeView.h"
 #include "host/DpiHelper.h"
 #include "host/SettingsProvider.h"
+#include "platform/SystemInformation.h"
 
+#include <QEvent>
+
+#include <QPointer>
 #include <QSet>
 
 #include <algorithm>
 
 namespace Orvane::Forms::Controls::PickerDetail {
+
+namespace {
+
+class ClientFiller final : public QObject {
+public:
+    ClientFiller(DropDownForm& form, QWidget* child) : QObject(&form), form_(form), child_(child) { }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &form_ && event->type() == QEvent::Resize && child_)
+            child_->setGeometry(form_.ClientRectangle());
+        return false;
+    }
+
+private:
+    DropDownForm& form_;
+    QPointer<QWidget> child_;
+};
+
+} // namespace
+
+void FillClientArea(DropDownForm& form, QWidget* child)
+{
+    child->setGeometry(form.ClientRectangle());
+    form.installEventFilter(new ClientFiller(form, child));
+}
+
+QRect TreeFormBounds(const DropDownForm& form, const QList<TreeNode>& choosable, const QRect& cellBounds)
+{
+    int m = 0;
+    for (const TreeNode& n : choosable)
+        if (const QRect b = n.Bounds(); !b.isEmpty())
+            m = std::max(m, b.x() + b.width());
+    const int frame = form.width() - form.ClientRectangle().width();
+    const int w
+        = frame + Application::DpiHelper::ToDevice(6) + Platform::SystemInformation::VerticalScrollBarWidth() + m;
+    return ControlPaint::GetDropDownBounds(cellBounds, QSize(std::max(w, cellBounds.width()), form.height()));
+}
 
 int StoredCount(const QString& countKey)
 {

@@ -1,6 +1,7 @@
 #include "Forms/Controls/pickers/TreePickerDetail.h"
 
 #include "Forms/ControlPaint.h"
+#include "Forms/Controls/pickers/PickerDetail.h"
 #include "Forms/Controls/trees/PlatformTreeView.h"
 #include "platform/Deferred.h"
 
@@ -34,6 +35,31 @@ bool CanCommitSelected(const PlatformTreeView& tree, const QString& leafImageKey
 {
     const TreeNode node = tree.SelectedNode();
     return !node.IsNull() && (node.ImageKey() == leafImageKey || groupsChoosable);
+}
+
+bool HandleFlaggedEnter(DropDownForm& form, const QKeyEvent& e, const PlatformTreeView& tree,
+    const QString& leafImageKey, bool groupsChoosable, bool& selected)
+{
+    if (!PickerDetail::IsEnter(e))
+        return false;
+    if (CanCommitSelected(tree, leafImageKey, groupsChoosable)) {
+        selected = true;
+        form.close();
+    }
+    return true;
+}
+
+void CommitClick(DropDownForm& form, bool& selected)
+{
+    selected = true;
+    CloseLater(form);
+}
+
+QString ReportedPath(const QString& path, bool groupsChoosable)
+{
+    if (!groupsChoosable && path.endsWith(QLatin1Char('\\')))
+        return QString();
+    return path;
 }
 
 QRect DropDownBounds(const QWidget& form, const QRect& cellBounds, int minimumWidth)

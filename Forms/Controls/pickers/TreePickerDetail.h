@@ -5,6 +5,8 @@
 #include "Forms/Controls/dropdown/DropDownForm.h"
 #include "Forms/Controls/trees/TreeNode.h"
 
+#include <QKeyEvent>
+
 namespace Orvane::Forms::Controls {
 class PlatformTreeView;
 }
@@ -28,11 +30,23 @@ bool HandleNodeClick(PlatformTreeView& tree, const TreeNodeMouseClickEventArgs& 
 // groups are choosable.
 bool CanCommitSelected(const PlatformTreeView& tree, const QString& leafImageKey, bool groupsChoosable);
 
+// Enter on a flagged tree form: when the selected node may be committed,
+// sets `selected` and closes. True for Enter, committed or not.
+bool HandleFlaggedEnter(DropDownForm& form, const QKeyEvent& e, const PlatformTreeView& tree,
+    const QString& leafImageKey, bool groupsChoosable, bool& selected);
+
+// A node click that chose: `selected` is set and the form closes after the click.
+void CommitClick(DropDownForm& form, bool& selected);
+
+// The path a flagged tree form reports: a group's path (ending with a
+// backslash) only when groups may be chosen; empty for nothing to report.
+QString ReportedPath(const QString& path, bool groupsChoosable);
+
 // The placement of the fixed-size tree forms: as wide as the form, the cell
 // and `minimumWidth` at least, under the cell.
 QRect DropDownBounds(const QWidget& form, const QRect& cellBounds, int minimumWidth);
 
-// A flagged form closes after the click that chose has finished.
+// A form closes after the click that chose has finished.
 void CloseLater(DropDownForm& form);
 
 } // namespace Orvane::Forms::Controls::TreePickerDetail

@@ -24,20 +24,13 @@ using namespace Orvane::Forms::Controls;
 using Orvane::Test::Click;
 using Orvane::Test::PickerTest;
 using Orvane::Test::ProcessEvents;
+using Orvane::Test::Texts;
 
 namespace {
 
 using DocumentPickersTest = PickerTest;
 using Layout = Tools::DocumentInformation::Layout;
 constexpr std::uint32_t All = ExternalReferenceComboBox::AllExternalID;
-
-QStringList Texts(const TreeNodeCollection& nodes)
-{
-    QStringList texts;
-    for (const TreeNode& n : nodes)
-        texts << n.Text();
-    return texts;
-}
 
 // Two layouts P (viewports a, b) and Q (viewport c).
 QList<Layout> TwoLayouts()
@@ -62,8 +55,8 @@ TEST_F(DocumentPickersTest, ExternalReferenceSelectionAndStepping)
     const struct {
         Qt::Key key;
         std::uint32_t expected;
-    } steps[] = { { Qt::Key_Down, 5 }, { Qt::Key_Down, 7 }, { Qt::Key_Down, 7 }, { Qt::Key_Up, 5 },
-        { Qt::Key_Up, All }, { Qt::Key_Up, All } };
+    } steps[] = { { Qt::Key_Down, 5 }, { Qt::Key_Down, 7 }, { Qt::Key_Down, 7 }, { Qt::Key_Up, 5 }, { Qt::Key_Up, All },
+        { Qt::Key_Up, All } };
     for (const auto& step : steps) {
         Press(box, step.key);
         EXPECT_EQ(box->SelectedExternalID(), step.expected);

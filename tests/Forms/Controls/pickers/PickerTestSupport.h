@@ -1,15 +1,27 @@
 #pragma once
 
 #include "Forms/Controls/dropdown/DropDownForm.h"
+#include "Forms/Controls/trees/TreeNode.h"
 #include "support/OrvaneTest.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QStringList>
 #include <QTest>
 #include <QWidget>
 
 #include <memory>
 
 namespace Orvane::Test {
+
+// The texts of a level of nodes, in order.
+inline QStringList Texts(const Orvane::Forms::Controls::TreeNodeCollection& nodes)
+{
+    QStringList texts;
+    for (const auto& n : nodes)
+        texts << n.Text();
+    return texts;
+}
 
 // A window with room for a picker, shown; pickers are made its children.
 class PickerTest : public OrvaneTest {

@@ -111,15 +111,16 @@ TEST_F(SpecialDropDownsTest, IfcManualChoiceEscapeAndAutomatic)
     type.EnsureVisible();
     Click(form->Tree()->viewport(), type.Bounds().center());
     ProcessEvents();
-    EXPECT_TRUE(form->IsClosed());
+    EXPECT_EQ(OpenForm<DropDownFormIfcEntityClass>(owner), nullptr);
     EXPECT_EQ(Joined(reported), "False|IfcPump|IfcPumpType");
 
     // Escape reports nothing but still stores the size.
     Application::Parameters().SetInt32(DropDownFormIfcEntityClass::WidthKey, 0);
     form = open("False", "IfcValve|");
+    const int width = form->width();
     Key(form, Qt::Key_Escape);
     EXPECT_EQ(reported.size(), 1);
-    EXPECT_EQ(Application::Parameters().GetInt32(DropDownFormIfcEntityClass::WidthKey, 0), form->width());
+    EXPECT_EQ(Application::Parameters().GetInt32(DropDownFormIfcEntityClass::WidthKey, 0), width);
 
     // A click on an abstract node hands the choice to its first child.
     form = open("False", "");
@@ -133,7 +134,7 @@ TEST_F(SpecialDropDownsTest, IfcManualChoiceEscapeAndAutomatic)
     form = open("False", "IfcValve|");
     Click(form->AutoButton(), form->AutoButton()->rect().center());
     ProcessEvents();
-    EXPECT_TRUE(form->IsClosed());
+    EXPECT_EQ(OpenForm<DropDownFormIfcEntityClass>(owner), nullptr);
     EXPECT_EQ(reported.last(), "True|IfcPipeSegment|");
 }
 
@@ -241,7 +242,7 @@ TEST_F(SpecialDropDownsTest, PinListFormChoosingPinningAndEscape)
     EXPECT_EQ(form->RowImageKey(3), "Transparence");
     Click(grid->viewport(), grid->visualRect(grid->model()->index(2, 0)).center());
     ProcessEvents();
-    EXPECT_TRUE(form->IsClosed());
+    EXPECT_EQ(OpenForm<DropDownFormPinList>(owner), nullptr);
     EXPECT_EQ(Joined(closed), "c|100");
     EXPECT_EQ(Joined(Stored("Hist")), "a*,c,b");
 
@@ -341,8 +342,8 @@ TEST_F(SpecialDropDownsTest, PointTextWithAndWithoutEmptyCoordinates)
         const char* y;
         const char* z;
         const char* reported;
-    } cases[] = { { true, "1.5", "", "", "1.5,," }, { false, "1.5", "", "", "-" }, { false, "1", "2", "3.25", "1,2,3.25" },
-        { true, "", "", "", "-" }, { true, "", "-2", "", ",-2," } };
+    } cases[] = { { true, "1.5", "", "", "1.5,," }, { false, "1.5", "", "", "-" },
+        { false, "1", "2", "3.25", "1,2,3.25" }, { true, "", "", "", "-" }, { true, "", "-2", "", ",-2," } };
     for (const auto& c : cases) {
         auto* form = new DropDownFormPoint(owner);
         form->EnabledEmpty = c.enabledEmpty;

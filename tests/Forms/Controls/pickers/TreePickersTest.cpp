@@ -19,6 +19,7 @@ using namespace Orvane::Forms::Controls;
 using Orvane::Test::Click;
 using Orvane::Test::PickerTest;
 using Orvane::Test::ProcessEvents;
+using Orvane::Test::Texts;
 
 namespace {
 
@@ -31,14 +32,6 @@ QMap<QString, QVariant> Objects(const QStringList& paths)
     for (const QString& p : paths)
         items.insert(p, n++);
     return items;
-}
-
-QStringList Texts(const TreeNodeCollection& nodes)
-{
-    QStringList texts;
-    for (const TreeNode& n : nodes)
-        texts << n.Text();
-    return texts;
 }
 
 void ClickNode(PlatformTreeView* tree, const TreeNode& node)
@@ -242,7 +235,8 @@ TEST_F(TreePickersTest, TreeSelectReportsWhileStillOpen)
     form->SetSelectedPath("Piping\\Valves\\Check");
     EXPECT_EQ(form->SelectedValue(), "CV");
     ClickNode(tree, tree->SelectedNode());
-    EXPECT_EQ(order.join(" / ").toStdString(), "Selected Piping\\Valves\\Check Check CV registered=1 closed=0 / Closed");
+    EXPECT_EQ(
+        order.join(" / ").toStdString(), "Selected Piping\\Valves\\Check Check CV registered=1 closed=0 / Closed");
 }
 
 TEST_F(TreePickersTest, FireCompartmentTreeOpensWiderAndChooses)
@@ -296,8 +290,8 @@ TEST_F(TreePickersTest, FireCompartmentTreeOpensWiderAndChooses)
 TEST_F(TreePickersTest, TreeViewFormFindsPathsAndIgnoresUnknownOnes)
 {
     DropDownFormTreeView form;
-    form.SetTreeViewNodes(QList<std::pair<QString, QString>> { { "G", "a" }, { "G", "b" }, { "", "top" }, { "H", "a" } },
-        QString("b"));
+    form.SetTreeViewNodes(
+        QList<std::pair<QString, QString>> { { "G", "a" }, { "G", "b" }, { "", "top" }, { "H", "a" } }, QString("b"));
     EXPECT_EQ(form.Tree()->SelectedNode().Text(), "b");
     EXPECT_EQ(form.NodeFind("H\\a").Parent().Text(), "H");
     EXPECT_EQ(form.NodeFind("top").Text(), "top");
@@ -329,6 +323,6 @@ TEST_F(TreePickersTest, LayerFormReportsThePathWithoutItsLeadingBackslash)
     EXPECT_EQ(piping.IsExpanded(), expanded);
     EXPECT_FALSE(form->IsClosed());
     ClickNode(tree, form->GetNode("\\Piping\\Hot water"));
-    EXPECT_TRUE(form->IsClosed());
+    EXPECT_EQ(OpenForm<DropDownFormLayer>(owner), nullptr);
     EXPECT_EQ(reported, QStringList { "Piping\\Hot water" });
 }

@@ -51,6 +51,10 @@ void SetCommandState(const QString& command, bool enabled, bool checked);
 // The errors shown through MessageBox::ShowError, as "caption: text".
 QStringList ErrorLog();
 void ClearErrorLog();
+// The host's debug log (Message::Debug and the settings file's problems), as
+// "[category] text", oldest first; the last 1000 entries are kept.
+QStringList DebugLog();
+void ClearDebugLog();
 // Turns a named debug switch of the host on or off (and debug mode with it).
 void SetDebugSwitch(const QString& name, bool on);
 // The sample drawing's layers, spot-parts catalogue and board-management

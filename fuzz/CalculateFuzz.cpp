@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <cmath>
+
 #include <cstddef>
 #include <cstdint>
 
@@ -11,9 +14,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     bool error = false;
-    (void)Orvane::Math::StringConvert::Calculate(text, error);
+    const double calculated = Orvane::Math::StringConvert::Calculate(text, error);
     (void)Orvane::Math::StringConvert::ToInt32(text, -1);
-    (void)Orvane::Math::StringConvert::ToDouble(text, -1.0);
+    const double converted = Orvane::Math::StringConvert::ToDouble(text, std::nan(""));
+    // A number both read is the same number to both (commas included).
+    if (!error && !std::isnan(converted)
+        && std::abs(calculated - converted) > 1e-9 * std::max(1.0, std::abs(converted)))
+        __builtin_trap();
     (void)Orvane::Math::StringConvert::CompareDivideNumber(text, QStringLiteral("1-2-10"));
     QStringList a, b, c, d, e;
     Orvane::Math::StringConvert::DivStringFormat(text, a, b, c, d, e);

@@ -17,7 +17,19 @@ mkdir -p "$build/corpus"
 printf '1+2*3' > "$build/corpus/seed1"
 printf '((((1))))/0' > "$build/corpus/seed2"
 printf 'a{{L|1|P|T|v}}b' > "$build/corpus/seed3"
+printf '12,345,678.9 + 1,000.5' > "$build/corpus/seed4"
+printf 'max(1, 2,345) * 2\xc2\xb2 + 10\xe2\x81\xbb\xc2\xb3' > "$build/corpus/seed5"
+printf 'pi * e + _pi' > "$build/corpus/seed6"
 "$build/calculate-fuzz" -max_total_time="$seconds" -max_len=4096 "${limits[@]}" "$build/corpus"
+
+# The settings file: comments, odd headers, continuations, duplicates.
+mkdir -p "$build/settings-corpus" "$build/settings-artifacts"
+printf '; note\r\n[General]\r\n  Width = 120 ; c\r\nDup=1\r\nDup=2\r\nno equals\r\n[Dialog\r\nH=3\r\n' \
+  > "$build/settings-corpus/seed1"
+printf '[%%General]\nx="a, b"\\\n y\nk%%20e\\y=\\x41\\t@@v\nlast=v\\' > "$build/settings-corpus/seed2"
+printf '[General]\nName=\x94\x7a\x8a\xc7\n' > "$build/settings-corpus/seed3"
+"$build/settings-fuzz" -max_total_time="$seconds" -max_len=4096 "${limits[@]}" \
+  -artifact_prefix="$build/settings-artifacts/" "$build/settings-corpus"
 
 # Templates: the shipped ones and the reproducers of earlier faults seed the
 # corpus (fuzz/seeds.py); crashes land in artifacts/.

@@ -1,5 +1,9 @@
 #include "Gallery.h"
 
+#include <QApplication>
+#include <QPixmap>
+#include <QWidget>
+
 #include <algorithm>
 #include <vector>
 
@@ -21,5 +25,15 @@ bool RegisterPage(int order, const QString& title, PageFactory factory)
 }
 
 const std::vector<Page>& Pages() { return registry(); }
+
+QPixmap Snapshot(QWidget& form)
+{
+    form.setAttribute(Qt::WA_DontShowOnScreen);
+    form.show();
+    QApplication::processEvents();
+    const QPixmap image = form.grab();
+    form.hide();
+    return image;
+}
 
 } // namespace Orvane::Gallery

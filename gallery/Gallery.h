@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+class QPixmap;
 class QWidget;
 
 namespace Orvane::Gallery {
@@ -20,6 +21,10 @@ struct Page {
     PageFactory factory;
 };
 const std::vector<Page>& Pages();
+
+// A form as it looks open: laid out like a shown window (scroll bars
+// included), but never on screen.
+QPixmap Snapshot(QWidget& form);
 
 } // namespace Orvane::Gallery
 

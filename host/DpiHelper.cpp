@@ -26,18 +26,36 @@ int scaled(int n)
 }
 } // namespace
 
-int DpiHelper::ToDevice(int n) { return scaleFactor() == 1.0 ? n : scaled(n); }
-QSize DpiHelper::ToDevice(const QSize& s) { return QSize(ToDevice(s.width()), ToDevice(s.height())); }
-QPoint DpiHelper::ToDevice(const QPoint& p) { return QPoint(ToDevice(p.x()), ToDevice(p.y())); }
-QRect DpiHelper::ToDevice(const QRect& r) { return QRect(ToDevice(r.topLeft()), ToDevice(r.size())); }
-double DpiHelper::ToDevice(double n) { return n * scaleFactor(); }
+int DpiHelper::ToDevice(int n)
+{
+    return scaleFactor() == 1.0 ? n : scaled(n);
+}
+QSize DpiHelper::ToDevice(const QSize& s)
+{
+    return QSize(ToDevice(s.width()), ToDevice(s.height()));
+}
+QPoint DpiHelper::ToDevice(const QPoint& p)
+{
+    return QPoint(ToDevice(p.x()), ToDevice(p.y()));
+}
+QRect DpiHelper::ToDevice(const QRect& r)
+{
+    return QRect(ToDevice(r.topLeft()), ToDevice(r.size()));
+}
+double DpiHelper::ToDevice(double n)
+{
+    return n * scaleFactor();
+}
 
 int DpiHelper::ToLogical(int n)
 {
     return scaleFactor() == 1.0 ? n : static_cast<int>(std::round(n / scaleFactor()));
 }
 
-double DpiHelper::Scale() { return scaleFactor(); }
+double DpiHelper::Scale()
+{
+    return scaleFactor();
+}
 
 void DpiHelper::SetScale(double factor)
 {
@@ -47,12 +65,19 @@ void DpiHelper::SetScale(double factor)
     scaleFactor() = factor;
 }
 
-int DpiHelper::DeviceDpi() { return static_cast<int>(std::round(96.0 * scaleFactor())); }
+int DpiHelper::DeviceDpi()
+{
+    return static_cast<int>(std::round(96.0 * scaleFactor()));
+}
 
 void DpiHelper::SetupDefaultFont(QWidget* form)
 {
-    if (!form)
-        return;
+    if (form)
+        form->setFont(DefaultFont());
+}
+
+QFont DpiHelper::DefaultFont()
+{
     QFont font = QApplication::font();
     // The host's UI font is given at 96 DPI; follow the host scale.
     if (scaleFactor() != 1.0) {
@@ -61,7 +86,7 @@ void DpiHelper::SetupDefaultFont(QWidget* form)
         else
             font.setPointSizeF(font.pointSizeF() * scaleFactor());
     }
-    form->setFont(font);
+    return font;
 }
 
 } // namespace Orvane::Application

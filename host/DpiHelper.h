@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -30,6 +31,8 @@ public:
 
     // Gives a form the host's user-interface font.
     static void SetupDefaultFont(QWidget* form);
+    // That font: the application's, following the host scale.
+    static QFont DefaultFont();
 };
 
 } // namespace Orvane::Application

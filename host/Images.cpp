@@ -132,8 +132,17 @@ ImageList Images::CreateSmallIconList(const QStringList& keys)
 {
     return SmallImages().CreateImageList(16, 16, keys);
 }
-const QPixmap* Images::GetSmallIcon(const QString& key) { return SmallImages().Item(key); }
-const QPixmap* Images::GetLargeIcon(const QString& key) { return LargeImages().Item(key); }
+QPixmap Images::GetSmallIcon(const QString& key)
+{
+    const QPixmap* image = SmallImages().Item(key);
+    return image ? *image : QPixmap();
+}
+
+QPixmap Images::GetLargeIcon(const QString& key)
+{
+    const QPixmap* image = LargeImages().Item(key);
+    return image ? *image : QPixmap();
+}
 
 QPixmap CreateSmallImageForDesigner(const QString& key) { return designerImage(16, key); }
 QPixmap CreateLargeImageForDesigner(const QString& key) { return designerImage(32, key); }

@@ -65,10 +65,11 @@ public:
     static QString GetFileIconKey(const QString& name);
     // Small images for the keys at 16 x 16.
     static ImageList CreateSmallIconList(const QStringList& keys);
-    // The host's icons by key for controls that ask for "an icon" rather than a
-    // store: the small or the large store's image, none for an unknown key.
-    static const QPixmap* GetSmallIcon(const QString& key);
-    static const QPixmap* GetLargeIcon(const QString& key);
+    // The host's icons by key, the very objects the stores hand out (two calls
+    // for one key give the same image, same cacheKey()); a null pixmap when
+    // the store has none.
+    static QPixmap GetSmallIcon(const QString& key);
+    static QPixmap GetLargeIcon(const QString& key);
 };
 
 // Design-mode stand-ins: a neutral placeholder image of the store's size for a

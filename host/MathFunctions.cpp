@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <QVarLengthArray>
 
 #include <muParser.h>
 
@@ -16,15 +17,38 @@ namespace {
 constexpr int kMaxExpressionLength = 4096;
 constexpr int kMaxNesting = 64;
 
-// Full-width digits, signs and operators (typed with a Japanese input method)
-// become their ASCII forms; "×" and "÷" become * and /.
+// The ASCII form of a full-width character (typed with a Japanese input
+// method), the ideographic space and "×" "÷" "−"; 0 for any other character
+// outside ASCII. Other compatibility forms (superscript, subscript, circled
+// digits) have none: read as digits they would glue onto the number before.
+char16_t asciiForm(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return u;
+    if (u >= 0xFF01 && u <= 0xFF5E)
+        return static_cast<char16_t>(u - 0xFEE0);
+    switch (u) {
+    case 0x3000:
+        return u' ';
+    case 0x00D7:
+        return u'*';
+    case 0x00F7:
+        return u'/';
+    case 0x2212:
+        return u'-';
+    default:
+        return 0;
+    }
+}
+
 QString normalized(const QString& text)
 {
-    QString s = text.normalized(QString::NormalizationForm_KC).trimmed();
-    s.replace(QChar(0x00D7), u'*');
-    s.replace(QChar(0x00F7), u'/');
-    s.replace(QChar(0x2212), u'-');
-    return s;
+    QString s = text;
+    for (QChar& c : s)
+        if (const char16_t a = asciiForm(c))
+            c = QChar(a);
+    return s.trimmed();
 }
 
 bool parseDouble(const QString& text, double& out)
@@ -81,25 +105,141 @@ double Calc::RoundDown(double value, int decimals)
     return atDecimals(value, decimals, [](double v) { return std::trunc(v); });
 }
 
+namespace {
+
+bool isIdentifierChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_';
+}
+
+// Superscript digits and signs, as an input method or a copied text gives them.
+char superscriptToAscii(QChar c)
+{
+    static constexpr struct {
+        char16_t superscript;
+        char ascii;
+    } kForms[] = { { 0x2070, '0' }, { 0x00B9, '1' }, { 0x00B2, '2' }, { 0x00B3, '3' }, { 0x2074, '4' }, { 0x2075, '5' },
+        { 0x2076, '6' }, { 0x2077, '7' }, { 0x2078, '8' }, { 0x2079, '9' }, { 0x207A, '+' }, { 0x207B, '-' } };
+    for (const auto& f : kForms)
+        if (f.superscript == c.unicode())
+            return f.ascii;
+    return 0;
+}
+
+// The expression in ASCII (see asciiForm), a run of superscripts as a power
+// ("2²" is 2^(2)); false for any other character.
+bool toAsciiExpression(const QString& text, QString& out)
+{
+    out.clear();
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (superscriptToAscii(c)) {
+            out += QStringLiteral("^(");
+            for (; i < text.size() && superscriptToAscii(text.at(i)); ++i)
+                out += QLatin1Char(superscriptToAscii(text.at(i)));
+            out += u')';
+            --i;
+        } else if (const char16_t a = asciiForm(c)) {
+            out += QChar(a);
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether the comma at i sits in a number as a thousands separator: one to
+// three digits before it (three after an earlier group), exactly three after.
+bool isThousandsComma(const QString& s, qsizetype i)
+{
+    qsizetype start = i;
+    while (start > 0 && s.at(start - 1).isDigit())
+        --start;
+    const qsizetype before = i - start;
+    if (before < 1 || before > 3 || i + 3 >= s.size())
+        return false;
+    for (qsizetype d = 1; d <= 3; ++d)
+        if (!s.at(i + d).isDigit())
+            return false;
+    if (i + 4 < s.size() && s.at(i + 4).isDigit())
+        return false;
+    if (start == 0)
+        return true;
+    const QChar p = s.at(start - 1);
+    if (p == u',')
+        return before == 3;
+    return !isIdentifierChar(p) && p != u'.';
+}
+
+// Commas separate thousands the way the number converter reads them, and a
+// function's arguments inside its parentheses ("max(1, 2)"). Anything else -
+// "1,5", "1, 000", or "max(100,200)", which could be either - is an error
+// rather than a number the user did not mean. Returns the expression without
+// its thousands separators.
+bool resolveCommas(const QString& s, QString& out)
+{
+    out.clear();
+    out.reserve(s.size());
+    QVarLengthArray<bool, 16> callParens;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s.at(i);
+        if (c == u'(') {
+            qsizetype end = i;
+            while (end > 0 && s.at(end - 1) == u' ')
+                --end;
+            qsizetype start = end;
+            while (start > 0 && isIdentifierChar(s.at(start - 1)))
+                --start;
+            callParens.append(start < end && (s.at(start).isLetter() || s.at(start) == u'_'));
+        } else if (c == u')') {
+            if (!callParens.isEmpty())
+                callParens.removeLast();
+        } else if (c == u',') {
+            const bool inCall = !callParens.isEmpty() && callParens.last();
+            const bool thousands = isThousandsComma(s, i);
+            if (inCall == thousands)
+                return false;
+            if (thousands)
+                continue;
+        }
+        out += c;
+    }
+    return true;
+}
+
+} // namespace
+
 double StringConvert::Calculate(const QString& text, bool& error)
 {
     error = true;
-    const QString s = normalized(text);
-    if (s.isEmpty() || s.size() > kMaxExpressionLength)
+    QString ascii, s;
+    if (!toAsciiExpression(text, ascii))
+        return 0.0;
+    ascii = ascii.trimmed();
+    if (ascii.isEmpty() || ascii.size() > kMaxExpressionLength)
         return 0.0;
     int depth = 0;
-    for (QChar c : s) {
+    for (QChar c : ascii) {
         if (c == u'(' && ++depth > kMaxNesting)
             return 0.0;
         if (c == u')')
             --depth;
         // Only expression characters; anything else (assignment, ternaries,
         // strings) is not arithmetic a user types into a value box.
-        if (!(c.isLetterOrNumber() || QStringLiteral("+-*/^().,_ ").contains(c)) || c.unicode() > 0x7F)
+        if (!(c.isLetterOrNumber() || QStringLiteral("+-*/^().,_ ").contains(c)))
             return 0.0;
     }
+    if (!resolveCommas(ascii, s))
+        return 0.0;
     try {
         mu::Parser parser;
+        // The parser's own _pi stops at twelve decimals.
+        constexpr double kPi = 3.14159265358979323846;
+        constexpr double kE = 2.71828182845904523536;
+        parser.DefineConst("pi", kPi);
+        parser.DefineConst("_pi", kPi);
+        parser.DefineConst("e", kE);
         parser.SetExpr(s.toStdString());
         const double v = parser.Eval();
         if (!std::isfinite(v))

@@ -18,8 +18,13 @@ public:
 
 class StringConvert {
 public:
-    // Evaluates an arithmetic expression (+ - * / ^, parentheses, sqrt, sin,
-    // cos, tan, abs, min, max, pi ...). `error` is set when the text is not a
+    // Evaluates an arithmetic expression: + - * / ^ (also "×" "÷" "−" and
+    // full-width forms), parentheses, superscript powers ("2²", "10⁻³"),
+    // functions (sqrt, sin, cos, tan, abs, min, max, sum, avg ...) and the
+    // constants pi and e. Commas separate thousands as the number converter
+    // reads them ("12,345,678.9") and, inside a function's parentheses, its
+    // arguments ("max(1, 2)"); a comma that fits neither, or both
+    // ("max(100,200)"), is an error. `error` is set when the text is not a
     // valid expression or the result is not finite; the value is then 0.
     static double Calculate(const QString& text, bool& error);
 

@@ -39,13 +39,29 @@ public:
     virtual bool IsRegistered(const QWidget* form) const = 0;
 };
 
+// What a form manager may ask of a registered drop-down form that implements
+// it (the library's drop-down forms do); other forms are simply closed.
+class IDropDownForm {
+public:
+    virtual ~IDropDownForm() = default;
+    // Whether a press at a screen point, delivered to `widget`, lands on the
+    // button that opened the form. Such a press only closes the form: passed
+    // on, it would make the opener open it again.
+    virtual bool IsOpenerButtonAt(const QWidget* widget, const QPoint& globalPos) const = 0;
+    // Closes the form (through its normal close) because the user turned to
+    // `target`, a window of the application, or to another application
+    // (nullptr); the form then leaves the activation where the user put it.
+    virtual void Dismiss(QWidget* target) = 0;
+};
+
 class IMainForm {
 public:
     virtual ~IMainForm() = default;
     virtual void OnCommand(const QString& command, QWidget* form) = 0;
     virtual void OnCommandStatus(const QString& command, Tools::CommandStatus& status, QWidget* form) = 0;
-    virtual bool OnCommandDropDown(const QString& command, const QRect& screenBounds, QWidget* owner,
-                                   QWidget* commandForm) = 0;
+    virtual bool OnCommandDropDown(
+        const QString& command, const QRect& screenBounds, QWidget* owner, QWidget* commandForm)
+        = 0;
     virtual QWidget* Widget() const = 0;
 };
 
@@ -76,6 +92,13 @@ public:
     virtual void Set(QWidget* control, const QString& caption, const QString& text) = 0;
 };
 
+class IShortcutKeys {
+public:
+    virtual ~IShortcutKeys() = default;
+    // The display text of the command's shortcut ("Ctrl+O"), or "" for none.
+    virtual QString GetDisplayString(const QString& command) const = 0;
+};
+
 // Colours, folders and switches of the host's environment.
 class IEnvironment {
 public:
@@ -103,6 +126,7 @@ struct Providers {
     std::shared_ptr<IModalDialog> modalDialog;
     std::shared_ptr<IProgressBar> progressBar;
     std::shared_ptr<IToolTip> toolTip;
+    std::shared_ptr<IShortcutKeys> shortcutKeys;
     std::shared_ptr<IEnvironment> environment;
     std::shared_ptr<Tools::ValueLists> valueLists;
     std::shared_ptr<Tools::RGBColorNames> rgbColorNames;

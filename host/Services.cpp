@@ -21,6 +21,7 @@
 #include <QUuid>
 #include <QWidget>
 
+#include <exception>
 #include <optional>
 
 namespace Orvane::Application {
@@ -87,28 +88,61 @@ bool FormManager::IsRegistered(const QWidget* form)
 }
 
 // --- MainForm ---
+namespace {
+// A host call that throws must not unwind through the window system's event
+// dispatch (the controls call these from their mouse handlers): the failure
+// stays local and goes to the host's debug output.
+template <class Call> bool callHost(const char* what, const QString& command, Call call)
+{
+    try {
+        call();
+        return true;
+    } catch (const std::exception& e) {
+        Message::Debug(QStringLiteral("MainForm"),
+                       QStringLiteral("%1(%2) failed: %3").arg(QLatin1String(what), command, QString::fromLocal8Bit(e.what())));
+    } catch (...) {
+        Message::Debug(QStringLiteral("MainForm"), QStringLiteral("%1(%2) failed").arg(QLatin1String(what), command));
+    }
+    return false;
+}
+} // namespace
+
 void MainForm::OnCommand(const QString& command, QWidget* form)
 {
     if (providers().mainForm)
-        providers().mainForm->OnCommand(command, form);
+        callHost("OnCommand", command, [&] { providers().mainForm->OnCommand(command, form); });
 }
 
 void MainForm::OnCommandStatus(const QString& command, Tools::CommandStatus& status, QWidget* form)
 {
-    if (providers().mainForm)
-        providers().mainForm->OnCommandStatus(command, status, form);
+    if (!providers().mainForm)
+        return;
+    // A failed query leaves the status as it was before the call.
+    const Tools::CommandStatus before = status;
+    if (!callHost("OnCommandStatus", command, [&] { providers().mainForm->OnCommandStatus(command, status, form); }))
+        status = before;
 }
 
 bool MainForm::OnCommandDropDown(const QString& command, const QRect& screenBounds, QWidget* owner,
                                  QWidget* commandForm)
 {
-    return providers().mainForm && providers().mainForm->OnCommandDropDown(command, screenBounds, owner, commandForm);
+    bool opened = false;
+    if (providers().mainForm)
+        callHost("OnCommandDropDown", command,
+                 [&] { opened = providers().mainForm->OnCommandDropDown(command, screenBounds, owner, commandForm); });
+    return opened;
 }
 
 bool MainForm::Exists() { return providers().mainForm != nullptr; }
 QWidget* MainForm::Widget() { return providers().mainForm ? providers().mainForm->Widget() : nullptr; }
 Tools::IMouseEnterPanel* MainForm::MouseEnterPanel() { return mouseEnterPanel(); }
 void MainForm::SetMouseEnterPanel(Tools::IMouseEnterPanel* panel) { mouseEnterPanel() = panel; }
+
+// --- ShortcutKeys ---
+QString ShortcutKeys::GetDisplayString(const QString& command)
+{
+    return providers().shortcutKeys ? providers().shortcutKeys->GetDisplayString(command) : QString();
+}
 
 // --- MessageBox, ModalDialog ---
 void MessageBox::ShowError(const QString& text, const QString& caption)
@@ -275,7 +309,8 @@ void ContextMenu::Show(QMenu* menu, QWidget* control, const QPoint& clientPoint,
     QPoint global = control->mapToGlobal(clientPoint);
     const QSize size = menu->sizeHint();
     switch (direction) {
-    case Direction::Up: global.ry() -= size.height(); break;
+    case Direction::Up:
+    case Direction::AboveRight: global.ry() -= size.height(); break;
     case Direction::Left: global.rx() -= size.width(); break;
     default: break;
     }

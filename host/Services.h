@@ -50,6 +50,12 @@ public:
     static void SetMouseEnterPanel(Tools::IMouseEnterPanel* panel);
 };
 
+class ShortcutKeys {
+public:
+    // The display text of the command's shortcut ("Ctrl+O"), or "" for none.
+    static QString GetDisplayString(const QString& command);
+};
+
 class MessageBox {
 public:
     static void ShowError(const QString& text, const QString& caption);
@@ -143,7 +149,8 @@ public:
 
 class ContextMenu {
 public:
-    enum class Direction { Default, Up, Down, Left, Right };
+    // AboveRight: the menu's bottom-left corner at the point (it opens upward).
+    enum class Direction { Default, Up, Down, Left, Right, AboveRight };
     static void Show(QMenu* menu, QWidget* control, const QPoint& clientPoint,
                      Direction direction = Direction::Default);
 };

@@ -72,5 +72,14 @@ QColor SystemColors::WindowFrame()
 {
     return role(QPalette::Shadow);
 }
+// Qt's menus are drawn on the window colour with the window text colour.
+QColor SystemColors::Menu()
+{
+    return role(QPalette::Window);
+}
+QColor SystemColors::MenuText()
+{
+    return role(QPalette::WindowText);
+}
 
 } // namespace Orvane::Platform

@@ -23,6 +23,8 @@ public:
     static QColor Info(); // tooltip background
     static QColor InfoText(); // tooltip text
     static QColor WindowFrame(); // thin frame around windows
+    static QColor Menu(); // pop-up menu background
+    static QColor MenuText(); // text in a pop-up menu
 };
 
 } // namespace Orvane::Platform

@@ -1,6 +1,7 @@
 #include "platform/TextRenderer.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -204,7 +205,13 @@ void TextRenderer::DrawText(QPainter& painter, const QString& original, const QF
         QString line = text;
         if (HasFlag(flags, F::SingleLine))
             line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        painter.drawText(r, qtFlags(flags), fm.elidedText(line, Qt::ElideRight, r.width(), prefixFlags(flags)));
+        // Eliding lays the text out: a line that fits (most list rows) is
+        // drawn as it is after the cheaper measure. Mnemonics are left to
+        // the eliding, which knows how they count.
+        if (!line.contains(QLatin1Char('&')) && QFontMetricsF(font).horizontalAdvance(line) <= r.width())
+            painter.drawText(r, qtFlags(flags), line);
+        else
+            painter.drawText(r, qtFlags(flags), fm.elidedText(line, Qt::ElideRight, r.width(), prefixFlags(flags)));
     } else {
         painter.drawText(r, qtFlags(flags), text);
     }

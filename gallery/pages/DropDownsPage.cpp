@@ -27,6 +27,7 @@ namespace {
 using namespace Orvane;
 using namespace Orvane::Forms::Controls;
 using Orvane::Forms::ControlPaint;
+using Orvane::Gallery::Snapshot;
 using Orvane::Platform::DrawItemEventArgs;
 using Orvane::Platform::MeasureItemEventArgs;
 
@@ -56,18 +57,6 @@ void SetupNumberBox(
     });
 }
 
-// A form as it looks open: laid out like a shown window (scroll bars
-// included), but never on screen.
-QPixmap Snapshot(QWidget& form)
-{
-    form.setAttribute(Qt::WA_DontShowOnScreen);
-    form.show();
-    QApplication::processEvents();
-    const QPixmap image = form.grab();
-    form.hide();
-    return image;
-}
-
 class DropDownsPage final : public QWidget {
 public:
     DropDownsPage()
@@ -75,8 +64,9 @@ public:
         auto* outer = new QVBoxLayout(this);
         auto* intro = new QLabel(QStringLiteral(
             "Click a box to open its list: the row under the pointer is highlighted; a click or Enter chooses it, "
-            "Escape or a click elsewhere closes the list without a choice. The arrow keys move through the rows. "
-            "The line below shows the events of the last choice."));
+            "Escape, a click elsewhere or a second click on the box's button closes the list without a choice. The "
+            "arrow keys, Page Up and Page Down move through the rows; after the list closes the keys go to the box "
+            "again. The line below shows the events of the last choice."));
         intro->setWordWrap(true);
         outer->addWidget(intro);
 
@@ -170,13 +160,14 @@ public:
             b.SetSelectedIndex(3);
         });
 
-        AddBox(grid, QStringLiteral("Long list (2,000 rows)"), [](ValueBox& b) {
+        AddBox(grid, QStringLiteral("Long list (100,000 rows)"), [](ValueBox& b) {
             b.SetStyle(ValueBoxStyle::ComboBox);
             QStringList rows;
-            for (int i = 1; i <= 2000; ++i)
-                rows << QStringLiteral("Riser %1").arg(i, 4, 10, QLatin1Char('0'));
+            rows.reserve(100000);
+            for (int i = 1; i <= 100000; ++i)
+                rows << QStringLiteral("Riser %1").arg(i, 6, 10, QLatin1Char('0'));
             b.Items().AddRange(rows);
-            b.SetValue(QStringLiteral("Riser 0100"));
+            b.SetValue(QStringLiteral("Riser 050000"));
         });
 
         log_ = new QLabel(QStringLiteral(" "));

@@ -1,5 +1,6 @@
-// List boxes: 10,000 rows reordered by drag and drop or by the up/down
-// buttons, a checked list, a flat button list and an owner-drawn list.
+// List boxes: 100,000 rows reordered by drag and drop or by the up/down
+// buttons, a checked list, a flat button list and an owner-drawn list whose
+// height keeps to whole rows.
 #include "Gallery.h"
 
 #include "Forms/ControlPaint.h"
@@ -9,8 +10,10 @@
 #include "Forms/Controls/lists/ListBox.h"
 #include "OrvaneSampleHost.h"
 #include "host/Colors.h"
+#include "host/DpiHelper.h"
 #include "host/Images.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,6 +23,7 @@
 namespace {
 
 using namespace Orvane::Forms::Controls;
+using Dpi = Orvane::Application::DpiHelper;
 
 class ListBoxPage final : public QWidget {
 public:
@@ -36,7 +40,7 @@ public:
         auto* grid = new QGridLayout;
         grid->setHorizontalSpacing(16);
         outer->addLayout(grid, 1);
-        const QStringList headings = { QStringLiteral("10,000 rows, drag or buttons"), QStringLiteral("Checked list"),
+        const QStringList headings = { QStringLiteral("100,000 rows, drag or buttons"), QStringLiteral("Checked list"),
             QStringLiteral("Flat button list"), QStringLiteral("Owner-drawn colours") };
         for (int c = 0; c < headings.size(); ++c)
             grid->addWidget(new QLabel(QStringLiteral("<b>%1</b>").arg(headings[c])), 0, c);
@@ -48,7 +52,8 @@ public:
         rows->SetEnabledRowsMoveInsertByDragDrop(true);
         rows->SetAllowUserToAddRows(true);
         QVariantList values;
-        for (int i = 1; i <= 10000; ++i)
+        values.reserve(100001);
+        for (int i = 1; i <= 100000; ++i)
             values << QStringLiteral("配管 %1 DN%2").arg(i).arg(15 + (i % 8) * 5);
         values << QStringLiteral("(new row)");
         rows->Items().AddRange(values);
@@ -58,12 +63,12 @@ public:
         up->SetButtonImageKey(QStringLiteral("Up"));
         up->SetShowImage(true);
         up->SetButtonText(QStringLiteral("Up"));
-        up->setFixedSize(70, 24);
+        up->setFixedSize(Dpi::ToDevice(QSize(70, 24)));
         auto* down = new FlatButton;
         down->SetButtonImageKey(QStringLiteral("Down"));
         down->SetShowImage(true);
         down->SetButtonText(QStringLiteral("Down"));
-        down->setFixedSize(70, 24);
+        down->setFixedSize(Dpi::ToDevice(QSize(70, 24)));
         rows->SetRowsUpButton(up);
         rows->SetRowsDownButton(down);
         auto* buttons = new QHBoxLayout;
@@ -96,10 +101,10 @@ public:
         checked->SetItemCheckState(2, Qt::PartiallyChecked);
         auto* all = new FlatButton;
         all->SetButtonText(QStringLiteral("All"));
-        all->setFixedSize(60, 24);
+        all->setFixedSize(Dpi::ToDevice(QSize(60, 24)));
         auto* none = new FlatButton;
         none->SetButtonText(QStringLiteral("None"));
-        none->setFixedSize(60, 24);
+        none->setFixedSize(Dpi::ToDevice(QSize(60, 24)));
         checked->SetCheckAllButton(all);
         checked->SetUncheckAllButton(none);
         auto* checkButtons = new QHBoxLayout;
@@ -143,7 +148,16 @@ public:
                 Orvane::Forms::ControlPaint::DrawColorItem(e.Graphics(), &table,
                     colours->Items().Item(e.Index()).toInt(), 0, e.Font(), e.Bounds(), e.ForeColor(), e.BackColor());
             });
-        grid->addWidget(colours, 1, 3);
+        // Whole rows only: the list's height drops to the rows that fit.
+        colours->SetIntegralHeight(true);
+        auto* integral = new QCheckBox(QStringLiteral("Integral height"));
+        integral->setChecked(true);
+        QObject::connect(
+            integral, &QCheckBox::toggled, colours, [colours](bool on) { colours->SetIntegralHeight(on); });
+        auto* fourth = new QVBoxLayout;
+        fourth->addWidget(colours, 1);
+        fourth->addWidget(integral);
+        grid->addLayout(fourth, 1, 3);
 
         log_ = new QLabel(QStringLiteral(" "));
         outer->addWidget(log_);

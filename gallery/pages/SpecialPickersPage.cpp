@@ -398,4 +398,4 @@ private:
 
 } // namespace
 
-ORVANE_GALLERY_PAGE(47, "Special pickers", [] { return new SpecialPickersPage; });
+ORVANE_GALLERY_PAGE(48, "Special pickers", [] { return new SpecialPickersPage; });

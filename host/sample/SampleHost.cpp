@@ -2,9 +2,10 @@
 
 #include "host/DpiHelper.h"
 #include "host/Providers.h"
+#include "host/sample/SampleCommands.h"
 #include "host/sample/SampleFormManager.h"
 #include "host/sample/SampleIcons.h"
-#include "host/sample/SamplePickers.h"
+#include "host/sample/SampleSpecialPickers.h"
 #include "host/sample/SampleSettings.h"
 #include "host/sample/SampleTables.h"
 #include "host/sample/SampleTrees.h"
@@ -30,6 +31,7 @@ struct State {
     Tools::HatchStyles hatchStyles = Detail::MakeHatchStyles();
     QStringList commandLog;
     QStringList errorLog;
+    QStringList debugLog;
     QHash<QString, Tools::CommandStatus> commandStates;
     QSet<QString> debugSwitches;
     QPointer<QWidget> mainWindow;
@@ -39,6 +41,17 @@ State& state()
 {
     static State s;
     return s;
+}
+
+// The host's debug log: kept for the gallery and tests, and printed.
+void debugMessage(const QString& category, const QString& text)
+{
+    constexpr qsizetype kKeep = 1000;
+    QStringList& log = state().debugLog;
+    log.append(QStringLiteral("[%1] %2").arg(category, text));
+    if (log.size() > kKeep)
+        log.remove(0, log.size() - kKeep);
+    qDebug("[%s] %s", qUtf8Printable(category), qUtf8Printable(text));
 }
 
 bool interactive()
@@ -58,7 +71,11 @@ public:
         else
             status.Reset();
     }
-    bool OnCommandDropDown(const QString&, const QRect&, QWidget*, QWidget*) override { return false; }
+    bool OnCommandDropDown(const QString& command, const QRect& screenBounds, QWidget* owner,
+                           QWidget* commandForm) override
+    {
+        return Detail::OpenCommandDropDown(command, screenBounds, owner, commandForm);
+    }
     QWidget* Widget() const override { return state().mainWindow; }
 };
 
@@ -126,10 +143,7 @@ public:
     QString Temp() const override { return QDir::tempPath() + QStringLiteral("/orvane-%1/").arg(QCoreApplication::applicationPid()); }
     bool IsDebugMode() const override { return !state().debugSwitches.isEmpty(); }
     bool IsDebugSwitchOn(const QString& name) const override { return state().debugSwitches.contains(name); }
-    void DebugMessage(const QString& category, const QString& text) override
-    {
-        qDebug("[%s] %s", qUtf8Printable(category), qUtf8Printable(text));
-    }
+    void DebugMessage(const QString& category, const QString& text) override { debugMessage(category, text); }
 };
 
 } // namespace
@@ -137,10 +151,13 @@ public:
 void Install(const QString& settingsFile)
 {
     Application::Providers p;
-    p.smallImages = std::make_shared<Detail::SampleIconStore>(16);
-    p.largeImages = std::make_shared<Detail::SampleIconStore>(32);
+    auto commandInfos = std::make_shared<Tools::CommandInfos>(Detail::MakeCommandInfos());
+    Detail::AddSampleCommands(*commandInfos);
+    p.smallImages = std::make_shared<Detail::CommandIconStore>(std::make_shared<Detail::SampleIconStore>(16), commandInfos);
+    p.largeImages = std::make_shared<Detail::CommandIconStore>(std::make_shared<Detail::SampleIconStore>(32), commandInfos);
     p.otherImages = std::make_shared<Detail::SampleIconStore>(24);
-    p.parameters = std::make_shared<Detail::IniSettings>(settingsFile);
+    p.parameters = std::make_shared<Detail::IniSettings>(
+        settingsFile, [](const QString& text) { debugMessage(QStringLiteral("Settings"), text); });
     p.formManager = std::make_shared<Detail::SampleFormManager>();
     p.mainForm = std::make_shared<SampleMainForm>();
     p.messageBox = std::make_shared<SampleMessageBox>();
@@ -149,14 +166,22 @@ void Install(const QString& settingsFile)
     p.environment = std::make_shared<SampleEnvironment>();
     p.valueLists = std::make_shared<Tools::ValueLists>(Detail::MakeValueLists());
     Detail::AddPickerValueLists(*p.valueLists);
+    Detail::AddSpecialPickerValueLists(*p.valueLists);
     p.rgbColorNames = std::make_shared<Tools::RGBColorNames>(Detail::MakeRGBColorNames());
-    p.commandInfos = std::make_shared<Tools::CommandInfos>(Detail::MakeCommandInfos());
     p.languageValueLists = Detail::MakeLanguageValueLists();
     p.ifcEntityInfos = Detail::MakeIfcEntityInfos();
+    p.commandInfos = commandInfos;
+    p.shortcutKeys = std::make_shared<Detail::SampleShortcutKeys>();
     Application::InstallProviders(p);
 }
 
-void Uninstall() { Application::InstallProviders(Application::Providers()); }
+void Uninstall()
+{
+    // Written while the host can still report a failure.
+    if (const auto& settings = Application::InstalledProviders().parameters)
+        settings->Flush();
+    Application::InstallProviders(Application::Providers());
+}
 
 void SetScale(double factor) { Application::DpiHelper::SetScale(factor); }
 void SetWorkingArea(const QRect& area) { Platform::SetWorkingAreaOverride(area); }
@@ -178,6 +203,14 @@ void SetCommandState(const QString& command, bool enabled, bool checked)
 }
 QStringList ErrorLog() { return state().errorLog; }
 void ClearErrorLog() { state().errorLog.clear(); }
+QStringList DebugLog()
+{
+    return state().debugLog;
+}
+void ClearDebugLog()
+{
+    state().debugLog.clear();
+}
 void SetDebugSwitch(const QString& name, bool on)
 {
     if (on)

@@ -1,7 +1,7 @@
 #include "host/sample/SampleIcons.h"
 
 #include "host/DpiHelper.h"
-#include "host/sample/SamplePickers.h"
+#include "host/sample/SampleSpecialPickers.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -206,6 +206,8 @@ const QHash<QString, Glyph>& glyphs()
             pen(p, Qt::white, 1.8);
             p.drawPolyline(QPolygonF({QPointF(4.5, 8.5), QPointF(7, 11), QPointF(11.5, 5)}));
         });
+        // Nothing drawn: new menu items carry it to keep their image column.
+        g.insert(QStringLiteral("None"), [](QPainter&) {});
         g.insert(QStringLiteral("MenuCheck"), [=](QPainter& p) {
             pen(p, ink, 1.8);
             p.drawPolyline(QPolygonF({QPointF(3.5, 8.5), QPointF(6.5, 11.5), QPointF(12.5, 4.5)}));
@@ -316,7 +318,7 @@ const QHash<QString, Glyph>& glyphs()
             p.drawPolygon(QPolygonF({QPointF(1.5, 4), QPointF(8, 8), QPointF(1.5, 12)}));
             p.drawPolygon(QPolygonF({QPointF(14.5, 4), QPointF(8, 8), QPointF(14.5, 12)}));
         });
-        Detail::AddPickerGlyphs(g);
+        Detail::AddSpecialPickerGlyphs(g);
         return g;
     }();
     return table;

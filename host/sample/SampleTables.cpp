@@ -124,34 +124,6 @@ Tools::ValueLists MakeValueLists()
     return lists;
 }
 
-Tools::RGBColorNames MakeRGBColorNames()
-{
-    Tools::RGBColorNames names;
-    using Member = QPair<std::uint32_t, QString>;
-    names.AddFamily(Tools::RGBColorName(QStringLiteral("Basic"),
-                                        {Member{0x000000, QStringLiteral("Black")}, Member{0xFFFFFF, QStringLiteral("White")},
-                                         Member{0xFF0000, QStringLiteral("Red")}, Member{0x00FF00, QStringLiteral("Lime")},
-                                         Member{0x0000FF, QStringLiteral("Blue")}, Member{0xFFFF00, QStringLiteral("Yellow")},
-                                         Member{0x00FFFF, QStringLiteral("Cyan")}, Member{0xFF00FF, QStringLiteral("Magenta")}}));
-    names.AddFamily(Tools::RGBColorName(QStringLiteral("Blues"),
-                                        {Member{0x000080, QStringLiteral("Navy")}, Member{0x4169E1, QStringLiteral("Royal blue")},
-                                         Member{0x87CEEB, QStringLiteral("Sky blue")}, Member{0x4682B4, QStringLiteral("Steel blue")},
-                                         Member{0xB0E0E6, QStringLiteral("Powder blue")}, Member{0x1E90FF, QStringLiteral("Dodger blue")}}));
-    names.AddFamily(Tools::RGBColorName(QStringLiteral("Greens"),
-                                        {Member{0x006400, QStringLiteral("Dark green")}, Member{0x228B22, QStringLiteral("Forest green")},
-                                         Member{0x90EE90, QStringLiteral("Light green")}, Member{0x808000, QStringLiteral("Olive")},
-                                         Member{0x2E8B57, QStringLiteral("Sea green")}, Member{0x98FB98, QStringLiteral("Pale green")}}));
-    names.AddFamily(Tools::RGBColorName(QStringLiteral("Reds"),
-                                        {Member{0x8B0000, QStringLiteral("Dark red")}, Member{0xDC143C, QStringLiteral("Crimson")},
-                                         Member{0xFF6347, QStringLiteral("Tomato")}, Member{0xFA8072, QStringLiteral("Salmon")},
-                                         Member{0xFFA500, QStringLiteral("Orange")}, Member{0xA52A2A, QStringLiteral("Brown")}}));
-    names.AddFamily(Tools::RGBColorName(QStringLiteral("Grays"),
-                                        {Member{0x2F4F4F, QStringLiteral("Dark slate")}, Member{0x696969, QStringLiteral("Dim gray")},
-                                         Member{0x808080, QStringLiteral("Gray")}, Member{0xA9A9A9, QStringLiteral("Dark gray")},
-                                         Member{0xC0C0C0, QStringLiteral("Silver")}, Member{0xDCDCDC, QStringLiteral("Gainsboro")}}));
-    return names;
-}
-
 Tools::CommandInfos MakeCommandInfos()
 {
     Tools::CommandInfos infos;

@@ -15,6 +15,8 @@ Tools::Widths MakeWidths();
 Tools::PatternsEx MakePatterns();
 Tools::HatchStyles MakeHatchStyles();
 Tools::ValueLists MakeValueLists();
+// Adds the value lists the attribute pickers read (the edge mark labels).
+void AddPickerValueLists(Tools::ValueLists& lists);
 Tools::RGBColorNames MakeRGBColorNames();
 Tools::CommandInfos MakeCommandInfos();
 

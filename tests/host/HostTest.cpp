@@ -7,6 +7,9 @@
 #include <QTest>
 #include <QWidget>
 
+#include <cmath>
+#include <vector>
+
 using namespace Orvane;
 using Orvane::Test::OrvaneTest;
 using Math::StringConvert;
@@ -143,35 +146,90 @@ TEST_F(OrvaneTest, FormManagerForgetsDestroyedForms)
     Application::FormManager::CloseAll(); // must not touch the dead form
 }
 
-TEST(Calculate, EvaluatesOrFlagsEveryInput)
+struct Calculation {
+    QString text;
+    bool error;
+    double value;
+};
+
+// Each text evaluates to its value, or sets the error flag.
+void ExpectCalculations(const std::vector<Calculation>& cases)
 {
-    const struct {
-        QString text;
-        bool error;
-        double value;
-    } cases[] = {
-        {"1+2*3", false, 7},
-        {"(1200 + 350) / 2", false, 775},
-        {"２＋３", false, 5},          // full-width input
-        {"10×3÷4", false, 7.5},
-        {"", true, 0},
-        {"   ", true, 0},
-        {"1+", true, 0},
-        {"abc", true, 0},
-        {"1/0", true, 0},
-        {"10^400", true, 0},           // overflow
-        {"a=5", true, 0},              // no assignments
-        {"1?2:3", true, 0},
-        {QString(100000, u'1'), true, 0},
-        {QString(5000, u'(') + "1" + QString(5000, u')'), true, 0},
-    };
     for (const auto& c : cases) {
         bool error = !c.error;
         const double v = StringConvert::Calculate(c.text, error);
-        EXPECT_EQ(error, c.error) << c.text.left(40).toStdString();
+        EXPECT_EQ(error, c.error) << c.text.left(40).toStdString() << " gave " << v;
         if (!c.error) {
             EXPECT_DOUBLE_EQ(v, c.value) << c.text.toStdString();
         }
+    }
+}
+
+TEST(Calculate, EvaluatesOrFlagsEveryInput)
+{
+    ExpectCalculations({
+        { "1+2*3", false, 7 },
+        { "(1200 + 350) / 2", false, 775 },
+        { "２＋３", false, 5 }, // full-width input
+        { "10×3÷4", false, 7.5 },
+        { "", true, 0 },
+        { "   ", true, 0 },
+        { "1+", true, 0 },
+        { "abc", true, 0 },
+        { "1/0", true, 0 },
+        { "10^400", true, 0 }, // overflow
+        { "a=5", true, 0 }, // no assignments
+        { "1?2:3", true, 0 },
+        { QString(100000, u'1'), true, 0 },
+        { QString(5000, u'(') + "1" + QString(5000, u')'), true, 0 },
+    });
+}
+
+// Commas, superscripts and constants: read as the user means them, or an
+// error - never a different number.
+TEST(Calculate, ThousandsSeparatorsSuperscriptsAndConstants)
+{
+    ExpectCalculations({
+        { "1,000.5", false, 1000.5 },
+        { "12,345,678.9", false, 12345678.9 },
+        { "-1,234 + 1", false, -1233 },
+        { "(1,000)*2", false, 2000 },
+        { "１，０００．５", false, 1000.5 }, // full-width
+        { "1,5", true, 0 },
+        { "1,0000", true, 0 },
+        { "1, 000", true, 0 },
+        { "1,000,00", true, 0 },
+        { "0.5,000", true, 0 },
+        { "1e3,000", true, 0 },
+        { ",5", true, 0 },
+        { "1,", true, 0 },
+        { "max(1,2)", false, 2 },
+        { "max(100, 200)", false, 200 },
+        { "max((1,000), 2)", false, 1000 },
+        { "max(100,200)", true, 0 }, // one number or two: refused
+        { "2²", false, 4 },
+        { "10³", false, 1000 },
+        { "10⁻³", false, 0.001 },
+        { "(1+2)²", false, 9 },
+        { "2²³", false, 8388608 },
+        { "²", true, 0 },
+        { "2⁻", true, 0 },
+        { "H₂", true, 0 }, // subscripts are no digits
+        { "2①", true, 0 }, // nor are circled digits
+        { "pi", false, M_PI },
+        { "2*pi", false, 2 * M_PI },
+        { "e", false, M_E },
+        { "e^2", false, M_E * M_E },
+        { "_pi", false, M_PI },
+        { "1e3", false, 1000 }, // still a number, not 1 times e
+        { "2e", true, 0 },
+    });
+    // A number the converter reads is the same number to the calculator.
+    for (const QString text : { "1,000.5", "12,345,678.9", "１，２３４", "-7.25" }) {
+        bool error = true;
+        EXPECT_DOUBLE_EQ(StringConvert::Calculate(text, error), StringConvert::ToDouble(text, -1))
+            << text.toStdString();
+        EXPECT_FALSE(error);
     }
 }
 
@@ -185,6 +243,11 @@ TEST(Conversions, ReturnTheFallbackOnGarbage)
     EXPECT_EQ(StringConvert::ToUInt32("-3", 7u), 7u);
     EXPECT_DOUBLE_EQ(StringConvert::ToDouble("1,234.5", 0), 1234.5);
     EXPECT_DOUBLE_EQ(StringConvert::ToDouble("nan", -2), -2);
+    // Superscript and circled digits are no digits of the number.
+    EXPECT_DOUBLE_EQ(StringConvert::ToDouble("2²", -1), -1);
+    EXPECT_EQ(StringConvert::ToInt32("10³", -1), -1);
+    EXPECT_EQ(StringConvert::ToInt32("①", -1), -1);
+    EXPECT_EQ(StringConvert::ToInt32("　１２　", -1), 12); // ideographic spaces
     EXPECT_FLOAT_EQ(StringConvert::ToSingle("1e300", -1.0f), -1.0f);
     EXPECT_TRUE(StringConvert::ToBoolean("TRUE", false));
     EXPECT_FALSE(StringConvert::ToBoolean("0", true));

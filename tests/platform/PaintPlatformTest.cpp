@@ -10,7 +10,10 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
+
+#include <cmath>
 
 using namespace Orvane::Platform;
 using namespace Orvane::Test;
@@ -82,6 +85,29 @@ TEST_F(OrvaneTest, WrappedTextTallerThanItsRectangle)
         },
         kBackground);
     EXPECT_FALSE(InkBounds(low, kBackground).isEmpty());
+}
+
+TEST_F(OrvaneTest, SingleLineEllipsisOnlyWhenTheTextDoesNotFit)
+{
+    const QFont font = QApplication::font();
+    for (const QString& text :
+        { QStringLiteral("Pipe run 000012"), QStringLiteral("AVAWAY To"), QString::fromUtf8("配管ルート 12") }) {
+        SCOPED_TRACE(text.toStdString());
+        const int fits = static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
+        auto draw = [&](int width, TextFormatFlags more) {
+            return Paint(
+                QSize(fits + 20, 30),
+                [&](QPainter& p) {
+                    TextRenderer::DrawText(p, text, font, QRect(2, 2, width, 24), kInk,
+                        TextFormatFlags::SingleLine | TextFormatFlags::NoPadding | TextFormatFlags::NoPrefix | more);
+                },
+                kBackground);
+        };
+        // Exactly wide enough: drawn whole; any narrower: cut with an ellipsis.
+        EXPECT_EQ(draw(fits, TextFormatFlags::EndEllipsis), draw(fits, TextFormatFlags::Default));
+        EXPECT_NE(draw(fits - 3, TextFormatFlags::EndEllipsis), draw(fits - 3, TextFormatFlags::Default));
+        EXPECT_LE(InkBounds(draw(fits - 3, TextFormatFlags::EndEllipsis), kBackground).right(), 2 + fits - 3);
+    }
 }
 
 TEST_F(OrvaneTest, TextClipsUnlessToldNotTo)

@@ -371,9 +371,7 @@ QColor FlatButton::BackColor() const
 
 void FlatButton::SetBackColor(const QColor& value)
 {
-    QPalette p = palette();
-    p.setColor(backgroundRole(), value);
-    setPalette(p);
+    ButtonFace::SetPaletteColor(*this, backgroundRole(), value);
 }
 
 QColor FlatButton::ForeColor() const
@@ -383,9 +381,7 @@ QColor FlatButton::ForeColor() const
 
 void FlatButton::SetForeColor(const QColor& value)
 {
-    QPalette p = palette();
-    p.setColor(foregroundRole(), value);
-    setPalette(p);
+    ButtonFace::SetPaletteColor(*this, foregroundRole(), value);
 }
 
 void FlatButton::SetCausesValidation(bool value)
@@ -488,10 +484,7 @@ void FlatButton::PaintFace(QPainter& painter, const QRect& client, bool plainTex
             const QSize size = LogicalSize(image);
             const int x = bounds.image.x() + (bounds.image.width() - size.width()) / 2;
             const int y = bounds.image.y() + (bounds.image.height() - size.height()) / 2;
-            if (disabled)
-                Platform::PlatformPaint::DrawImageDisabled(painter, image, x, y, backColor);
-            else
-                painter.drawPixmap(x, y, image);
+            ButtonFace::DrawImage(painter, image, x, y, disabled, backColor);
         }
     } else if (showColorIcon && iconColor.isValid()) {
         const int w = DpiHelper::ToDevice(largeImage ? 30 : 14);
@@ -508,99 +501,25 @@ void FlatButton::PaintFace(QPainter& painter, const QRect& client, bool plainTex
 
 void FlatButton::DrawButtonText(QPainter& painter, const QRect& textBounds, const QColor& color, bool plainText)
 {
-    const QString text = GetButtonText();
-    if (text.isEmpty())
-        return;
-
-    TextFormatFlags flags = TextFormatFlags::WordBreak | TextFormatFlags::EndEllipsis;
-    bool centred = false;
-    bool right = false;
-    switch (textHorizontalAlignment) {
-    case TextAlignment::Center:
-        centred = true;
-        break;
-    case TextAlignment::Far:
-        right = true;
-        break;
-    case TextAlignment::Auto:
-        centred = vertical;
-        break;
-    case TextAlignment::Near:
-        break;
-    }
-    if (centred)
-        flags |= TextFormatFlags::HorizontalCenter;
-    else if (right)
-        flags |= TextFormatFlags::Right;
-    switch (textVerticalAlignment) {
-    case TextAlignment::Far:
-        flags |= TextFormatFlags::Bottom;
-        break;
-    case TextAlignment::Near:
-        break;
-    case TextAlignment::Auto:
-    case TextAlignment::Center:
-        flags |= TextFormatFlags::VerticalCenter;
-        break;
-    }
+    ButtonFace::TextFormat format = ButtonFace::CaptionFormat(static_cast<ButtonFace::Alignment>(textHorizontalAlignment),
+        static_cast<ButtonFace::Alignment>(textVerticalAlignment), vertical);
     // Without mnemonics the text renderer draws '&' literally, while plain
     // graphics text still swallows the marker but shows no underline.
     if (!useMnemonic)
-        flags |= plainText ? TextFormatFlags::HidePrefix : TextFormatFlags::NoPrefix;
+        format.flags |= plainText ? TextFormatFlags::HidePrefix : TextFormatFlags::NoPrefix;
 
     if (!plainText) {
         if (!clipText)
-            flags |= TextFormatFlags::NoClipping | TextFormatFlags::NoFullWidthCharacterBreak;
+            format.flags |= TextFormatFlags::NoClipping | TextFormatFlags::NoFullWidthCharacterBreak;
         if (showColorIcon)
-            flags |= TextFormatFlags::TextBoxControl;
+            format.flags |= TextFormatFlags::TextBoxControl;
         if (textSingleLine)
-            flags |= TextFormatFlags::SingleLine;
-    }
-
-    // Text may run a little into the inner margin on the side it is aligned
-    // away from, so short captions are not cut by the renderer's padding.
-    const int d = plainText ? DpiHelper::ToDevice(2) - 1 : DpiHelper::ToDevice(2);
-    QRect r = textBounds;
-    r.setWidth(r.width() + d);
-    if (centred)
-        r.setWidth(r.width() + d);
-    if (centred || right)
-        r.translate(-d, 0);
-    if (r.width() <= 0 || r.height() <= 0)
-        return;
-
-    // A caption that fits on one line is drawn without the wrapping and
-    // ellipsis passes: the result is the same, and the text is laid out once
-    // per paint instead of twice.
-    if (Platform::HasFlag(flags, TextFormatFlags::WordBreak)
-        && !Platform::HasFlag(flags, TextFormatFlags::SingleLine)) {
-        const QSize size = SingleLineSize(text, flags);
-        const int pad = Platform::TextRenderer::HorizontalPadding(font(), flags);
-        if (size.width() <= r.width() - 2 * pad && size.height() <= r.height())
-            flags = flags & ~(TextFormatFlags::WordBreak | TextFormatFlags::EndEllipsis);
+            format.flags |= TextFormatFlags::SingleLine;
     }
 
     // Plain graphics text keeps to its rectangle: it never gets NoClipping.
-    Platform::TextRenderer::DrawText(painter, text, font(), r, color, flags);
-}
-
-QSize FlatButton::SingleLineSize(const QString& text, TextFormatFlags flags) const
-{
-    const int prefix = Platform::HasFlag(flags, TextFormatFlags::NoPrefix) ? 0
-        : Platform::HasFlag(flags, TextFormatFlags::HidePrefix)            ? int(Qt::TextHideMnemonic)
-                                                                           : int(Qt::TextShowMnemonic);
-    const QFont f = font();
-    if (!textSizeCache || textSizeCache->text != text || textSizeCache->prefix != prefix || textSizeCache->font != f) {
-        QSize size(INT_MAX, INT_MAX); // a caption with a line break never "fits on one line"
-        if (!text.contains(QLatin1Char('\n')) && !text.contains(QChar::LineSeparator)
-            && !text.contains(QChar::ParagraphSeparator)) {
-            const QFontMetrics metrics(f);
-            size = metrics.boundingRect(QRect(0, 0, 1 << 24, 1 << 24), Qt::TextSingleLine | prefix, text).size();
-            size.setHeight(std::max(size.height(), metrics.height()));
-        }
-        textSizeCache = TextSizeCache { text, f, prefix, size };
-    }
-    return textSizeCache->size;
+    const int d = plainText ? DpiHelper::ToDevice(2) - 1 : DpiHelper::ToDevice(2);
+    caption.Draw(painter, GetButtonText(), font(), textBounds, color, format, d);
 }
 
 // ---------------------------------------------------------------- mouse

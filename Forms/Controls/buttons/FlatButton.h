@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Forms/Controls/buttons/ButtonFace.h"
 #include "host/Interfaces.h"
 #include "platform/TextRenderer.h"
 
@@ -316,17 +317,8 @@ private:
     // Stores a changed value and repaints; an unchanged one does nothing.
     template <typename T> void SetAndRepaint(T& field, const T& value);
     LayoutOptions OptionsFor(const QPixmap& image) const;
-    // The size of the text laid out on one line with the prefix handling of
-    // `flags` (huge when it holds a line break); remembered per text and font.
-    QSize SingleLineSize(const QString& text, Platform::TextFormatFlags flags) const;
 
-    struct TextSizeCache {
-        QString text;
-        QFont font;
-        int prefix = 0;
-        QSize size;
-    };
-    mutable std::optional<TextSizeCache> textSizeCache;
+    ButtonFace::Caption caption;
 
     QString helpTopic;
     QString buttonText;

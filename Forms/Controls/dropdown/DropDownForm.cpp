@@ -1,5 +1,7 @@
 #include "Forms/Controls/dropdown/DropDownForm.h"
 
+#include "Forms/Controls/dropdown/DropDownFormDetail.h"
+#include "Forms/Controls/lists/ListBox.h"
 #include "host/DpiHelper.h"
 #include "host/Services.h"
 #include "platform/SystemColors.h"
@@ -7,6 +9,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -58,7 +61,65 @@ private:
     std::function<bool(QObject*, QEvent*)> handler_;
 };
 
+// Keeps a list's rows tall enough for its font, through font changes.
+class RowFitter final : public QObject {
+public:
+    explicit RowFitter(ListBox* list) : QObject(list), list_(list) { list->installEventFilter(this); }
+    void Fit(int requested)
+    {
+        requested_ = requested;
+        list_->SetItemHeight(std::max(requested_, DropDownFormDetail::FontRowHeight(list_->font())));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == list_ && event->type() == QEvent::FontChange)
+            Fit(requested_);
+        return false;
+    }
+
+private:
+    ListBox* list_;
+    int requested_ = 0;
+};
+
 } // namespace
+
+namespace DropDownFormDetail {
+
+QSize LimitFormSize(QSize size, int itemHeight, int minimumHeight, int maximumHeight, int cellWidth,
+    const QSize& border, int scrollBarWidth)
+{
+    const int h = std::max(itemHeight, 1);
+    if (size.height() > maximumHeight) {
+        size.setHeight(h * (std::max(maximumHeight, 0) / h) + 2 * border.height());
+        size.setWidth(size.width() + scrollBarWidth);
+    }
+    if (size.height() < minimumHeight)
+        size.setHeight(minimumHeight);
+    if (size.width() < cellWidth)
+        size.setWidth(cellWidth);
+    return size;
+}
+
+int FontRowHeight(const QFont& font)
+{
+    return QFontMetrics(font).height() + 2 * Application::DpiHelper::ToDevice(1);
+}
+
+void FitRowsToFont(ListBox& list, int requested)
+{
+    RowFitter* fitter = nullptr;
+    for (QObject* child : list.children())
+        if ((fitter = dynamic_cast<RowFitter*>(child)))
+            break;
+    if (!fitter)
+        fitter = new RowFitter(&list);
+    fitter->Fit(requested);
+}
+
+} // namespace DropDownFormDetail
 
 DropDownForm::DropDownForm(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint)
 {
@@ -88,6 +149,8 @@ void DropDownForm::Show(QWidget* owner)
         setParent(owner, windowFlags());
         setGeometry(bounds);
     }
+    if (!openerButton_ && owner)
+        SetOpenerButton(owner, owner->rect());
     show();
     raise();
     activateWindow();
@@ -99,6 +162,29 @@ void DropDownForm::Show(QWidget* owner)
         }
     }
     setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void DropDownForm::SetOpenerButton(QWidget* opener, const QRect& area)
+{
+    openerButton_ = opener;
+    openerButtonArea_ = area;
+}
+
+bool DropDownForm::IsOpenerButtonAt(const QWidget* widget, const QPoint& globalPos) const
+{
+    QWidget* opener = openerButton_;
+    if (!opener || !widget || !(widget == opener || opener->isAncestorOf(widget)))
+        return false;
+    return openerButtonArea_.contains(opener->mapFromGlobal(globalPos));
+}
+
+void DropDownForm::Dismiss(QWidget* target)
+{
+    if (closed_)
+        return;
+    dismissed_ = true;
+    dismissTarget_ = target;
+    close();
 }
 
 void DropDownForm::SetFormBorderStyle(BorderStyle style)
@@ -177,10 +263,38 @@ void DropDownForm::closeEvent(QCloseEvent* event)
     closed_ = true;
     setKeyFilter(false);
     // Hidden before anyone hears of it, as a closed window is.
+    const bool wasActive = isActiveWindow();
     QPointer<DropDownForm> self(this);
     hide();
+    if (!self)
+        return;
+    // The keyboard's return may run the opener's focus handling.
+    if (wasActive)
+        restoreActivation();
     if (self)
         OnClosed();
+}
+
+void DropDownForm::restoreActivation()
+{
+    QWidget* opener = parentWidget();
+    if (!opener)
+        return;
+    QWidget* window = opener->window();
+    // A dismissal toward another window (or application) leaves the
+    // activation there.
+    if (dismissed_ && dismissTarget_ != window)
+        return;
+    if (!window->isVisible())
+        return;
+    // The window's focus widget gets the keyboard back; when that one can no
+    // longer take it (a value box's editor is hidden once its editing ends),
+    // the opener does.
+    QWidget* focus = window->focusWidget();
+    if ((!focus || !focus->isVisible() || !focus->isEnabled()) && opener->isEnabled()
+        && opener->focusPolicy() != Qt::NoFocus)
+        opener->setFocus(Qt::PopupFocusReason);
+    window->activateWindow();
 }
 
 void DropDownForm::paintEvent(QPaintEvent*)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "host/Providers.h"
+
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -63,9 +66,16 @@ using SelectingIndexEventHandler = std::function<void(QObject* sender, Selecting
 // form deletes itself later from the event loop. A form destroyed with its
 // owner, still open, unregisters and raises nothing (its opener is going).
 //
+// The button that opened the form (by default the whole owner) is known to
+// the form manager: a press on it while the form is open closes the form and
+// goes no further, so the button does not open it again. When the form
+// closes while it is the active window, the opener's window is activated
+// again and the opener gets the keyboard back, unless the user dismissed the
+// form by turning to another window.
+//
 // Enter and Escape reach ProcessDialogKey before the focused child sees them,
 // as dialog keys do; the default closes on Escape.
-class DropDownForm : public QWidget {
+class DropDownForm : public QWidget, public Orvane::Application::IDropDownForm {
     Q_OBJECT
 public:
     // The frame kinds drop-down forms use; values as the window system's.
@@ -80,6 +90,15 @@ public:
     void Show(QWidget* owner);
     // The control the form was shown for (or created with).
     QWidget* Owner() const { return parentWidget(); }
+
+    // The part of `opener` (in its coordinates) that opens this form, for
+    // example the drop-down button of a box. Without one, Show uses the
+    // whole owner.
+    void SetOpenerButton(QWidget* opener, const QRect& area);
+    QWidget* OpenerButtonWidget() const { return openerButton_; }
+    QRect OpenerButtonArea() const { return openerButtonArea_; }
+    bool IsOpenerButtonAt(const QWidget* widget, const QPoint& globalPos) const override;
+    void Dismiss(QWidget* target) override;
 
     BorderStyle FormBorderStyle() const { return borderStyle_; }
     void SetFormBorderStyle(BorderStyle style);
@@ -122,12 +141,19 @@ private:
     bool dialogKeyEvent(QObject* watched, QEvent* event);
     void setKeyFilter(bool on);
     void unregister();
+    void restoreActivation();
     Qt::Edges resizeEdgesAt(const QPoint& pos) const;
 
     BorderStyle borderStyle_ = BorderStyle::FixedToolWindow;
     bool shown_ = false;
     bool closed_ = false;
     QObject* keyFilter_ = nullptr; // the filter object, while installed
+    QPointer<QWidget> openerButton_;
+    QRect openerButtonArea_;
+    // Set by Dismiss: the window the user turned to (none: another
+    // application).
+    bool dismissed_ = false;
+    QPointer<QWidget> dismissTarget_;
     // Manual resizing of a sizable frame where the window system cannot.
     Qt::Edges resizeEdges_;
     QPoint resizeStart_;

@@ -62,7 +62,7 @@ DropDownFormListBox::DropDownFormListBox(QWidget* owner)
     listBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     listBox_->SetOwnerDrawItem(true);
     listBox_->SetSelectedByMouseMove(true);
-    listBox_->SetItemHeight(16);
+    DropDownFormDetail::FitRowsToFont(*listBox_, DpiHelper::ToDevice(16));
     SetClientSize(QSize(159, 153));
     listBox_->setGeometry(ClientRectangle());
 
@@ -82,18 +82,9 @@ void DropDownFormListBox::resizeEvent(QResizeEvent* event)
 
 void DropDownFormListBox::setRows(int count)
 {
-    listBox_->BeginUpdate();
-    listBox_->Items().Clear();
-    if (count > 0) {
-        // The rows only carry their index; everything drawn comes from the
-        // mode's own table.
-        QVariantList rows;
-        rows.reserve(count);
-        for (int i = 0; i < count; ++i)
-            rows.append(i);
-        listBox_->Items().AddRange(rows);
-    }
-    listBox_->EndUpdate();
+    // The rows only carry their index; everything drawn comes from the
+    // mode's own table (no value per row, whatever the count).
+    listBox_->Items().SetIndexRows(count);
 }
 
 void DropDownFormListBox::SetDropDownItems(const QVariantList& dataSource)
@@ -126,7 +117,7 @@ void DropDownFormListBox::SetDropDownItems(const QString& propertyID, const QVar
         if (const QPixmap* image = Application::OtherImages().Item(propertyID_ + QLatin1Char('.') + v))
             height = std::max(height, image->height() + DpiHelper::ToDevice(4));
     if (height != listBox_->ItemHeight())
-        listBox_->SetItemHeight(height);
+        DropDownFormDetail::FitRowsToFont(*listBox_, height);
 }
 
 void DropDownFormListBox::SetDropDownItems(const QString& propertyID, const Tools::ValueList& dataSource)
@@ -255,7 +246,7 @@ void DropDownFormListBox::SetDropDownOwnerDrawItems(int count, int itemWidth, in
 {
     itemsMode_ = ItemsMode::OwnerDraw;
     if (itemHeight > 0)
-        listBox_->SetItemHeight(itemHeight);
+        DropDownFormDetail::FitRowsToFont(*listBox_, itemHeight);
     if (itemWidth > 0)
         itemWidthOfOwnerDraw_ = itemWidth;
     setRows(std::max(count, 0));
@@ -317,18 +308,10 @@ void DropDownFormListBox::SetSelectedIndex(int value)
 QSize DropDownFormListBox::CalcFormSize(int contentWidth, int rowCount, int itemHeight, int minimumHeight,
     int maximumHeight, int cellWidth, const QSize& border, int scrollBarWidth)
 {
-    const int h = std::max(itemHeight, 1);
-    int width = 2 * border.width() + std::max(contentWidth, 0);
-    int height = 2 * border.height() + std::max(rowCount, 0) * h;
-    if (height > maximumHeight) {
-        height = h * (std::max(maximumHeight, 0) / h) + 2 * border.height();
-        width += scrollBarWidth;
-    }
-    if (height < minimumHeight)
-        height = minimumHeight;
-    if (width < cellWidth)
-        width = cellWidth;
-    return QSize(width, height);
+    const QSize size(2 * border.width() + std::max(contentWidth, 0),
+        2 * border.height() + std::max(rowCount, 0) * std::max(itemHeight, 1));
+    return DropDownFormDetail::LimitFormSize(
+        size, itemHeight, minimumHeight, maximumHeight, cellWidth, border, scrollBarWidth);
 }
 
 int DropDownFormListBox::ContentWidth() const

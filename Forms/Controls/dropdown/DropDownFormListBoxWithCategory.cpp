@@ -2,6 +2,7 @@
 
 #include "Forms/ControlPaint.h"
 #include "Forms/Controls/dropdown/DropDownFormDetail.h"
+#include "Forms/Controls/dropdown/TextItemWidthBatch.h"
 #include "Forms/Controls/lists/ListBox.h"
 #include "Forms/Controls/valuebox/ValueBox.h"
 #include "host/DpiHelper.h"
@@ -41,6 +42,7 @@ DropDownFormListBoxWithCategory::DropDownFormListBoxWithCategory(QWidget* owner)
     listBox_->setFrameShape(QFrame::NoFrame);
     listBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     listBox_->SetSelectedByMouseMove(true);
+    DropDownFormDetail::FitRowsToFont(*listBox_, DpiHelper::ToDevice(16));
     setTabOrder(listBox_, valueBox_);
     listBox_->installEventFilter(this);
     SetClientSize(DpiHelper::ToDevice(QSize(kClientWidth, kClientHeight)));
@@ -137,32 +139,29 @@ void DropDownFormListBoxWithCategory::CalcBounds(const QRect& cellBounds, bool d
 {
     const QSize b = Platform::SystemInformation::BorderSize();
     const int h = std::max(listBox_->ItemHeight(), 1);
-    const QFont font = listBox_->font();
-    int tw = 0;
+    // The widest item, measured together (a long list does not cost a text
+    // layout per item), plus the margins the list's rows keep round their
+    // text, so that no item is cut.
+    TextItemWidthBatch batch(listBox_->font());
     int n = 0;
+    int index = 0;
     for (const QStringList& items : std::as_const(itemsList_)) {
         n = std::max(n, static_cast<int>(items.size()));
-        for (const QString& text : items)
-            tw = std::max(tw, ControlPaint::MeasureTextItem(text, font).width());
+        for (const QString& text : items) {
+            batch.Report(index, batch.Add(index, text));
+            ++index;
+        }
     }
+    const int tw = index > 0 ? batch.MaxWidth() + 2 * DpiHelper::ToDevice(5) : 0;
     // The frame, the category box and the margins stay as laid out; only
     // the list's own area changes.
     const int frame = 2 * listBox_->frameWidth();
     const int listClientWidth = listBox_->width() - frame;
     const int listClientHeight = listBox_->height() - frame;
-    int width = this->width() + (tw - listClientWidth);
-    int height = this->height() + (h * n - listClientHeight);
-    if (height > maximumHeight_) {
-        height = h * (std::max(maximumHeight_, 0) / h) + 2 * b.height();
-        width += Platform::SystemInformation::VerticalScrollBarWidth();
-    }
-    if (height < minimumHeight_)
-        height = minimumHeight_;
-    if (width < cellBounds.width())
-        width = cellBounds.width();
-    if (width > maximumWidth_)
-        width = maximumWidth_;
-    const QSize size(width, height);
+    QSize size = DropDownFormDetail::LimitFormSize(
+        QSize(this->width() + (tw - listClientWidth), this->height() + (h * n - listClientHeight)), h, minimumHeight_,
+        maximumHeight_, cellBounds.width(), b, Platform::SystemInformation::VerticalScrollBarWidth());
+    size.setWidth(std::min(size.width(), maximumWidth_));
     setGeometry(
         dropup ? ControlPaint::GetDropUpBounds(cellBounds, size) : ControlPaint::GetDropDownBounds(cellBounds, size));
 }

@@ -7,7 +7,12 @@
 
 #include <array>
 #include <climits>
+#include <functional>
+#include <limits>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace Orvane::Forms::Controls {
@@ -47,9 +52,19 @@ public:
     // The widest reported width, with queued texts measured exactly where it
     // matters; 0 when nothing was added or reported.
     int MaxWidth();
+    // Room for `count` texts, when their number is known ahead.
+    void Reserve(int count);
+    // Where the batch finds the text of an index again when it needs it.
+    // With a source, only the texts that can still be the widest are kept
+    // (as indexes), so that a long list costs no copy of every text.
+    void SetTextSource(std::function<QString(int)> textOf);
 
     // How many texts were measured exactly (for tests and benchmarks).
     int ExactMeasures() const { return exactMeasures_; }
+    // How many reported widths were not the ones Add returned (a handler's
+    // or a subclass's own).
+    int ForeignReports() const { return foreignReports_; }
+    const QFont& Font() const { return font_; }
 
     // Whether a text is of the characters an estimate can vouch for (in a
     // font without letter spacing or case change).
@@ -61,6 +76,7 @@ private:
     struct Entry {
         int index;
         double estimate;
+        int bound; // upperBound(estimate)
         QString text;
     };
     // Advance and ink overhang of a character in a run of a script.
@@ -84,13 +100,15 @@ private:
     // Runs are numbered by their index in the run scripts.
     const RunMetrics& runMetrics(int run, char16_t c)
     {
-        const RunMetrics* page = metricPages_[run * 256 + (c >> 8)].get();
+        const RunMetrics* page = metrics_->pages[run * 256 + (c >> 8)].get();
         if (page && page[c & 0xFF].state != RunMetrics::Unknown)
             return page[c & 0xFF];
         return probeRunMetrics(run, c);
     }
     const RunMetrics& probeRunMetrics(int run, char16_t c);
+    // The adjustment between two characters in a run (NaN: not one glyph each).
     float runPairAdjustment(int run, char16_t a, char16_t b);
+    float probePair(int run, char16_t a, char16_t b);
     // The width of a text as a line lays it out; false when the text cannot
     // be estimated or a piece of it did not lay out glyph for character.
     bool runEstimate(const QString& text, double& width);
@@ -99,25 +117,53 @@ private:
     // index -> width Add returned for a queued text; rows in a vector
     int* returnedWidth(int index);
     void setReturnedWidth(int index, int width);
+    // The text added last is kept once its width is reported as its own.
+    void commitPending();
+
+    // What a font's layouts told: run metrics in pages of 256 characters,
+    // pair adjustments (NaN: not one glyph each) in a table for ASCII and a
+    // hash with a direct-mapped cache in front for the rest, and the item
+    // measure's padding. Shared by the batches of one font: a font lays out
+    // the same way every time.
+    static constexpr int kPairSlotBits = 12;
+    static constexpr int kAsciiPairs = 128;
+    static constexpr float kUnknownPair = std::numeric_limits<float>::infinity();
+    struct FontMetrics {
+        std::array<std::unique_ptr<RunMetrics[]>, kRunScriptCount * 256> pages;
+        std::array<std::unique_ptr<float[]>, kRunScriptCount> asciiPairs;
+        std::vector<PairSlot> pairSlots = std::vector<PairSlot>(size_t(1) << kPairSlotBits);
+        QHash<quint64, float> pairs;
+        int padding = -1;
+    };
+    // The metrics of a font; the few fonts used last are kept.
+    static std::shared_ptr<FontMetrics> metricsFor(const QFont& font);
 
     QFont font_;
     bool estimates_;
-    // Character classes, run metrics in pages of 256 characters, pair
-    // adjustments (NaN: not one glyph each) with a direct-mapped cache in
-    // front.
-    std::unique_ptr<quint8[]> classes_; // 0xFF: not classified yet
-    std::array<std::unique_ptr<RunMetrics[]>, kRunScriptCount * 256> metricPages_;
-    static constexpr int kPairSlotBits = 12;
-    std::vector<PairSlot> pairSlots_;
-    QHash<quint64, float> runPairs_;
+    quint8* classes_; // character classes of every font; 0xFF: not classified yet
+    std::shared_ptr<FontMetrics> metrics_;
+    // The width after each character of the text estimated last, as far as
+    // it went, and where its first run was decided.
+    struct Step {
+        double width;
+        quint8 run;
+    };
+    std::vector<Step> steps_;
+    qsizetype stepCount_ = 0; // steps of lastText_ that are valid
+    std::u16string lastText_;
+    qsizetype lastFirstScripted_ = -1;
     std::vector<Entry> queued_;
+    std::optional<Entry> pending_;
+    std::function<QString(int)> textOf_;
+    int surelyReached_ = INT_MIN; // a width some text has at least
     static constexpr int kNoWidth = INT_MIN;
     static constexpr int kIndexedRows = 1 << 22;
     std::vector<int> returnedByIndex_;
     QHash<int, int> returned_;
     int widestReported_ = 0;
-    int padding_ = -1;
     int exactMeasures_ = 0;
+    int foreignReports_ = 0;
+    std::pair<int, int> lastExact_ { -1, kNoWidth }; // index and width of the last exact Add
 };
 
 } // namespace Orvane::Forms::Controls

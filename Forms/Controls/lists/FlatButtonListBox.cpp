@@ -11,6 +11,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 namespace Orvane::Forms::Controls {
 
@@ -40,7 +41,7 @@ FlatButtonListBox::FlatButtonListBox(QWidget* parent) : PlatformListBox(parent)
     pal.setColor(QPalette::Base, SystemColors::Control());
     pal.setColor(QPalette::Window, SystemColors::Control());
     setPalette(pal);
-    SetItemHeight(44);
+    SetItemHeight(DpiHelper::ToDevice(44));
     SetIntegralHeight(false);
 }
 
@@ -104,15 +105,17 @@ void FlatButtonListBox::InsertItem(int index, const QPixmap& image, const QStrin
 
 void FlatButtonListBox::RemoveItem(int index)
 {
+    // Removing the selected row raises SelectedIndexChanged.
+    QPointer<FlatButtonListBox> self(this);
     Items().RemoveAt(index);
-    if (hilightIndex >= Items().Count())
+    if (self && hilightIndex >= Items().Count())
         hilightIndex = -1;
 }
 
 void FlatButtonListBox::ClearItem(int)
 {
-    Items().Clear();
     hilightIndex = -1;
+    Items().Clear();
 }
 
 int FlatButtonListBox::GetMaxWidth(int minWidth) const

@@ -22,7 +22,8 @@ using Orvane::Platform::Right;
 
 ListBox::ListBox(QWidget* parent) : PlatformListBox(parent), dragTimer(new RowMoveAutoScroll(this, 100))
 {
-    SetItemHeight(16);
+    // A default length, scaled like every control's default size.
+    SetItemHeight(DpiHelper::ToDevice(16));
     SetIntegralHeight(false);
     // The window system's drag loop polls while the pointer rests; ours polls
     // when the pacing timer fires, so auto-scroll goes on without movement.
@@ -436,13 +437,17 @@ void ListBox::SelectHovered(const QPoint& p)
         return;
     }
     // Selecting a partly visible row would scroll it into view; hovering
-    // must not move the list.
-    Application::Windows::SuspendDrawing(this);
-    const int top = TopIndex();
-    SetSelectedIndex(i);
-    if (TopIndex() != top)
-        SetTopIndex(top);
-    Application::Windows::ResumeDrawing(this, true);
+    // must not move the list. The selection event waits until the list is
+    // back where it was.
+    {
+        SelectionEvents events(*this);
+        Application::Windows::SuspendDrawing(this);
+        const int top = TopIndex();
+        SetSelectedIndex(i);
+        if (TopIndex() != top)
+            SetTopIndex(top);
+        Application::Windows::ResumeDrawing(this, true);
+    }
 }
 
 void ListBox::mouseReleaseEvent(QMouseEvent* e)
@@ -469,8 +474,10 @@ void ListBox::mouseReleaseEvent(QMouseEvent* e)
     if (deferredSelectRow >= 0) {
         const int row = deferredSelectRow;
         deferredSelectRow = -1;
-        if (row < Items().Count())
+        if (row < Items().Count()) {
+            SelectionEvents events(*this);
             selectionModel()->setCurrentIndex(model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
+        }
         if (!self)
             return;
     }

@@ -7,6 +7,8 @@
 #include <QListView>
 #include <QVariant>
 
+#include <vector>
+
 namespace Orvane::Forms::Controls {
 
 class PlatformListBox;
@@ -26,6 +28,22 @@ QString ListItemText(const QVariant& item);
 // a reorder rebuilds the row array in one pass). Rows are measured by
 // OnMeasureItem and drawn by OnDrawItem; coordinates are the viewport's
 // (the client area).
+//
+// A single column of rows of one height is laid out by the list itself: row
+// i lies at i x the row height, so opening, scrolling and paging cost only
+// the visible rows whatever the row count. A multi-column list, or one whose
+// rows a MeasureItem handler measures, is laid out by QListView.
+//
+// The list's own properties are the source of truth: QAbstractItemView's
+// selection mode and the scroll bar policies stay in step with
+// GetSelectionMode, ScrollAlwaysVisible and HorizontalScrollbar whichever
+// side sets them; the QListView layout setters that would contradict the
+// list's layout are not available, and the model, selection model and
+// delegate are the list's own.
+//
+// SelectedIndexChanged is raised from the list's own code, after the Qt
+// handling that changed the selection has returned, so that a handler may
+// delete the list.
 class PlatformListBox : public QListView {
     Q_OBJECT
 public:
@@ -47,6 +65,11 @@ public:
         bool Contains(const QVariant& value) const { return IndexOf(value) >= 0; }
         // The rows in order (a copy).
         QVariantList ToList() const;
+        // Replaces the rows with `count` rows whose objects are their own
+        // indexes (0, 1, ...), without storing one per row: the rows of an
+        // owner-drawn list whose content lives elsewhere. They are stored
+        // once an operation changes one of them.
+        void SetIndexRows(int count);
 
     private:
         friend class PlatformListBox;
@@ -65,7 +88,7 @@ public:
     int ItemHeight() const { return itemHeight_; }
     virtual void SetItemHeight(int value);
 
-    SelectionMode GetSelectionMode() const { return selectionMode_; }
+    SelectionMode GetSelectionMode() const;
     void SetSelectionMode(SelectionMode mode);
     // The selected row (the first one in a multi-selection), -1 for none.
     int SelectedIndex() const;
@@ -86,17 +109,19 @@ public:
     int IndexFromPoint(const QPoint& p) const;
     QRect ClientRectangle() const;
 
-    bool MultiColumnMode() const { return multiColumn_; }
+    bool MultiColumnMode() const { return isWrapping(); }
     void SetMultiColumnMode(bool value);
     int ColumnWidthValue() const { return columnWidth_; }
     void SetColumnWidthValue(int value);
+    // The control's height follows whole rows: it is reduced to the frame
+    // plus the rows that fit the height asked for (at least one row).
     bool IntegralHeight() const { return integralHeight_; }
-    void SetIntegralHeight(bool value) { integralHeight_ = value; }
+    void SetIntegralHeight(bool value);
     bool Sorted() const { return sorted_; }
     void SetSorted(bool value);
-    bool HorizontalScrollbar() const { return horizontalScrollbar_; }
+    bool HorizontalScrollbar() const;
     void SetHorizontalScrollbar(bool value);
-    bool ScrollAlwaysVisible() const { return scrollAlwaysVisible_; }
+    bool ScrollAlwaysVisible() const;
     void SetScrollAlwaysVisible(bool value);
 
     // Suspends repainting while many rows change.
@@ -106,6 +131,17 @@ public:
     // Reorders the rows by a permutation (order[newIndex] = oldIndex) in one
     // pass; the top row stays. Selection is left to the caller.
     void ApplyPermutation(const std::vector<int>& order);
+
+    // The model, selection model and delegate are the list's own: these
+    // refuse others (with a warning) instead of breaking the list.
+    void setModel(QAbstractItemModel* model) override;
+    void setSelectionModel(QItemSelectionModel* selectionModel) override;
+
+    // QListView's geometry, for the single column the list lays out itself.
+    QRect visualRect(const QModelIndex& index) const override;
+    QModelIndex indexAt(const QPoint& point) const override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    void doItemsLayout() override;
 
 signals:
     void DrawItem(Orvane::Platform::DrawItemEventArgs& e);
@@ -117,35 +153,95 @@ protected:
     virtual void OnMeasureItem(Orvane::Platform::MeasureItemEventArgs& e);
     virtual void OnSelectedIndexChanged();
 
+    // While one exists, selection changes are collected; the last one to go
+    // raises SelectedIndexChanged once if the selection changed meanwhile.
+    // The list may be gone when it has returned: check a QPointer after the
+    // scope.
+    class SelectionEvents {
+    public:
+        explicit SelectionEvents(PlatformListBox& list) : list_(list) { ++list_.selectionEventDepth_; }
+        ~SelectionEvents();
+        SelectionEvents(const SelectionEvents&) = delete;
+        SelectionEvents& operator=(const SelectionEvents&) = delete;
+
+    private:
+        PlatformListBox& list_;
+    };
+
     // Row selection changes raise SelectedIndexChanged unless suppressed
     // (a reorder raises it once at its end).
     void SetSelectionSignalsSuppressed(bool value) { selectionSignalsSuppressed_ = value; }
     void connectNotify(const QMetaMethod& signal) override;
     void resizeEvent(QResizeEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void timerEvent(QTimerEvent* e) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    int horizontalOffset() const override;
+    int verticalOffset() const override;
+    void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
+    QRegion visualRegionForSelection(const QItemSelection& selection) const override;
 
 private:
     friend class Detail::ListBoxDelegate;
     friend class ObjectCollection;
+    // Layout setters that would contradict the list's own properties.
+    using QAbstractItemView::setItemDelegate;
+    using QAbstractItemView::setItemDelegateForColumn;
+    using QAbstractItemView::setItemDelegateForRow;
+    using QListView::setBatchSize;
+    using QListView::setFlow;
+    using QListView::setGridSize;
+    using QListView::setItemAlignment;
+    using QListView::setLayoutMode;
+    using QListView::setMovement;
+    using QListView::setResizeMode;
+    using QListView::setRowHidden;
+    using QListView::setSpacing;
+    using QListView::setUniformItemSizes;
+    using QListView::setViewMode;
+    using QListView::setWordWrap;
+    using QListView::setWrapping;
+
     void PaintRow(QPainter& painter, const QStyleOptionViewItem& option, int index);
     QSize MeasureRow(int index);
     void EnsureLayout() const;
     void Relayout();
     void UpdateLayoutMode();
+    void ApplyIntegralHeight();
+    void SyncScrollBarFlags();
+    // The single-column layout of rows of one height is the list's own.
+    bool OwnLayout() const;
+    int RowHeight() const { return std::max(rowSize_.height(), 1); }
+    bool ScrollsPerItem() const { return verticalScrollMode() == QAbstractItemView::ScrollPerItem; }
+    // Rows that fit wholly in the viewport (at least one).
+    int FullRowsVisible() const;
+    void OnSelectionChanged();
 
     Detail::ListBoxModel* model_;
     Detail::ListBoxDelegate* delegate_;
+    QItemSelectionModel* selectionModel_ = nullptr;
     ObjectCollection items_;
     int itemHeight_ = 16;
-    SelectionMode selectionMode_ = SelectionMode::One;
-    bool multiColumn_ = false;
     int columnWidth_ = 0;
     bool integralHeight_ = false;
+    int requestedHeight_ = -1; // the height asked for, before integral height
+    int adjustedHeight_ = -1; // the height the list last gave itself
     bool sorted_ = false;
     bool horizontalScrollbar_ = false;
     bool scrollAlwaysVisible_ = false;
     bool measured_ = false; // a MeasureItem handler exists: rows may differ in height
     bool selectionSignalsSuppressed_ = false;
+    int selectionEventDepth_ = 0;
+    bool selectionEventPending_ = false;
     int updateDepth_ = 0;
+    QSize rowSize_ { 0, 16 }; // every row's size in the list's own layout
 };
 
 } // namespace Orvane::Forms::Controls

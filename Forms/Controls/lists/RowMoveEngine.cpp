@@ -136,16 +136,6 @@ std::optional<ButtonMove> DownButtonMove(const QList<int>& selected, int rowCoun
     return ButtonMove { rows.Rows, last >= lastMovable ? last : last + 2 };
 }
 
-bool ChangesOrder(int rowCount, const QList<int>& rows, int position)
-{
-    const std::vector<int> order = MovePermutation(rowCount, rows, position);
-    for (int i = 0; i < static_cast<int>(order.size()); ++i) {
-        if (order[static_cast<size_t>(i)] != i)
-            return true;
-    }
-    return false;
-}
-
 int CountRowsFitting(const VerticalRows& rows, int height)
 {
     int count = 0;

@@ -93,9 +93,6 @@ MovableRows CollectMovableRows(const QList<int>& selected, int rowCount, bool ha
 std::optional<ButtonMove> UpButtonMove(const QList<int>& selected, int rowCount, bool hasPlaceholder);
 std::optional<ButtonMove> DownButtonMove(const QList<int>& selected, int rowCount, bool hasPlaceholder);
 
-// Whether moving `rows` to `position` changes the order at all.
-bool ChangesOrder(int rowCount, const QList<int>& rows, int position);
-
 // A vertical list as the insert-position rules see it.
 struct VerticalRows {
     int RowCount = 0;

@@ -2,29 +2,25 @@
 
 #include "host/Services.h"
 
-#include <QCursor>
-#include <QEnterEvent>
-
 namespace Orvane::Forms::Controls {
 
-namespace {
+namespace Detail {
 
 using Orvane::Application::MainForm;
 
-void Enter(Tools::IMouseEnterPanel* panel)
+void EnterMouseEnterPanel(Tools::IMouseEnterPanel* panel)
 {
     if (MainForm::Exists())
         MainForm::SetMouseEnterPanel(panel);
 }
 
-void Leave()
+void LeaveMouseEnterPanel()
 {
     if (MainForm::Exists())
         MainForm::SetMouseEnterPanel(nullptr);
 }
 
-// A destroyed panel must not stay registered.
-void Forget(Tools::IMouseEnterPanel* panel)
+void ForgetMouseEnterPanel(Tools::IMouseEnterPanel* panel)
 {
     if (MainForm::Exists() && MainForm::MouseEnterPanel() == panel)
         MainForm::SetMouseEnterPanel(nullptr);
@@ -35,64 +31,16 @@ int WheelDelta(quintptr wParam)
     return static_cast<qint16>(static_cast<quint16>((wParam >> 16) & 0xFFFF));
 }
 
-} // namespace
+} // namespace Detail
 
-WheelableListBox::WheelableListBox(QWidget* parent) : FlatButtonListBox(parent)
+WheelableListBox::WheelableListBox(QWidget* parent) : MouseEnterPanelList(parent)
 {
 }
-WheelableListBox::~WheelableListBox()
-{
-    Forget(this);
-}
+WheelableListBox::~WheelableListBox() = default;
 
-void WheelableListBox::OnMouseWheel(const QPoint&, int)
-{
-    setFocus(Qt::MouseFocusReason);
-}
-void WheelableListBox::OnMouseWheel(quintptr wParam)
-{
-    OnMouseWheel(viewport()->mapFromGlobal(QCursor::pos()), WheelDelta(wParam));
-}
-
-void WheelableListBox::enterEvent(QEnterEvent* e)
-{
-    Enter(this);
-    FlatButtonListBox::enterEvent(e);
-}
-
-void WheelableListBox::leaveEvent(QEvent* e)
-{
-    Leave();
-    FlatButtonListBox::leaveEvent(e);
-}
-
-WheelableNormalListBox::WheelableNormalListBox(QWidget* parent) : ListBox(parent)
+WheelableNormalListBox::WheelableNormalListBox(QWidget* parent) : MouseEnterPanelList(parent)
 {
 }
-WheelableNormalListBox::~WheelableNormalListBox()
-{
-    Forget(this);
-}
-
-void WheelableNormalListBox::OnMouseWheel(const QPoint&, int)
-{
-    setFocus(Qt::MouseFocusReason);
-}
-void WheelableNormalListBox::OnMouseWheel(quintptr wParam)
-{
-    OnMouseWheel(viewport()->mapFromGlobal(QCursor::pos()), WheelDelta(wParam));
-}
-
-void WheelableNormalListBox::enterEvent(QEnterEvent* e)
-{
-    Enter(this);
-    ListBox::enterEvent(e);
-}
-
-void WheelableNormalListBox::leaveEvent(QEvent* e)
-{
-    Leave();
-    ListBox::leaveEvent(e);
-}
+WheelableNormalListBox::~WheelableNormalListBox() = default;
 
 } // namespace Orvane::Forms::Controls

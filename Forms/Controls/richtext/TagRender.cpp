@@ -269,9 +269,9 @@ void TagRender::DrawImageIcon(QPainter& graphics, const QRect& bounds, const QPi
 void TagRender::DrawImageIcon(
     QPainter& graphics, const QRect& bounds, const QString& imageKey, bool largeIcon, bool scale)
 {
-    const QPixmap* image
+    const QPixmap image
         = largeIcon ? Application::Images::GetLargeIcon(imageKey) : Application::Images::GetSmallIcon(imageKey);
-    DrawImageIcon(graphics, bounds, image, scale);
+    DrawImageIcon(graphics, bounds, image.isNull() ? nullptr : &image, scale);
 }
 
 } // namespace Orvane::Forms::Controls

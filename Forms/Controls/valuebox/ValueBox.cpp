@@ -1209,7 +1209,9 @@ void ValueBox::OnMeasureItem(MeasureItemEventArgs& e)
         e.SetItemWidth(textWidthBatch->Add(e.Index(), rowText(e.Index())));
         return;
     }
-    e.SetItemWidth(measureItem(e.Index(), rowText(e.Index()), font()).width());
+    // While the list drop-down measures, in the list's font.
+    e.SetItemWidth(
+        measureItem(e.Index(), rowText(e.Index()), textWidthBatch ? textWidthBatch->Font() : font()).width());
 }
 
 void ValueBox::OnDrawItem(DrawItemEventArgs& e)
@@ -1603,6 +1605,16 @@ void ValueBox::focusOutEvent(QFocusEvent* event)
 
 void ValueBox::keyPressEvent(QKeyEvent* event)
 {
+    // F4 or Alt+Down (Alt+Up) open the drop-down from the keyboard.
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    const bool dropDownKey = (event->key() == Qt::Key_F4 && mods == Qt::NoModifier)
+        || ((event->key() == Qt::Key_Down || event->key() == Qt::Key_Up) && mods == Qt::AltModifier);
+    if (dropDownKey && hasFocus() && !ReadOnly()
+        && (style == ValueBoxStyle::ComboBox || style == ValueBoxStyle::ListComboBox)) {
+        event->accept();
+        OnDropDown();
+        return;
+    }
     // Keys that reach the box from its editor were offered already.
     if (QApplication::focusWidget() == this && ProcessCmdKey(event->key(), event->modifiers() & ~Qt::KeypadModifier)) {
         event->accept();

@@ -8,6 +8,7 @@
 #include "host/Application.h"
 #include "platform/DrawItemEventArgs.h"
 #include "platform/SystemInformation.h"
+#include "platform/TextRenderer.h"
 #include "support/OrvaneTest.h"
 
 #include <QApplication>
@@ -21,10 +22,10 @@
 
 using namespace Orvane;
 using namespace Orvane::Forms::Controls;
-using Orvane::Test::OrvaneTest;
-using Orvane::Test::ProcessEvents;
 using Orvane::Test::Click;
 using Orvane::Test::Hover;
+using Orvane::Test::OrvaneTest;
+using Orvane::Test::ProcessEvents;
 using Orvane::Test::SendMouse;
 
 namespace {
@@ -68,6 +69,21 @@ protected:
         form->SetDropDownOwnerDrawItems(rows, 100, 16);
         form->SetSelectedIndex(selected);
         form->CalcBounds(QRect(100, 100, 50, 22));
+        recorder.Watch(form);
+        form->Show(owner.get());
+        ProcessEvents();
+        return form;
+    }
+
+    // A category form holding "category/item" entries, shown under a
+    // 120 x 22 cell at (100, 100) and recorded.
+    DropDownFormListBoxWithCategory* OpenCategories(const QStringList& entries, int selected)
+    {
+        auto* form = new DropDownFormListBoxWithCategory(owner.get());
+        for (const QString& entry : entries)
+            form->AddItem(entry.section(QLatin1Char('/'), 0, 0), entry.section(QLatin1Char('/'), 1));
+        form->SetSelectedIndex(selected);
+        form->CalcBounds(QRect(100, 100, 120, 22));
         recorder.Watch(form);
         form->Show(owner.get());
         ProcessEvents();
@@ -428,16 +444,7 @@ TEST_F(DropDownFormTest, CategoriesFollowTheOrderItemsWereAdded)
 
 TEST_F(DropDownFormTest, CategoryFormChoosesAFlatIndex)
 {
-    auto* form = new DropDownFormListBoxWithCategory(owner.get());
-    for (const char* item : { "x", "y" })
-        form->AddItem("A", item);
-    for (const char* item : { "z", "v" })
-        form->AddItem("B", item);
-    form->SetSelectedIndex(2);
-    form->CalcBounds(QRect(100, 100, 120, 22));
-    recorder.Watch(form);
-    form->Show(owner.get());
-    ProcessEvents();
+    auto* form = OpenCategories({ "A/x", "A/y", "B/z", "B/v" }, 2);
     EXPECT_TRUE(Application::FormManager::IsRegistered(form));
     QTest::keyClick(form->List(), Qt::Key_Down);
     QTest::keyClick(form->List(), Qt::Key_Return);
@@ -447,13 +454,7 @@ TEST_F(DropDownFormTest, CategoryFormChoosesAFlatIndex)
 
 TEST_F(DropDownFormTest, CategoryFormGivesTheListTheKeys)
 {
-    auto* form = new DropDownFormListBoxWithCategory(owner.get());
-    form->AddItem("A", "x");
-    form->AddItem("B", "y");
-    form->SetSelectedIndex(0);
-    form->CalcBounds(QRect(100, 100, 120, 22));
-    form->Show(owner.get());
-    ProcessEvents();
+    auto* form = OpenCategories({ "A/x", "B/y" }, 0);
     EXPECT_EQ(QApplication::focusWidget(), form->List());
     // After the category box had the keys, the pointer over the list brings them back.
     form->CategoryBox()->setFocus();
@@ -466,15 +467,7 @@ TEST_F(DropDownFormTest, CategoryFormGivesTheListTheKeys)
 
 TEST_F(DropDownFormTest, CategoryBoxOpensItsOwnListInsideTheForm)
 {
-    auto* form = new DropDownFormListBoxWithCategory(owner.get());
-    form->AddItem("A", "x");
-    form->AddItem("B", "y");
-    form->AddItem("B", "z");
-    form->SetSelectedIndex(0);
-    form->CalcBounds(QRect(100, 100, 120, 22));
-    recorder.Watch(form);
-    form->Show(owner.get());
-    ProcessEvents();
+    auto* form = OpenCategories({ "A/x", "B/y", "B/z" }, 0);
     ValueBox* categories = form->CategoryBox();
     Click(categories, categories->BoxBounds().center());
     ProcessEvents();
@@ -540,8 +533,22 @@ TEST_F(DropDownFormTest, CategoryFormSizing)
         const int widthBefore = form.width() - form.List()->width() + 2 * form.List()->frameWidth();
         form.CalcBounds(QRect(100, 100, 10, 22));
         EXPECT_EQ(form.height(), 18 * 16 + 2 * b.height());
-        const int tw = Forms::ControlPaint::MeasureTextItem("39", form.List()->font()).width();
+        // The widest item with the margins the list's rows keep round it.
+        const int tw = Forms::ControlPaint::MeasureTextItem("39", form.List()->font()).width() + 2 * 5;
         EXPECT_EQ(form.width(), std::max(widthBefore + tw + sbw, 10));
+    }
+    // An item wider than the opener is shown whole.
+    {
+        DropDownFormListBoxWithCategory form;
+        const QString item = QStringLiteral("Reducing tee, eccentric");
+        form.AddItem("A", item);
+        form.CalcBounds(QRect(100, 100, 10, 22));
+        form.SetSelectedIndex(0);
+        form.show();
+        ProcessEvents();
+        ListBox* list = form.List();
+        const QRect row = list->GetItemRectangle(0);
+        EXPECT_GE(row.width() + 1 - 2 * 5, Platform::TextRenderer::MeasureText(item, list->font()).width());
     }
     // The width stays under its maximum even for a very long item.
     {
@@ -549,5 +556,107 @@ TEST_F(DropDownFormTest, CategoryFormSizing)
         form.AddItem("A", QString(600, QLatin1Char('W')));
         form.CalcBounds(QRect(100, 100, 10, 22));
         EXPECT_EQ(form.width(), 1000);
+    }
+}
+
+// --- The opener's button ---
+
+TEST_F(DropDownFormTest, AButtonThatOpensAFormClosesItAgain)
+{
+    // Any control that opens a form on its click: by default the whole owner
+    // is the opener's button.
+    auto* button = new FlatButton(owner.get());
+    button->setGeometry(10, 10, 80, 22);
+    button->show();
+    int opened = 0;
+    QPointer<DropDownForm> form;
+    QObject::connect(button, &FlatButton::ButtonClick, [&] {
+        ++opened;
+        form = new DropDownForm(button);
+        form->setGeometry(QRect(button->mapToGlobal(QPoint(0, 22)), QSize(100, 60)));
+        form->Show(button);
+    });
+    Click(button, QPoint(40, 11));
+    ProcessEvents();
+    ASSERT_EQ(opened, 1);
+    ASSERT_TRUE(form && form->isVisible());
+    Click(button, QPoint(40, 11));
+    ProcessEvents();
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(!form || form->IsClosed());
+    Click(button, QPoint(40, 11));
+    ProcessEvents();
+    EXPECT_EQ(opened, 2);
+}
+
+TEST_F(DropDownFormTest, NestedListClosesWhenItsBoxIsPressedOrTheOuterFormIs)
+{
+    auto* form = OpenCategories({ "A/x", "B/y" }, 0);
+    ValueBox* categories = form->CategoryBox();
+    auto openNested = [&] {
+        Click(categories, categories->BoxBounds().center());
+        ProcessEvents();
+        DropDownFormListBox* open = nullptr;
+        for (auto* nested : categories->findChildren<DropDownFormListBox*>(QString(), Qt::FindDirectChildrenOnly))
+            if (!nested->IsClosed())
+                open = nested;
+        return open;
+    };
+    // The category box's own button closes its list and opens no second one.
+    QPointer<DropDownFormListBox> nested = openNested();
+    ASSERT_NE(nested, nullptr);
+    Click(categories, categories->BoxBounds().center());
+    ProcessEvents();
+    EXPECT_TRUE(!nested || nested->IsClosed()); // closed forms go away by themselves
+    EXPECT_FALSE(categories->DroppedDown());
+    EXPECT_TRUE(form->isVisible());
+    // A press on the outer form's list closes the nested list only.
+    nested = openNested();
+    ASSERT_NE(nested, nullptr);
+    SendMouse(form->List()->viewport(), QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
+    EXPECT_TRUE(nested->IsClosed());
+    EXPECT_FALSE(form->IsClosed());
+    EXPECT_TRUE(recorder.events.isEmpty());
+}
+
+TEST_F(DropDownFormTest, LosingTheApplicationsActivationDismissesEveryForm)
+{
+    DropDownFormListBox* first = OpenList(5, 1);
+    DropDownFormListBox* second = OpenList(3, 0);
+    QEvent deactivate(QEvent::ApplicationDeactivate);
+    QApplication::sendEvent(qApp, &deactivate);
+    EXPECT_TRUE(first->IsClosed());
+    EXPECT_TRUE(second->IsClosed());
+    EXPECT_EQ(recorder.events, (QStringList { "Closed", "Closed" }));
+    // Turned to another application: the owner's window is not activated.
+    EXPECT_NE(QApplication::activeWindow(), owner.get());
+}
+
+TEST_F(DropDownFormTest, ATapWithoutAMoveChoosesTheRow)
+{
+    // A touch tap, or a form opened under a resting pointer: no move first.
+    DropDownFormListBox* form = OpenList(6, 0);
+    QWidget* viewport = form->List()->viewport();
+    const QPoint p = RowCenter(form->List(), 4);
+    SendMouse(viewport, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(viewport, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(recorder.events, (QStringList { "Closed", "Selected:4" }));
+}
+
+TEST_F(DropDownFormTest, SelectedHandlerThatDestroysTheOwner)
+{
+    for (bool byClick : { false, true }) {
+        if (!owner) {
+            owner = std::make_unique<QWidget>();
+            owner->show();
+        }
+        DropDownFormListBox* form = OpenList(5, 1);
+        ListBox* list = form->List();
+        QObject::connect(form, &DropDownFormListBox::Selected, [this] { owner.reset(); });
+        if (byClick)
+            Click(list->viewport(), RowCenter(list, 3));
+        else
+            QTest::keyClick(list, Qt::Key_Return);
+        EXPECT_FALSE(owner) << byClick;
     }
 }

@@ -2,6 +2,7 @@
 #include "Forms/Controls/buttons/FlatButton.h"
 #include "Forms/Controls/dropdown/DropDownFormListBox.h"
 #include "Forms/Controls/dropdown/DropDownFormListBoxWithCategory.h"
+#include "Forms/Controls/dropdown/ValueBoxListDropDown.h"
 #include "Forms/Controls/lists/ListBox.h"
 #include "Forms/Controls/valuebox/ValueBox.h"
 #include "Forms/Controls/valuebox/ValueBoxItemWithCategory.h"
@@ -11,6 +12,8 @@
 #include "support/OrvaneTest.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
@@ -20,10 +23,10 @@
 using namespace Orvane;
 using namespace Orvane::Forms::Controls;
 using Orvane::Platform::MeasureItemEventArgs;
-using Orvane::Test::OrvaneTest;
-using Orvane::Test::ProcessEvents;
 using Orvane::Test::Click;
 using Orvane::Test::Hover;
+using Orvane::Test::OrvaneTest;
+using Orvane::Test::ProcessEvents;
 using Orvane::Test::SendMouse;
 
 namespace {
@@ -373,4 +376,276 @@ TEST_F(DropDownValueBoxTest, DropDownClosedHandlerThatClosesTheBoxWindowStillSto
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(box->Value(), "b");
     EXPECT_FALSE(Application::FormManager::IsRegistered(form));
+}
+
+// --- The opener's button and the keyboard after closing ---
+
+namespace {
+// Counts the presses that reach a widget past the application's filters.
+struct PressCounter : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        count += e->type() == QEvent::MouseButtonPress ? 1 : 0;
+        return false;
+    }
+};
+} // namespace
+
+TEST_F(DropDownValueBoxTest, ClickOnTheOpenersButtonClosesTheListAndDoesNotReopenIt)
+{
+    struct Case {
+        const char* name;
+        ValueBoxStyle style;
+        bool onButtonPart; // false: the text part of an editable box
+        bool pressGoesOn; // the box itself sees the press
+    };
+    const Case cases[] = {
+        { "list combo box, anywhere on the box", ValueBoxStyle::ListComboBox, false, false },
+        { "combo box, its button", ValueBoxStyle::ComboBox, true, false },
+        // Outside the button the press is the box's own: the list closes and
+        // the press goes on to the box.
+        { "combo box, its text", ValueBoxStyle::ComboBox, false, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        box->SetStyle(c.style);
+        const QRect button = Forms::ControlPaint::GetComboBoxButtonBounds(box->BoxBounds());
+        const QPoint at = c.onButtonPart ? button.center() : QPoint(box->BoxBounds().x() + 8, button.center().y());
+        Click(box, button.center());
+        ProcessEvents();
+        ASSERT_TRUE(box->DroppedDown());
+        events.clear();
+        int opened = 0;
+        auto c1 = QObject::connect(box, &ValueBox::DropDown, [&] { ++opened; });
+        PressCounter presses;
+        box->installEventFilter(&presses);
+        // Through the window, as a user's click comes (it gives the focus).
+        QTest::mouseMove(box, at);
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, at);
+        ProcessEvents();
+        QObject::disconnect(c1);
+        box->removeEventFilter(&presses);
+        EXPECT_EQ(events, QStringList { "DropDownClosed" });
+        EXPECT_EQ(opened, 0);
+        EXPECT_FALSE(box->DroppedDown());
+        EXPECT_EQ(presses.count, c.pressGoesOn ? 1 : 0);
+        // The next click opens it again.
+        Click(box, button.center());
+        ProcessEvents();
+        EXPECT_TRUE(box->DroppedDown());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        ProcessEvents();
+        other->setFocus();
+    }
+}
+
+TEST_F(DropDownValueBoxTest, ClosingGivesTheKeyboardBackToTheOpenersWindow)
+{
+    window->activateWindow();
+    ProcessEvents();
+    // A choice by Enter, a choice by a click, Escape: each returns the keys.
+    for (int way = 0; way < 3; ++way) {
+        SCOPED_TRACE(way);
+        DropDownFormListBox* form = Open();
+        ASSERT_NE(form, nullptr);
+        ASSERT_EQ(QApplication::activeWindow(), form);
+        if (way == 0)
+            QTest::keyClick(form->List(), Qt::Key_Return);
+        else if (way == 1)
+            Click(form->List()->viewport(), RowCenter(form->List(), 1));
+        else
+            QTest::keyClick(form->List(), Qt::Key_Escape);
+        ProcessEvents();
+        EXPECT_EQ(QApplication::activeWindow(), window.get());
+        EXPECT_EQ(QApplication::focusWidget(), box);
+    }
+    // In an editable box whose editor went away while the list was open,
+    // the box itself takes the keys and edits again.
+    box->SetStyle(ValueBoxStyle::ComboBox);
+    Click(box, Forms::ControlPaint::GetComboBoxButtonBounds(box->BoxBounds()).center());
+    ProcessEvents();
+    auto* form = box->findChild<DropDownFormListBox*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(form, nullptr);
+    ASSERT_FALSE(box->IsEditing());
+    QTest::keyClick(form->List(), Qt::Key_Down);
+    QTest::keyClick(form->List(), Qt::Key_Return);
+    ProcessEvents();
+    EXPECT_EQ(QApplication::activeWindow(), window.get());
+    EXPECT_TRUE(box->IsEditing());
+    EXPECT_EQ(QApplication::focusWidget(), qobject_cast<QWidget*>(box->Editor()));
+}
+
+TEST_F(DropDownValueBoxTest, DismissalTowardAnotherWindowDoesNotTakeTheActivationBack)
+{
+    QWidget second;
+    second.setGeometry(600, 100, 200, 100);
+    second.show();
+    window->activateWindow();
+    ProcessEvents();
+    DropDownFormListBox* form = Open();
+    ASSERT_NE(form, nullptr);
+    // The user presses in another window (the window system activates it
+    // on its own): the box's window must not take the activation back.
+    SendMouse(&second, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
+    ProcessEvents();
+    EXPECT_FALSE(box->DroppedDown());
+    EXPECT_NE(QApplication::activeWindow(), window.get());
+}
+
+// --- Rows at every scale ---
+
+TEST_F(DropDownValueBoxTest, RowsFitTheListFontAtEveryScale)
+{
+    const QString longest = QStringLiteral("Supply air duct, insulated");
+    for (double scale : { 1.0, 1.5, 2.0 }) {
+        SCOPED_TRACE(scale);
+        SampleHost::SetScale(scale);
+        auto* b = new ValueBox(window.get());
+        b->setGeometry(10, 40, 120, 22);
+        b->SetStyle(ValueBoxStyle::ListComboBox);
+        b->Items().AddRange(QStringList { "a", longest, "bb" });
+        b->show();
+        ProcessEvents();
+        auto* plain = Open(b);
+        ASSERT_NE(plain, nullptr);
+        const QFont font = plain->ListFont();
+        const int line = QFontMetrics(font).height();
+        const int rowHeight = plain->List()->ItemHeight();
+        EXPECT_GE(rowHeight, line);
+        if (scale == 1.0) {
+            EXPECT_EQ(rowHeight, 16); // the design height where the font allows it
+        }
+        // The rows are as wide as the longest text in the font they are drawn in.
+        const int text = Forms::ControlPaint::MeasureTextItem(longest, font).width();
+        EXPECT_GE(plain->List()->viewport()->width(), text);
+        plain->close();
+
+        DropDownFormListBoxWithCategory categories;
+        categories.AddItem("A", "x");
+        EXPECT_GE(categories.List()->ItemHeight(), QFontMetrics(categories.List()->font()).height());
+        // A host font change keeps the rows fitting.
+        QFont large = font;
+        large.setPointSizeF(font.pointSizeF() * 2);
+        categories.List()->setFont(large);
+        EXPECT_GE(categories.List()->ItemHeight(), QFontMetrics(large).height());
+        delete b;
+    }
+}
+
+TEST_F(DropDownValueBoxTest, OwnerMeasuredWidthsFollowTheListFont)
+{
+    // A MeasureItem handler measures in the box's font; at scale 2 the list
+    // draws in a font twice as large.
+    SampleHost::SetScale(2.0);
+    const QString text = QStringLiteral("Return air grille");
+    box->SetOwnerDrawItem(true);
+    QObject::connect(box, &ValueBox::MeasureItem, [this, text](MeasureItemEventArgs& e) {
+        e.SetItemWidth(Forms::ControlPaint::MeasureTextItem(text, box->font()).width());
+    });
+    DropDownFormListBox* form = Open();
+    ASSERT_NE(form, nullptr);
+    EXPECT_GE(form->List()->viewport()->width(), Forms::ControlPaint::MeasureTextItem(text, form->ListFont()).width());
+}
+
+namespace {
+// Counts the measuring of its rows and leaves the widths as they are, or
+// widens them.
+class CountingValueBox : public ValueBox {
+public:
+    using ValueBox::ValueBox;
+    int measured = 0;
+    int widen = 0;
+
+protected:
+    void OnMeasureItem(MeasureItemEventArgs& e) override
+    {
+        ++measured;
+        ValueBox::OnMeasureItem(e);
+        e.SetItemWidth(e.ItemWidth() + widen);
+    }
+};
+} // namespace
+
+TEST_F(DropDownValueBoxTest, RowsAreMeasuredOncePerChange)
+{
+    auto* b = new CountingValueBox(window.get());
+    b->setGeometry(10, 40, 60, 22);
+    b->SetStyle(ValueBoxStyle::ListComboBox);
+    b->Items().AddRange(QStringList { "a", "Exhaust fan", "bb" });
+    b->show();
+    ProcessEvents();
+    auto openWidth = [&] {
+        b->measured = 0;
+        DropDownFormListBox* form = Open(b);
+        const int width = form ? form->width() : -1;
+        if (form)
+            form->close();
+        ProcessEvents();
+        return width;
+    };
+    const int first = openWidth();
+    EXPECT_EQ(b->measured, 3);
+    EXPECT_EQ(openWidth(), first);
+    EXPECT_EQ(b->measured, 0); // unchanged: the width is kept
+
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        { "an item added", [&] { b->Items().Add(QStringLiteral("Supply air handling unit")); } },
+        { "a format", [&] { b->SetFormatString(QStringLiteral("{0} mm")); } },
+        { "suffix texts",
+            [&] {
+                b->SetSuffixTexts(QStringList { "", "", "", " (spare)" });
+            } },
+        { "display texts",
+            [&] {
+                b->SetDispleyTexts(QStringList { "a", "b", "c", "A much longer display text" });
+            } },
+        { "the scale", [&] { SampleHost::SetScale(1.5); } },
+    };
+    int previous = first;
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        c.apply();
+        const int width = openWidth();
+        EXPECT_EQ(b->measured, b->Items().Count());
+        EXPECT_NE(width, previous);
+        previous = width;
+        openWidth();
+        EXPECT_EQ(b->measured, 0);
+    }
+
+    // Rows that a subclass widens are its own: measured on every opening.
+    b->hide();
+    auto* wide = new CountingValueBox(window.get());
+    wide->setGeometry(10, 40, 60, 22);
+    wide->SetStyle(ValueBoxStyle::ListComboBox);
+    wide->Items().AddRange(QStringList { "a", "Exhaust fan", "bb" });
+    wide->widen = 30;
+    wide->show();
+    ProcessEvents();
+    for (int opening = 0; opening < 2; ++opening) {
+        wide->measured = 0;
+        DropDownFormListBox* form = Open(wide);
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(wide->measured, 3);
+        form->close();
+        ProcessEvents();
+    }
+}
+
+TEST_F(DropDownValueBoxTest, MeasureItemHandlerThatDeletesTheBox)
+{
+    // The opening stops at once: no form, nothing of the box touched.
+    box->SetOwnerDrawItem(true);
+    QPointer<ValueBox> alive(box);
+    QObject::connect(box, &ValueBox::MeasureItem, [this](MeasureItemEventArgs&) {
+        delete box;
+        box = nullptr;
+    });
+    EXPECT_EQ(ValueBoxListDropDown::Open(*alive), nullptr);
+    EXPECT_TRUE(alive.isNull());
 }

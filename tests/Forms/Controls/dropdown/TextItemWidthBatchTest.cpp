@@ -23,9 +23,13 @@ int BruteForceMax(const QStringList& texts, const QFont& font)
     return widest;
 }
 
-int BatchMax(const QStringList& texts, const QFont& font, int* exactMeasures = nullptr)
+// With a text source the batch keeps only the texts that can still be the
+// widest; without one it keeps them all.
+int BatchMax(const QStringList& texts, const QFont& font, int* exactMeasures = nullptr, bool withSource = false)
 {
     TextItemWidthBatch batch(font);
+    if (withSource)
+        batch.SetTextSource([&texts](int i) { return texts.at(i); });
     for (int i = 0; i < texts.size(); ++i)
         batch.Report(i, batch.Add(i, texts.at(i)));
     const int widest = batch.MaxWidth();
@@ -91,8 +95,14 @@ TEST_F(OrvaneTest, TextItemWidthBatchFindsTheExactWidestText)
     for (const QFont& font : Fonts()) {
         for (const QString& alphabet : alphabets) {
             for (quint32 seed = 1; seed <= 40; ++seed) {
-                const QStringList texts = RandomTexts(60, seed, alphabet);
-                EXPECT_EQ(BatchMax(texts, font), BruteForceMax(texts, font)) << font.family().toStdString() << seed;
+                QStringList texts = RandomTexts(60, seed, alphabet);
+                const int widest = BruteForceMax(texts, font);
+                EXPECT_EQ(BatchMax(texts, font), widest) << font.family().toStdString() << seed;
+                ExpectTightBounds(texts, font);
+                // Sorted, neighbours share their beginnings (which the
+                // estimate takes over from the text before).
+                texts.sort();
+                EXPECT_EQ(BatchMax(texts, font, nullptr, true), widest) << font.family().toStdString() << seed;
                 ExpectTightBounds(texts, font);
             }
         }
@@ -163,23 +173,36 @@ TEST_F(OrvaneTest, TextItemWidthBatchMeasuresFewTextsOfALongList)
     }
     const QFont font = QApplication::font();
     for (const QStringList& texts : { latin, japanese }) {
-        int exactMeasures = 0;
-        EXPECT_EQ(BatchMax(texts, font, &exactMeasures), BruteForceMax(texts, font)) << texts.front().toStdString();
-        EXPECT_LT(exactMeasures, 100) << texts.front().toStdString();
+        const int widest = BruteForceMax(texts, font);
+        for (bool withSource : { false, true }) {
+            int exactMeasures = 0;
+            EXPECT_EQ(BatchMax(texts, font, &exactMeasures, withSource), widest) << texts.front().toStdString();
+            EXPECT_LT(exactMeasures, 100) << texts.front().toStdString();
+        }
     }
 }
 
 TEST_F(OrvaneTest, TextItemWidthBatchTakesAHandlersWidthAsItIs)
 {
-    TextItemWidthBatch batch(QApplication::font());
-    const int a = batch.Add(0, QStringLiteral("short"));
-    batch.Report(0, a);
-    // A handler that widened its row (an icon beside the text).
-    const int b = batch.Add(1, QStringLiteral("tiny"));
-    batch.Report(1, b + 300);
-    // A row measured by other means altogether.
-    batch.Report(2, 40);
-    EXPECT_EQ(batch.MaxWidth(), b + 300);
+    const QStringList texts { QStringLiteral("short"), QStringLiteral("A much longer text"), QStringLiteral("tiny") };
+    for (bool withSource : { false, true }) {
+        TextItemWidthBatch batch(QApplication::font());
+        if (withSource)
+            batch.SetTextSource([&texts](int i) { return texts.at(i); });
+        const int a = batch.Add(0, texts.at(0));
+        batch.Report(0, a);
+        // A handler that measured its row otherwise: the long text is not
+        // its own width any more.
+        batch.Add(1, texts.at(1));
+        batch.Report(1, a + 1);
+        // One that widened its row (an icon beside the text).
+        const int c = batch.Add(2, texts.at(2));
+        batch.Report(2, c + 300);
+        // A row measured by other means altogether.
+        batch.Report(3, 40);
+        EXPECT_EQ(batch.MaxWidth(), c + 300) << withSource;
+        EXPECT_EQ(batch.ForeignReports(), 3) << withSource;
+    }
 
     TextItemWidthBatch empty(QApplication::font());
     EXPECT_EQ(empty.MaxWidth(), 0);

@@ -9,6 +9,9 @@
 #include <QMetaProperty>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStringListModel>
+#include <QTest>
+#include <QWheelEvent>
 
 #include <set>
 
@@ -563,3 +566,106 @@ TEST_F(ListBoxTest, RowsMoveHandlerCanRedirectTheDrop)
 }
 
 } // namespace
+
+// --- Integral height and the inherited Qt setters ---
+
+TEST_F(ListBoxTest, IntegralHeightKeepsWholeRows)
+{
+    const int chrome = list->height() - list->viewport()->height();
+    list->resize(200, chrome + 100);
+    struct Case {
+        const char* name;
+        std::function<void()> apply;
+        int height; // without the frame
+    };
+    const Case cases[] = {
+        { "off by default", [] {}, 100 },
+        { "on: six rows of 16", [&] { list->SetIntegralHeight(true); }, 96 },
+        { "a new height asked for", [&] { list->resize(200, chrome + 70); }, 64 },
+        { "taller rows", [&] { list->SetItemHeight(30); }, 60 },
+        { "never less than one row", [&] { list->resize(200, chrome + 5); }, 30 },
+        { "off again: the height asked for", [&] { list->SetIntegralHeight(false); }, 5 },
+    };
+    for (const Case& c : cases) {
+        c.apply();
+        Orvane::Test::ProcessEvents();
+        EXPECT_EQ(list->height() - chrome, c.height) << c.name;
+        EXPECT_EQ(list->viewport()->height(), c.height) << c.name;
+    }
+}
+
+TEST_F(ListBoxTest, InheritedSettersStayInStepWithTheListsProperties)
+{
+    // The selection mode set through QAbstractItemView is the list's.
+    list->setSelectionMode(QAbstractItemView::MultiSelection);
+    EXPECT_EQ(list->GetSelectionMode(), PlatformListBox::SelectionMode::MultiSimple);
+    list->SetSelected(3, true);
+    list->SetSelected(4, true);
+    EXPECT_EQ(list->SelectedIndices(), QList<int>({ 3, 4 }));
+    list->SetSelectionMode(PlatformListBox::SelectionMode::One);
+    EXPECT_EQ(list->selectionMode(), QAbstractItemView::SingleSelection);
+
+    // Scroll bar policies set on the view read back, and survive a layout change.
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    EXPECT_TRUE(list->ScrollAlwaysVisible());
+    list->SetMultiColumn(true);
+    EXPECT_TRUE(list->ScrollAlwaysVisible());
+    EXPECT_EQ(list->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    list->SetMultiColumn(false);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    EXPECT_TRUE(list->HorizontalScrollbar());
+
+    // Another model or selection model would leave Items() behind: refused.
+    QStringListModel other(QStringList { "x" });
+    QItemSelectionModel otherSelection(&other);
+    QAbstractItemView* view = list.get();
+    view->setModel(&other);
+    view->setSelectionModel(&otherSelection);
+    EXPECT_NE(list->model(), &other);
+    EXPECT_NE(list->selectionModel(), &otherSelection);
+    list->SetSelectedIndex(2);
+    EXPECT_EQ(list->SelectedIndex(), 2);
+}
+
+TEST_F(ListBoxTest, KeysAndScrollingInALongList)
+{
+    Fill(1000);
+    list->SetSelectedIndex(0);
+    list->setFocus();
+    const int full = list->viewport()->height() / 16; // whole rows in view
+    struct Step {
+        int key;
+        int row; // selected afterwards
+        int top;
+    };
+    const Step steps[] = {
+        { Qt::Key_Down, 1, 0 },
+        { Qt::Key_PageDown, 1 + full, 1 + full - (full - 1) },
+        { Qt::Key_End, 999, 1000 - full },
+        { Qt::Key_Up, 998, 1000 - full },
+        { Qt::Key_PageUp, 998 - full, 998 - full },
+        { Qt::Key_Home, 0, 0 },
+    };
+    for (const Step& s : steps) {
+        QTest::keyClick(list.get(), Qt::Key(s.key));
+        EXPECT_EQ(list->SelectedIndex(), s.row) << s.key;
+        EXPECT_EQ(list->TopIndex(), s.top) << s.key;
+        // The selected row is where the pointer finds it.
+        const QRect r = list->GetItemRectangle(s.row);
+        EXPECT_EQ(r.height(), 16);
+        EXPECT_EQ(list->IndexFromPoint(r.center()), s.row) << s.key;
+    }
+    // A wheel turn scrolls by rows; a click selects the row under it.
+    QWheelEvent wheel(QPointF(20, 20), list->viewport()->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, -120),
+        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(list->viewport(), &wheel);
+    EXPECT_EQ(list->TopIndex(), QApplication::wheelScrollLines());
+    Orvane::Test::Click(vp(), QPoint(20, 16 * 2 + 4));
+    EXPECT_EQ(list->SelectedIndex(), list->TopIndex() + 2);
+    // Painted rows are the visible ones, at their rectangles.
+    const QImage image = Orvane::Test::RenderWidget(*list);
+    const QRect selected = list->GetItemRectangle(list->SelectedIndex());
+    const QPoint origin = vp()->pos();
+    EXPECT_TRUE(Orvane::Test::IsColor(image, origin.x() + selected.right() - 2, origin.y() + selected.center().y(),
+        list->palette().color(QPalette::Highlight)));
+}

@@ -1,7 +1,7 @@
 // The sample host's data for the tree, special and document pickers: an IFC
 // schema excerpt, attached drawings, layouts with viewports, construction
 // divisions, zones, fire-compartment parts and equipment paths.
-#include "host/sample/SamplePickers.h"
+#include "host/sample/SampleSpecialPickers.h"
 
 #include "OrvaneSampleHost.h"
 #include "host/ConstructDivisionSetting.h"
@@ -153,7 +153,7 @@ QMap<int, std::shared_ptr<const Tools::IfcEntityInfos>> MakeIfcEntityInfos()
     };
 }
 
-void AddPickerValueLists(Tools::ValueLists& lists)
+void AddSpecialPickerValueLists(Tools::ValueLists& lists)
 {
     lists.Add(QStringLiteral("PurposeMarkImage"),
         Tools::ValueList({ { QStringLiteral("Supply water"), QStringLiteral("W") },
@@ -161,7 +161,7 @@ void AddPickerValueLists(Tools::ValueLists& lists)
             { QStringLiteral("Vent"), QStringLiteral("V") }, { QStringLiteral("Fire"), QStringLiteral("F") } }));
 }
 
-void AddPickerGlyphs(QHash<QString, std::function<void(QPainter&)>>& g)
+void AddSpecialPickerGlyphs(QHash<QString, std::function<void(QPainter&)>>& g)
 {
     const QColor ink(0x30, 0x3A, 0x46), blue(0x2B, 0x6C, 0xC4), red(0xD0, 0x3B, 0x32), green(0x2E, 0x9D, 0x4B),
         yellow(0xE8, 0xB4, 0x2C), paper(0xFA, 0xFA, 0xFA);

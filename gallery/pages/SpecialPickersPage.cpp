@@ -63,18 +63,6 @@ QMap<QString, QVariant> EquipmentItems()
     return items;
 }
 
-// A form as it looks open: shown (so its own showing runs), never on screen.
-QPixmap Snapshot(DropDownForm& form)
-{
-    form.setAttribute(Qt::WA_DontShowOnScreen);
-    form.show();
-    for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
-    const QPixmap image = form.grab();
-    form.hide();
-    return image;
-}
-
 class SpecialPickersPage final : public QWidget {
 public:
     SpecialPickersPage()
@@ -381,7 +369,7 @@ private:
         column->addWidget(new QLabel(name.isEmpty() ? QStringLiteral(" ") : name));
         DropDownForm* form = make();
         auto* image = new QLabel;
-        image->setPixmap(Snapshot(*form));
+        image->setPixmap(Gallery::Snapshot(*form));
         delete form;
         column->addWidget(image);
         column->addStretch(1);

@@ -3,7 +3,7 @@
 #include "Forms/ControlPaint.h"
 #include "Forms/Controls/lists/PlatformListBox.h"
 #include "Forms/Controls/pickers/DropDownFormCheckedListBox.h"
-#include "Forms/Controls/pickers/PickerDetail.h"
+#include "Forms/Controls/pickers/PickerFormDetail.h"
 
 #include <QPointer>
 
@@ -81,7 +81,7 @@ void CheckedListComboBox::OnDropDown()
     form->SetMinimumHeight(DropDownMinimumHeight());
     form->SetMaximumHeight(DropDownMaximumHeight());
     form->SetItems(texts, checkedItemsText, separator);
-    form->SetCellData(PickerDetail::ToScreen(this, BoxBounds()));
+    form->SetCellData(PickerFormDetail::ToScreen(this, BoxBounds()));
     connect(form, &DropDownFormCheckedListBox::CheckedItemsChanged, this,
         [this](QObject*, const SelectedValueEventArgs& e) { SetCheckedItemsText(e.Value()); });
     form->Show(this);

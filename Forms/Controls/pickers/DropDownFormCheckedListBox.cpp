@@ -2,7 +2,7 @@
 
 #include "Forms/ControlPaint.h"
 #include "Forms/Controls/lists/CheckedListBox.h"
-#include "Forms/Controls/pickers/PickerDetail.h"
+#include "Forms/Controls/pickers/PickerFormDetail.h"
 #include "host/DpiHelper.h"
 #include "platform/SystemColors.h"
 #include "platform/SystemInformation.h"
@@ -31,7 +31,7 @@ DropDownFormCheckedListBox::DropDownFormCheckedListBox(QWidget* owner)
     checkedListBox->SetMultiSelectMode(false);
     checkedListBox->SetItemHeight(DpiHelper::ToDevice(16));
     SetClientSize(DpiHelper::ToDevice(QSize(118, 82)));
-    PickerDetail::FillClientArea(*this, checkedListBox);
+    PickerFormDetail::FillClientArea(*this, checkedListBox);
 }
 
 DropDownFormCheckedListBox::~DropDownFormCheckedListBox() = default;
@@ -65,7 +65,8 @@ void DropDownFormCheckedListBox::SetCellData(const QRect& cellBounds)
 
 bool DropDownFormCheckedListBox::ProcessDialogKey(QKeyEvent& e)
 {
-    return PickerDetail::HandleCommitKeys(*this, e, escape, [this] { close(); }) || DropDownForm::ProcessDialogKey(e);
+    return PickerFormDetail::HandleCommitKeys(*this, e, escape, [this] { close(); })
+        || DropDownForm::ProcessDialogKey(e);
 }
 
 void DropDownFormCheckedListBox::OnClosed()

@@ -1,7 +1,7 @@
 #include "Forms/Controls/pickers/DropDownFormElectricBoardManagement.h"
 
 #include "Forms/ControlPaint.h"
-#include "Forms/Controls/pickers/PickerDetail.h"
+#include "Forms/Controls/pickers/PickerFormDetail.h"
 #include "Forms/Controls/trees/ElectricBoardManagementTreeView.h"
 #include "host/DpiHelper.h"
 #include "host/MathFunctions.h"
@@ -35,7 +35,7 @@ DropDownFormElectricBoardManagement::DropDownFormElectricBoardManagement(
     SetFormBorderStyle(BorderStyle::SizableToolWindow);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setContentsMargins(DpiHelper::ToDevice(4), 0, 0, 0);
-    PickerDetail::SetupFormTree(*treeView, 19);
+    PickerFormDetail::SetupFormTree(*treeView, 19);
     treeView->SetDrawMode(TreeViewDrawMode::OwnerDrawText);
     treeView->SetEnabledRowsMoveInsertByDragDrop(true);
     treeView->SetShowRootLines(false);
@@ -78,7 +78,8 @@ void DropDownFormElectricBoardManagement::CalcBounds(const QRect& cellBounds)
 
 bool DropDownFormElectricBoardManagement::ProcessDialogKey(QKeyEvent& e)
 {
-    return PickerDetail::HandleCommitKeys(*this, e, escape, [this] { close(); }) || DropDownForm::ProcessDialogKey(e);
+    return PickerFormDetail::HandleCommitKeys(*this, e, escape, [this] { close(); })
+        || DropDownForm::ProcessDialogKey(e);
 }
 
 void DropDownFormElectricBoardManagement::OnClosed()
@@ -90,7 +91,7 @@ void DropDownFormElectricBoardManagement::OnClosed()
     Application::Parameters().SetWindowSize(WindowSizeKey, this);
     if (escape || !eventHandler || !treeView->SelectedMainLineItem())
         return;
-    PickerDetail::Report(eventHandler, QString::number(MainLineID()));
+    PickerFormDetail::Report(eventHandler, QString::number(MainLineID()));
 }
 
 void DropDownFormElectricBoardManagement::resizeEvent(QResizeEvent* event)

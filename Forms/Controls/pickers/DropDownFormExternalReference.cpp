@@ -1,7 +1,7 @@
 #include "Forms/Controls/pickers/DropDownFormExternalReference.h"
 
 #include "Forms/ControlPaint.h"
-#include "Forms/Controls/pickers/PickerDetail.h"
+#include "Forms/Controls/pickers/PickerFormDetail.h"
 #include "Forms/Controls/trees/TreeView.h"
 #include "host/DpiHelper.h"
 #include "host/Images.h"
@@ -35,7 +35,7 @@ DropDownFormExternalReference::DropDownFormExternalReference(bool showAllExterna
 {
     using Application::DpiHelper;
     SetFormBorderStyle(BorderStyle::FixedToolWindow);
-    PickerDetail::SetupFormTree(*treeView, 19);
+    PickerFormDetail::SetupFormTree(*treeView, 19);
     treeView->SetImageList(Application::SmallImages().CreateImageList(16, 16, ImageKeys));
     treeView->SetShowRootLines(!showAllExternal);
     SetClientSize(DpiHelper::ToDevice(QSize(284, 284)));
@@ -155,7 +155,7 @@ void DropDownFormExternalReference::CalcBounds(const QRect& cellBounds)
     QList<TreeNode> references;
     for (const TreeNode& group : GroupLevel())
         references += group.Nodes().ToList();
-    setGeometry(PickerDetail::TreeFormBounds(*this, references, cellBounds));
+    setGeometry(PickerFormDetail::TreeFormBounds(*this, references, cellBounds));
 }
 
 void DropDownFormExternalReference::OnNodeClick(const TreeNodeMouseClickEventArgs& e)
@@ -177,7 +177,7 @@ bool DropDownFormExternalReference::ProcessDialogKey(QKeyEvent& e)
         if (SelectedExternalID() != 0)
             close();
     };
-    return PickerDetail::HandleCommitKeys(*this, e, cancelled, commit) || DropDownForm::ProcessDialogKey(e);
+    return PickerFormDetail::HandleCommitKeys(*this, e, cancelled, commit) || DropDownForm::ProcessDialogKey(e);
 }
 
 void DropDownFormExternalReference::OnShown()

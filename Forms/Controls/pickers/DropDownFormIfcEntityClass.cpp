@@ -1,7 +1,7 @@
 #include "Forms/Controls/pickers/DropDownFormIfcEntityClass.h"
 
 #include "Forms/ControlPaint.h"
-#include "Forms/Controls/pickers/PickerDetail.h"
+#include "Forms/Controls/pickers/PickerFormDetail.h"
 #include "Forms/Controls/trees/PlatformTreeView.h"
 #include "Forms/LanguageText.h"
 #include "host/DpiHelper.h"
@@ -248,7 +248,8 @@ void DropDownFormIfcEntityClass::CalcBounds(const QRect& cellBounds)
 
 bool DropDownFormIfcEntityClass::ProcessDialogKey(QKeyEvent& e)
 {
-    return PickerDetail::HandleCommitKeys(*this, e, escape, [this] { close(); }) || DropDownForm::ProcessDialogKey(e);
+    return PickerFormDetail::HandleCommitKeys(*this, e, escape, [this] { close(); })
+        || DropDownForm::ProcessDialogKey(e);
 }
 
 void DropDownFormIfcEntityClass::OnClosed()
@@ -262,7 +263,7 @@ void DropDownFormIfcEntityClass::OnClosed()
     settings.SetInt32(HeightKey, height());
     if (escape || !eventHandler || (!radioButtonAuto->isChecked() && !radioButtonSelect->isChecked()))
         return;
-    PickerDetail::Report(eventHandler, ClassValue());
+    PickerFormDetail::Report(eventHandler, ClassValue());
 }
 
 void DropDownFormIfcEntityClass::resizeEvent(QResizeEvent* event)

@@ -1,6 +1,6 @@
 #include "Forms/Controls/pickers/DropDownFormLayer.h"
 
-#include "Forms/Controls/pickers/PickerDetail.h"
+#include "Forms/Controls/pickers/PickerFormDetail.h"
 #include "Forms/Controls/pickers/TreePickerDetail.h"
 #include "host/DpiHelper.h"
 
@@ -18,11 +18,11 @@ const QString kLayer = QStringLiteral("Layer");
 DropDownFormLayer::DropDownFormLayer(QWidget* owner) : DropDownForm(owner), treeView(new LayerTreeView(this))
 {
     SetFormBorderStyle(BorderStyle::SizableToolWindow);
-    PickerDetail::SetupFormTree(*treeView, 19);
+    PickerFormDetail::SetupFormTree(*treeView, 19);
     treeView->SetShowRootLines(false);
     setMinimumSize(DpiHelper::ToDevice(QSize(150, 300)));
     SetClientSize(DpiHelper::ToDevice(QSize(192, 292)));
-    PickerDetail::FillClientArea(*this, treeView);
+    PickerFormDetail::FillClientArea(*this, treeView);
     connect(treeView, &PlatformTreeView::NodeMouseClick, this, [this](const TreeNodeMouseClickEventArgs& e) {
         TreePickerDetail::ClickRules rules;
         rules.groupImageKey = kFolder;

@@ -1,7 +1,7 @@
 #include "Forms/Controls/pickers/DropDownFormLayoutTree.h"
 
 #include "Forms/ControlPaint.h"
-#include "Forms/Controls/pickers/PickerDetail.h"
+#include "Forms/Controls/pickers/PickerFormDetail.h"
 #include "Forms/Controls/trees/TreeView.h"
 #include "host/DpiHelper.h"
 #include "host/Images.h"
@@ -36,9 +36,9 @@ DropDownFormLayoutTree::DropDownFormLayoutTree(bool layoutMode, const QList<Layo
     : DropDownForm(owner), treeView(new TreeView(this)), layoutMode(layoutMode), layouts(layouts)
 {
     SetFormBorderStyle(BorderStyle::FixedToolWindow);
-    PickerDetail::SetupFormTree(*treeView, 19);
+    PickerFormDetail::SetupFormTree(*treeView, 19);
     SetClientSize(Application::DpiHelper::ToDevice(QSize(284, 284)));
-    PickerDetail::FillClientArea(*this, treeView);
+    PickerFormDetail::FillClientArea(*this, treeView);
 
     // The fixed images, then one tab image per tab colour in use.
     Application::ImageList base = Application::SmallImages().CreateImageList(
@@ -131,7 +131,7 @@ void DropDownFormLayoutTree::CalcBounds(const QRect& cellBounds)
 {
     placedAt = cellBounds;
     treeView->doItemsLayout();
-    setGeometry(PickerDetail::TreeFormBounds(*this, ChoosableNodes(), cellBounds));
+    setGeometry(PickerFormDetail::TreeFormBounds(*this, ChoosableNodes(), cellBounds));
 }
 
 void DropDownFormLayoutTree::OnNodeClick(const TreeNodeMouseClickEventArgs& e)
@@ -151,7 +151,7 @@ bool DropDownFormLayoutTree::ProcessDialogKey(QKeyEvent& e)
         if (SelectedID())
             close();
     };
-    return PickerDetail::HandleCommitKeys(*this, e, cancelled, commit) || DropDownForm::ProcessDialogKey(e);
+    return PickerFormDetail::HandleCommitKeys(*this, e, cancelled, commit) || DropDownForm::ProcessDialogKey(e);
 }
 
 void DropDownFormLayoutTree::OnShown()

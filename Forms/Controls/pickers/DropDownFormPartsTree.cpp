@@ -1,7 +1,7 @@
 #include "Forms/Controls/pickers/DropDownFormPartsTree.h"
 
 #include "Forms/ControlPaint.h"
-#include "Forms/Controls/pickers/PickerDetail.h"
+#include "Forms/Controls/pickers/PickerFormDetail.h"
 #include "Forms/Controls/pickers/TreePickerDetail.h"
 #include "Forms/Controls/trees/PartsTreeView.h"
 #include "host/DpiHelper.h"
@@ -20,11 +20,11 @@ const QString kFile = QStringLiteral("File");
 DropDownFormPartsTree::DropDownFormPartsTree(QWidget* owner) : DropDownForm(owner), treeView(new PartsTreeView(this))
 {
     SetFormBorderStyle(BorderStyle::SizableToolWindow);
-    PickerDetail::SetupFormTree(*treeView, 19);
+    PickerFormDetail::SetupFormTree(*treeView, 19);
     treeView->SetShowRootLines(false);
     setMinimumSize(DpiHelper::ToDevice(QSize(150, 300)));
     SetClientSize(DpiHelper::ToDevice(QSize(192, 294)));
-    PickerDetail::FillClientArea(*this, treeView);
+    PickerFormDetail::FillClientArea(*this, treeView);
     connect(treeView, &PlatformTreeView::NodeMouseClick, this,
         [this](const TreeNodeMouseClickEventArgs& e) { OnNodeClick(e); });
 }

@@ -1,7 +1,7 @@
 #include "Forms/Controls/pickers/DropDownFormPinList.h"
 
 #include "Forms/ControlPaint.h"
-#include "Forms/Controls/pickers/PickerDetail.h"
+#include "Forms/Controls/pickers/PickerFormDetail.h"
 #include "Forms/LanguageText.h"
 #include "host/DpiHelper.h"
 #include "host/Images.h"
@@ -183,7 +183,7 @@ DropDownFormPinList::DropDownFormPinList(QWidget* owner)
     grid->setMouseTracking(true);
     grid->viewport()->installEventFilter(this);
     SetClientSize(DpiHelper::ToDevice(QSize(230, 195)));
-    PickerDetail::FillClientArea(*this, grid);
+    PickerFormDetail::FillClientArea(*this, grid);
     connect(grid, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) { OnCellClicked(index); });
 }
 
@@ -272,7 +272,7 @@ void DropDownFormPinList::SetBounds(const QRect& cellBounds, bool alignRight)
 void DropDownFormPinList::SetBounds(const QWidget* control, bool alignRight)
 {
     if (control)
-        SetBounds(PickerDetail::ToScreen(control, control->rect()), alignRight);
+        SetBounds(PickerFormDetail::ToScreen(control, control->rect()), alignRight);
 }
 
 int DropDownFormPinList::SelectedRow() const
@@ -318,7 +318,7 @@ bool DropDownFormPinList::ProcessDialogKey(QKeyEvent& e)
         selected = true;
         close();
     };
-    return PickerDetail::HandleCommitKeys(*this, e, escape, choose) || DropDownForm::ProcessDialogKey(e);
+    return PickerFormDetail::HandleCommitKeys(*this, e, escape, choose) || DropDownForm::ProcessDialogKey(e);
 }
 
 void DropDownFormPinList::OnShown()

@@ -1,7 +1,7 @@
 #include "Forms/Controls/pickers/DropDownFormPoint.h"
 
 #include "Forms/ControlPaint.h"
-#include "Forms/Controls/pickers/PickerDetail.h"
+#include "Forms/Controls/pickers/PickerFormDetail.h"
 #include "Forms/Controls/valuebox/ValueBox.h"
 #include "Forms/MoveFocusByEnterKeyGroupList.h"
 #include "host/DpiHelper.h"
@@ -107,7 +107,8 @@ void DropDownFormPoint::MoveFocusByEnterKey(MoveFocusByEnterKeyGroupList& list)
 
 bool DropDownFormPoint::ProcessDialogKey(QKeyEvent& e)
 {
-    return PickerDetail::HandleCommitKeys(*this, e, escape, [this] { close(); }) || DropDownForm::ProcessDialogKey(e);
+    return PickerFormDetail::HandleCommitKeys(*this, e, escape, [this] { close(); })
+        || DropDownForm::ProcessDialogKey(e);
 }
 
 void DropDownFormPoint::OnClosed()
@@ -129,7 +130,7 @@ void DropDownFormPoint::OnClosed()
             return;
         result = Math::Point { xValue->ValueDouble(), yValue->ValueDouble(), zValue->ValueDouble() }.ToString();
     }
-    PickerDetail::Report(eventHandler, result);
+    PickerFormDetail::Report(eventHandler, result);
 }
 
 } // namespace Orvane::Forms::Controls

@@ -1,7 +1,8 @@
 #include "Forms/Controls/pickers/DropDownFormPurposeMark.h"
 
 #include "Forms/ControlPaint.h"
-#include "Forms/Controls/pickers/PickerDetail.h"
+#include "Forms/Controls/pickers/PickerFormDetail.h"
+#include "Forms/Controls/valuebox/ImageComboBox.h"
 #include "Forms/Controls/valuebox/ValueBox.h"
 #include "host/DpiHelper.h"
 #include "host/Images.h"
@@ -25,7 +26,7 @@ DropDownFormPurposeMark::DropDownFormPurposeMark(QWidget* owner)
       radioButton1(new QRadioButton(QStringLiteral("文字"), this)),
       radioButton2(new QRadioButton(QStringLiteral("線種"), this)),
       textBoxWithUnit1(new ValueBox(this)),
-      imageComboBox1(new ValueBox(this))
+      imageComboBox1(new ImageComboBox(this))
 {
     SetFormBorderStyle(BorderStyle::FixedToolWindow);
     QPalette pal = palette();
@@ -39,25 +40,23 @@ DropDownFormPurposeMark::DropDownFormPurposeMark(QWidget* owner)
     textBoxWithUnit1->SetStyle(ValueBoxStyle::TextBox);
     textBoxWithUnit1->SetBoxOnly(true);
     textBoxWithUnit1->setFocusPolicy(Qt::StrongFocus);
-    imageComboBox1->SetStyle(ValueBoxStyle::ListComboBox);
     imageComboBox1->SetBoxOnly(true);
     imageComboBox1->setFocusPolicy(Qt::StrongFocus);
 
-    // The host's purpose-mark line types, each with its image when the host has one.
+    // The host's purpose-mark line types, each with its image when the host
+    // has one (32 x 16); an item without an image is listed by its name.
     QStringList keys;
-    QStringList names;
+    QList<QPixmap> images;
     const Tools::ValueList& marks = Application::ValueLists().Item(QStringLiteral("PurposeMarkImage"));
     for (const Tools::ValueListItem& item : marks.Items()) {
-        keys.append(QStringLiteral("Facility.PurposeMark.") + item.Value);
-        names.append(item.Name);
+        const QString key = QStringLiteral("Facility.PurposeMark.") + item.Value;
+        if (Application::OtherImages().Item(key)) {
+            keys.append(key);
+            images.append(Application::OtherImages().CreateImageList(32, 16, { key }).Item(0));
+        }
+        imageComboBox1->AddItem(item.Name, key);
     }
-    const Application::ImageList images = Application::OtherImages().CreateImageList(32, 16, keys);
-    QList<QPixmap> pixmaps;
-    for (int i = 0; i < names.size(); ++i) {
-        imageComboBox1->Items().Add(names.at(i));
-        pixmaps.append(Application::OtherImages().Item(keys.at(i)) ? images.Item(i) : QPixmap());
-    }
-    imageComboBox1->SetImages(pixmaps);
+    imageComboBox1->SetImageList(Application::ImageList(QSize(32, 16), keys, images));
     imageComboBox1->SetItemHeight(std::max(imageComboBox1->ItemHeight(), DpiHelper::ToDevice(18)));
 
     connect(radioButton1, &QRadioButton::toggled, this, [this] { ApplyChoice(); });
@@ -113,7 +112,8 @@ QString DropDownFormPurposeMark::ResultValue() const
 
 bool DropDownFormPurposeMark::ProcessDialogKey(QKeyEvent& e)
 {
-    return PickerDetail::HandleCommitKeys(*this, e, escape, [this] { close(); }) || DropDownForm::ProcessDialogKey(e);
+    return PickerFormDetail::HandleCommitKeys(*this, e, escape, [this] { close(); })
+        || DropDownForm::ProcessDialogKey(e);
 }
 
 void DropDownFormPurposeMark::OnClosed()
@@ -125,7 +125,7 @@ void DropDownFormPurposeMark::OnClosed()
     const QString value = ResultValue();
     if (value.isEmpty())
         return;
-    PickerDetail::Report(eventHandler, value);
+    PickerFormDetail::Report(eventHandler, value);
 }
 
 void DropDownFormPurposeMark::resizeEvent(QResizeEvent* event)

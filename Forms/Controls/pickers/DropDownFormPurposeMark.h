@@ -7,6 +7,7 @@ class QRadioButton;
 
 namespace Orvane::Forms::Controls {
 
+class ImageComboBox;
 class ValueBox;
 
 // A purpose mark as a code text ("Code:" + text) or as a line-type image of
@@ -33,7 +34,7 @@ public:
     QRadioButton* TextButton() const { return radioButton1; }
     QRadioButton* ImageButton() const { return radioButton2; }
     ValueBox* TextBox() const { return textBoxWithUnit1; }
-    ValueBox* ImageBox() const { return imageComboBox1; }
+    ImageComboBox* ImageBox() const { return imageComboBox1; }
 
 protected:
     void OnClosed() override;
@@ -46,7 +47,7 @@ private:
     QRadioButton* radioButton1;
     QRadioButton* radioButton2;
     ValueBox* textBoxWithUnit1;
-    ValueBox* imageComboBox1;
+    ImageComboBox* imageComboBox1;
     bool escape = false;
     ValueChangedEventHandler eventHandler;
 };

@@ -1,7 +1,7 @@
 #include "Forms/Controls/pickers/DropDownFormTreeView.h"
 
 #include "Forms/ControlPaint.h"
-#include "Forms/Controls/pickers/PickerDetail.h"
+#include "Forms/Controls/pickers/PickerFormDetail.h"
 #include "Forms/Controls/pickers/TreePickerDetail.h"
 #include "Forms/Controls/trees/TreeView.h"
 #include "host/DpiHelper.h"
@@ -26,11 +26,11 @@ int sortByText(const TreeNode& a, const TreeNode& b)
 DropDownFormTreeView::DropDownFormTreeView(QWidget* owner) : DropDownForm(owner), treeView(new TreeView(this))
 {
     SetFormBorderStyle(BorderStyle::SizableToolWindow);
-    PickerDetail::SetupFormTree(*treeView, 19);
+    PickerFormDetail::SetupFormTree(*treeView, 19);
     treeView->SetShowRootLines(false);
     setMinimumSize(DpiHelper::ToDevice(QSize(150, 300)));
     SetClientSize(DpiHelper::ToDevice(QSize(192, 292)));
-    PickerDetail::FillClientArea(*this, treeView);
+    PickerFormDetail::FillClientArea(*this, treeView);
     const Application::ImageList images = Application::SmallImages().CreateImageList(16, 16, { kFolder, kFile });
     groupImage = images.Item(0);
     nodeImage = images.Item(1);

@@ -2,7 +2,7 @@
 
 #include "Forms/ControlPaint.h"
 #include "Forms/Controls/buttons/FlatButton.h"
-#include "Forms/Controls/pickers/PickerDetail.h"
+#include "Forms/Controls/pickers/PickerFormDetail.h"
 #include "host/DpiHelper.h"
 #include "platform/Deferred.h"
 
@@ -25,7 +25,7 @@ DropDownFormZone::DropDownFormZone(QWidget* owner)
     scrollArea->setWidgetResizable(false);
     scrollArea->setFocusPolicy(Qt::NoFocus);
     scrollArea->setWidget(container);
-    PickerDetail::FillClientArea(*this, scrollArea);
+    PickerFormDetail::FillClientArea(*this, scrollArea);
 }
 
 DropDownFormZone::~DropDownFormZone() = default;
@@ -105,7 +105,7 @@ void DropDownFormZone::Choose(int index)
 
 bool DropDownFormZone::ProcessDialogKey(QKeyEvent& e)
 {
-    if (PickerDetail::IsEnter(e) || PickerDetail::IsEscape(e)) {
+    if (PickerFormDetail::IsEnter(e) || PickerFormDetail::IsEscape(e)) {
         close();
         return true;
     }

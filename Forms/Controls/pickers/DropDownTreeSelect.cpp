@@ -1,7 +1,7 @@
 #include "Forms/Controls/pickers/DropDownTreeSelect.h"
 
 #include "Forms/ControlPaint.h"
-#include "Forms/Controls/pickers/PickerDetail.h"
+#include "Forms/Controls/pickers/PickerFormDetail.h"
 #include "Forms/Controls/trees/TreeView.h"
 #include "host/DpiHelper.h"
 #include "host/Images.h"
@@ -39,11 +39,11 @@ DropDownTreeSelect::DropDownTreeSelect(QWidget* owner) : DropDownForm(owner), tr
 {
     rootNode.Key = rootNode.Text = rootNode.Value = RootKey;
     SetFormBorderStyle(BorderStyle::SizableToolWindow);
-    PickerDetail::SetupFormTree(*treeView, 19);
+    PickerFormDetail::SetupFormTree(*treeView, 19);
     if (Application::HasImageStores())
         treeView->SetImageList(Application::SmallImages().CreateImageList(16, 16, { kFolder, kFile }));
     SetClientSize(DpiHelper::ToDevice(QSize(384, 284)));
-    PickerDetail::FillClientArea(*this, treeView);
+    PickerFormDetail::FillClientArea(*this, treeView);
     connect(treeView, &PlatformTreeView::BeforeExpand, this, [this](TreeViewCancelEventArgs& e) {
         if (Node* model = ModelOf(e.Node()); model && !model->Synced)
             Sync(*model, e.Node().Nodes());
@@ -220,7 +220,7 @@ void DropDownTreeSelect::Choose(const TreeNode& node)
 
 bool DropDownTreeSelect::ProcessDialogKey(QKeyEvent& e)
 {
-    if (PickerDetail::IsEnter(e)) {
+    if (PickerFormDetail::IsEnter(e)) {
         Choose(treeView->SelectedNode());
         return true;
     }

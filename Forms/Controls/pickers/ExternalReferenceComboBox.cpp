@@ -2,7 +2,7 @@
 
 #include "Forms/ControlPaint.h"
 #include "Forms/Controls/pickers/DropDownFormExternalReference.h"
-#include "Forms/Controls/pickers/PickerDetail.h"
+#include "Forms/Controls/pickers/PickerFormDetail.h"
 
 #include <QPointer>
 
@@ -97,7 +97,7 @@ void ExternalReferenceComboBox::OnDropDown()
         form->AddItem(item.ExternalID, item.GroupName, item.Name);
     form->SetSelectedExternalID(selectedExternalID);
     form->ExpandAll();
-    form->CalcBounds(PickerDetail::ToScreen(this, BoxBounds()));
+    form->CalcBounds(PickerFormDetail::ToScreen(this, BoxBounds()));
     connect(form, &DropDownFormExternalReference::Selected, this,
         [this](QObject*, std::uint32_t id) { SetSelectedExternalID(id); });
     form->Show(this);

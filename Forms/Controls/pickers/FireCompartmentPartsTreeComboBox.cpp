@@ -1,7 +1,7 @@
 #include "Forms/Controls/pickers/FireCompartmentPartsTreeComboBox.h"
 
 #include "Forms/Controls/pickers/DropDownFormTreeView.h"
-#include "Forms/Controls/pickers/PickerDetail.h"
+#include "Forms/Controls/pickers/PickerFormDetail.h"
 #include "Forms/Controls/trees/TreeView.h"
 #include "host/SettingsProvider.h"
 
@@ -54,14 +54,14 @@ void FireCompartmentPartsTreeComboBox::OnDropDown()
         groups.append({ group, values });
     }
     form->SetTreeViewNodes(groups, QVariant::fromValue(Item { classification, Value(), certificationNumber }));
-    const QRect box = PickerDetail::ToScreen(this, BoxBounds());
+    const QRect box = PickerFormDetail::ToScreen(this, BoxBounds());
     form->CalcBounds(box, QSize(box.width() + 210, 0));
     if (!dropSizeKey.isEmpty())
         settings.GetWindowSize(dropSizeKey + QStringLiteral(".DropSize"), form);
     form->ExpandAll();
     if (!collapseNamesKey.isEmpty())
         form->SetCollapseNames(
-            PickerDetail::ReadIndexedStrings(collapseNamesKey + QStringLiteral(".CollapseNames.Count"),
+            PickerFormDetail::ReadIndexedStrings(collapseNamesKey + QStringLiteral(".CollapseNames.Count"),
                 collapseNamesKey + QStringLiteral(".CollapseNames."), false));
     form->EnabledSelectFolder = false;
     connect(form, &DropDownFormTreeView::Selected, this,
@@ -71,7 +71,7 @@ void FireCompartmentPartsTreeComboBox::OnDropDown()
         if (!dropSizeKey.isEmpty())
             settings.SetWindowSize(dropSizeKey + QStringLiteral(".DropSize"), form);
         if (!collapseNamesKey.isEmpty())
-            PickerDetail::WriteIndexedStrings(collapseNamesKey + QStringLiteral(".CollapseNames.Count"),
+            PickerFormDetail::WriteIndexedStrings(collapseNamesKey + QStringLiteral(".CollapseNames.Count"),
                 collapseNamesKey + QStringLiteral(".CollapseNames."), form->GetCollapseNames());
     });
     form->Show(this);

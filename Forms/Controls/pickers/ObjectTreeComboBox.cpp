@@ -2,7 +2,7 @@
 
 #include "Forms/ControlPaint.h"
 #include "Forms/Controls/pickers/DropDownFormPartsTree.h"
-#include "Forms/Controls/pickers/PickerDetail.h"
+#include "Forms/Controls/pickers/PickerFormDetail.h"
 #include "Forms/Controls/trees/PartsTreeView.h"
 #include "host/SettingsProvider.h"
 
@@ -153,7 +153,7 @@ QSize ObjectTreeComboBox::GetDropSize()
     if (dropSizeEnable)
         return dropSize;
     DropDownFormPartsTree form;
-    form.CalcBounds(PickerDetail::ToScreen(this, BoxBounds()));
+    form.CalcBounds(PickerFormDetail::ToScreen(this, BoxBounds()));
     return form.size();
 }
 
@@ -177,7 +177,7 @@ void ObjectTreeComboBox::OnDropDown()
     DropDownFormPartsTree* form = BuildTree(this).release();
     if (expand)
         form->ExpandAll();
-    const QRect box = PickerDetail::ToScreen(this, BoxBounds());
+    const QRect box = PickerFormDetail::ToScreen(this, BoxBounds());
     if (!ParametersKey.isEmpty()) {
         const QSize size(settings.GetDots(ParametersKey + QStringLiteral("Width"), 0, true),
             settings.GetDots(ParametersKey + QStringLiteral("Height"), 0, false));
@@ -185,7 +185,7 @@ void ObjectTreeComboBox::OnDropDown()
             form->CalcBounds(box, size);
         else
             form->CalcBounds(box);
-        form->SetCollapseNames(PickerDetail::ReadIndexedStrings(
+        form->SetCollapseNames(PickerFormDetail::ReadIndexedStrings(
             ParametersKey + QStringLiteral("CollapseCount"), ParametersKey + QStringLiteral("Collapse"), true));
     } else {
         if (dropSizeEnable)
@@ -209,7 +209,7 @@ void ObjectTreeComboBox::StoreDropState(const DropDownFormPartsTree& form)
         auto& settings = Application::Parameters();
         settings.SetDots(ParametersKey + QStringLiteral("Width"), form.width());
         settings.SetDots(ParametersKey + QStringLiteral("Height"), form.height());
-        PickerDetail::WriteIndexedStrings(
+        PickerFormDetail::WriteIndexedStrings(
             ParametersKey + QStringLiteral("CollapseCount"), ParametersKey + QStringLiteral("Collapse"), collapsed);
     } else {
         SetDropSize(form.size());

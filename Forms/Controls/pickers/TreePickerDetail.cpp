@@ -1,7 +1,7 @@
 #include "Forms/Controls/pickers/TreePickerDetail.h"
 
 #include "Forms/ControlPaint.h"
-#include "Forms/Controls/pickers/PickerDetail.h"
+#include "Forms/Controls/pickers/PickerFormDetail.h"
 #include "Forms/Controls/trees/PlatformTreeView.h"
 #include "platform/Deferred.h"
 
@@ -40,7 +40,7 @@ bool CanCommitSelected(const PlatformTreeView& tree, const QString& leafImageKey
 bool HandleFlaggedEnter(DropDownForm& form, const QKeyEvent& e, const PlatformTreeView& tree,
     const QString& leafImageKey, bool groupsChoosable, bool& selected)
 {
-    if (!PickerDetail::IsEnter(e))
+    if (!PickerFormDetail::IsEnter(e))
         return false;
     if (CanCommitSelected(tree, leafImageKey, groupsChoosable)) {
         selected = true;

@@ -2,7 +2,7 @@
 
 #include "Forms/ControlPaint.h"
 #include "Forms/Controls/pickers/DropDownFormLayoutTree.h"
-#include "Forms/Controls/pickers/PickerDetail.h"
+#include "Forms/Controls/pickers/PickerFormDetail.h"
 
 #include <QPointer>
 
@@ -121,7 +121,7 @@ void ViewportComboBox::OnDropDown()
     auto* form = new DropDownFormLayoutTree(layoutMode, *layouts, this);
     form->ExpandAll();
     form->SetSelectedNode(selectedID);
-    form->CalcBounds(PickerDetail::ToScreen(this, BoxBounds()));
+    form->CalcBounds(PickerFormDetail::ToScreen(this, BoxBounds()));
     connect(form, &DropDownFormLayoutTree::Selected, this, [this](QObject*, std::uint32_t id) { SetSelectedID(id); });
     form->Show(this);
 }

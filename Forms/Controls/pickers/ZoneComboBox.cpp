@@ -1,7 +1,7 @@
 #include "Forms/Controls/pickers/ZoneComboBox.h"
 
 #include "Forms/Controls/pickers/DropDownFormZone.h"
-#include "Forms/Controls/pickers/PickerDetail.h"
+#include "Forms/Controls/pickers/PickerFormDetail.h"
 
 #include <QPointer>
 
@@ -75,7 +75,7 @@ void ZoneComboBox::OnButtonClick()
         if (self) // a SelectedChanged handler may have deleted the box
             UpdateIconColor();
     });
-    form->CalcBounds(PickerDetail::ToScreen(this, rect()));
+    form->CalcBounds(PickerFormDetail::ToScreen(this, rect()));
     form->Show(this);
 }
 

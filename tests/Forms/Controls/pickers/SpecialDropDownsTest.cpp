@@ -5,6 +5,7 @@
 #include "Forms/Controls/pickers/DropDownFormPurposeMark.h"
 #include "Forms/Controls/trees/ElectricBoardManagementTreeView.h"
 #include "Forms/Controls/trees/PlatformTreeView.h"
+#include "Forms/Controls/valuebox/ImageComboBox.h"
 #include "Forms/Controls/valuebox/ValueBox.h"
 #include "Forms/LanguageText.h"
 #include "Forms/MoveFocusByEnterKeyGroupList.h"
@@ -438,9 +439,10 @@ TEST_F(SpecialDropDownsTest, PurposeMarkValues)
     // The line types come from the host's list; the one without an image is listed too.
     DropDownFormPurposeMark form;
     EXPECT_EQ(form.ImageBox()->Items().Count(), 5);
-    ASSERT_TRUE(form.ImageBox()->Images().has_value());
-    EXPECT_FALSE(form.ImageBox()->Images()->at(0).isNull());
-    EXPECT_TRUE(form.ImageBox()->Images()->at(4).isNull());
+    ASSERT_TRUE(form.ImageBox()->ImageList().has_value());
+    EXPECT_FALSE(form.ImageBox()->ImageOf(form.ImageBox()->GetItemImageKey(0)).isNull());
+    EXPECT_EQ(form.ImageBox()->GetItemImageKey(4), "Facility.PurposeMark.F");
+    EXPECT_TRUE(form.ImageBox()->ImageOf(form.ImageBox()->GetItemImageKey(4)).isNull());
     // Choosing one choice enables its editor only.
     form.ImageButton()->setChecked(true);
     EXPECT_TRUE(form.ImageBox()->isEnabled());

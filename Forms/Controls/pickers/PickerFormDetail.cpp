@@ -1,4 +1,4 @@
-#include "Forms/Controls/pickers/PickerDetail.h"
+#include "Forms/Controls/pickers/PickerFormDetail.h"
 
 #include "Forms/ControlPaint.h"
 #include "Forms/Controls/trees/TreeView.h"
@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-namespace Orvane::Forms::Controls::PickerDetail {
+namespace Orvane::Forms::Controls::PickerFormDetail {
 
 namespace {
 
@@ -102,4 +102,4 @@ void SetupFormTree(TreeView& tree, int indent)
     tree.SetItemHeight(Application::DpiHelper::ToDevice(16));
 }
 
-} // namespace Orvane::Forms::Controls::PickerDetail
+} // namespace Orvane::Forms::Controls::PickerFormDetail

@@ -17,7 +17,7 @@ namespace Orvane::Forms::Controls {
 class TreeView;
 }
 
-namespace Orvane::Forms::Controls::PickerDetail {
+namespace Orvane::Forms::Controls::PickerFormDetail {
 
 // A rectangle of a widget in screen coordinates.
 inline QRect ToScreen(const QWidget* widget, const QRect& r)
@@ -84,4 +84,4 @@ void WriteIndexedStrings(const QString& countKey, const QString& key, const QStr
 // when the tree loses the focus, the given indent (logical pixels).
 void SetupFormTree(TreeView& tree, int indent);
 
-} // namespace Orvane::Forms::Controls::PickerDetail
+} // namespace Orvane::Forms::Controls::PickerFormDetail

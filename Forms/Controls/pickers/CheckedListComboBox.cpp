@@ -4,6 +4,7 @@
 #include "Forms/Controls/lists/PlatformListBox.h"
 #include "Forms/Controls/pickers/DropDownFormCheckedListBox.h"
 #include "Forms/Controls/pickers/PickerFormDetail.h"
+#include "Forms/Controls/valuebox/PickerAccessibleDetail.h"
 
 #include <QPointer>
 
@@ -11,6 +12,7 @@ namespace Orvane::Forms::Controls {
 
 CheckedListComboBox::CheckedListComboBox(QWidget* parent) : ValueBox(parent)
 {
+    PickerDetail::InstallAccessibleFactory();
     SetStyle(ValueBoxStyle::ListComboBox);
     SetOwnerDropDown(true);
     SetDropDownMinimumHeight(80);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Forms/Controls/valuebox/IAccessibleValue.h"
 #include "Forms/Controls/valuebox/ValueBox.h"
 
 #include <QStringList>
@@ -10,7 +11,7 @@ namespace Orvane::Forms::Controls {
 // texts joined by Separator (CheckedItemsText). The box shows them joined by
 // DisplaySeparator and opens a checked list; Value and SelectedIndex are not
 // used, and DroppedDown and DropDownClosed stay untouched.
-class CheckedListComboBox : public ValueBox {
+class CheckedListComboBox : public ValueBox, public IAccessibleValue {
     Q_OBJECT
     Q_PROPERTY(QString Separator READ Separator WRITE SetSeparator)
     Q_CLASSINFO("Separator", "4.値")
@@ -34,6 +35,10 @@ public:
     QStringList GetCheckedItems() const;
     // What the box shows: CheckedItemsText with DisplaySeparator for Separator.
     QString DisplayText() const;
+
+    // What assistive technology reads: the box as a combo box with the text it shows.
+    QString AccessibleDefaultName() const override { return QStringLiteral("Checked list"); }
+    QString AccessibleValue() const override { return DisplayText(); }
 
 signals:
     void CheckedItemsTextChanged();

@@ -1,6 +1,7 @@
 #include "Forms/Controls/pickers/ConstructDivisionComboBox.h"
 
 #include "Forms/ControlPaint.h"
+#include "Forms/Controls/valuebox/PickerAccessibleDetail.h"
 #include "host/DpiHelper.h"
 #include "host/Patterns.h"
 
@@ -8,6 +9,7 @@ namespace Orvane::Forms::Controls {
 
 ConstructDivisionComboBox::ConstructDivisionComboBox(QWidget* parent) : ValueBox(parent)
 {
+    PickerDetail::InstallAccessibleFactory();
     SetStyle(ValueBoxStyle::ListComboBox);
 }
 
@@ -45,6 +47,12 @@ std::optional<Tools::ConstructDivisionInfo> ConstructDivisionComboBox::Info(int 
     if (index < 0 || index >= Items().Count() || item.metaType() != QMetaType::fromType<Tools::ConstructDivisionInfo>())
         return std::nullopt;
     return item.value<Tools::ConstructDivisionInfo>();
+}
+
+QString ConstructDivisionComboBox::SelectedName() const
+{
+    const auto info = Info(SelectedIndex());
+    return info ? info->Name : QString();
 }
 
 std::uint32_t ConstructDivisionComboBox::SelectedID() const

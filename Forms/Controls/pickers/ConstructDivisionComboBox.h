@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Forms/Controls/valuebox/IAccessibleValue.h"
 #include "Forms/Controls/valuebox/ValueBox.h"
 #include "host/ConstructDivisionSetting.h"
 
@@ -17,7 +18,7 @@ namespace Orvane::Forms::Controls {
 // the division records; changes are reported by SelectedIndexChanged.
 // Without both the pattern table and a setting the box draws nothing in its
 // frame, reads SelectedID 0 and ignores writes.
-class ConstructDivisionComboBox : public ValueBox {
+class ConstructDivisionComboBox : public ValueBox, public IAccessibleValue {
     Q_OBJECT
 public:
     explicit ConstructDivisionComboBox(QWidget* parent = nullptr);
@@ -38,8 +39,14 @@ public:
     bool LinesFlag() const { return linesFlag; }
     void SetLinesFlag(bool value) { linesFlag = value; }
 
+    // The selected division's name; empty for none.
+    QString SelectedName() const;
     // The division at an item index; none outside the items.
     std::optional<Tools::ConstructDivisionInfo> Info(int index) const;
+
+    // What assistive technology reads: the box as a combo box with the division it shows.
+    QString AccessibleDefaultName() const override { return QStringLiteral("Construction division"); }
+    QString AccessibleValue() const override { return SelectedName(); }
 
 protected:
     void OnMeasureItem(MeasureItemEventArgs& e) override;

@@ -3,6 +3,7 @@
 #include "Forms/ControlPaint.h"
 #include "Forms/Controls/pickers/DropDownFormExternalReference.h"
 #include "Forms/Controls/pickers/PickerFormDetail.h"
+#include "Forms/Controls/valuebox/PickerAccessibleDetail.h"
 
 #include <QPointer>
 
@@ -14,6 +15,7 @@ const QString kUnsetGroup = QStringLiteral("Unset group");
 
 ExternalReferenceComboBox::ExternalReferenceComboBox(QWidget* parent) : ValueBox(parent)
 {
+    PickerDetail::InstallAccessibleFactory();
     SetStyle(ValueBoxStyle::ListComboBox);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Forms/Controls/valuebox/IAccessibleValue.h"
 #include "Forms/Controls/valuebox/ValueBox.h"
 #include "host/DocumentObjects.h"
 
@@ -16,7 +17,7 @@ namespace Orvane::Forms::Controls {
 // Selection rule: an identifier that is not listed falls back to the
 // whole-list entry (when shown) or to the first reference; without
 // references to the whole-list entry or to none (0).
-class ExternalReferenceComboBox : public ValueBox {
+class ExternalReferenceComboBox : public ValueBox, public IAccessibleValue {
     Q_OBJECT
     Q_PROPERTY(bool ShowAllExternal READ ShowAllExternal WRITE SetShowAllExternal)
     Q_CLASSINFO("ShowAllExternal", "2.スタイル")
@@ -53,6 +54,10 @@ public:
     // The text the box shows for the selection: "List", or the name with its
     // group in parentheses.
     QString DisplayText() const;
+
+    // What assistive technology reads: the box as a combo box with the text it shows.
+    QString AccessibleDefaultName() const override { return QStringLiteral("External reference"); }
+    QString AccessibleValue() const override { return DisplayText(); }
 
 signals:
     void SelectedChanged();

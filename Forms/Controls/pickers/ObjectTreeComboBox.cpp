@@ -4,6 +4,7 @@
 #include "Forms/Controls/pickers/DropDownFormPartsTree.h"
 #include "Forms/Controls/pickers/PickerFormDetail.h"
 #include "Forms/Controls/trees/PartsTreeView.h"
+#include "Forms/Controls/valuebox/PickerAccessibleDetail.h"
 #include "host/SettingsProvider.h"
 
 #include <QPointer>
@@ -16,6 +17,7 @@ const QString kFolder = QStringLiteral("Folder");
 
 ObjectTreeComboBox::ObjectTreeComboBox(QWidget* parent) : ValueBox(parent)
 {
+    PickerDetail::InstallAccessibleFactory();
     SetStyle(ValueBoxStyle::ListComboBox);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Forms/Controls/trees/PlatformTreeView.h"
+#include "Forms/Controls/valuebox/IAccessibleValue.h"
 #include "Forms/Controls/valuebox/ValueBox.h"
 
 #include <QMap>
@@ -19,7 +20,7 @@ class DropDownFormPartsTree;
 // and the wheel step through the objects in tree order. The drop-down's
 // size and the groups the user left collapsed are remembered between
 // openings, in the host settings under ParametersKey when one is set.
-class ObjectTreeComboBox : public ValueBox {
+class ObjectTreeComboBox : public ValueBox, public IAccessibleValue {
     Q_OBJECT
     Q_PROPERTY(QString SelectedPath READ SelectedPath WRITE SetSelectedPath NOTIFY SelectedChanged)
     Q_CLASSINFO("SelectedPath", "4.値")
@@ -69,6 +70,10 @@ public:
 
     // What the box shows for a path.
     QString DisplayText(const QString& path) const;
+
+    // What assistive technology reads: the box as a combo box with the text it shows.
+    QString AccessibleDefaultName() const override { return QStringLiteral("Object"); }
+    QString AccessibleValue() const override { return DisplayText(selectedPath); }
 
 signals:
     void SelectedChanged();

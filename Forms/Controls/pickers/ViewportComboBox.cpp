@@ -3,6 +3,7 @@
 #include "Forms/ControlPaint.h"
 #include "Forms/Controls/pickers/DropDownFormLayoutTree.h"
 #include "Forms/Controls/pickers/PickerFormDetail.h"
+#include "Forms/Controls/valuebox/PickerAccessibleDetail.h"
 
 #include <QPointer>
 
@@ -10,6 +11,7 @@ namespace Orvane::Forms::Controls {
 
 ViewportComboBox::ViewportComboBox(QWidget* parent) : ValueBox(parent)
 {
+    PickerDetail::InstallAccessibleFactory();
     SetStyle(ValueBoxStyle::ListComboBox);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Forms/Controls/valuebox/IAccessibleValue.h"
 #include "Forms/Controls/valuebox/ValueBox.h"
 #include "host/DocumentObjects.h"
 
@@ -16,7 +17,7 @@ namespace Orvane::Forms::Controls {
 // SelectedChanged; an identifier that is not listed selects the first layout,
 // or in viewport mode the last viewport of the first layout that has any.
 // Without layouts writes are ignored and the box opens nothing.
-class ViewportComboBox : public ValueBox {
+class ViewportComboBox : public ValueBox, public IAccessibleValue {
     Q_OBJECT
     Q_PROPERTY(bool LayoutMode READ LayoutMode WRITE SetLayoutMode)
     Q_CLASSINFO("LayoutMode", "2.スタイル")
@@ -38,6 +39,13 @@ public:
 
     // The name (layout mode) or title of the selected entry; empty for none.
     QString DisplayText() const;
+
+    // What assistive technology reads: the box as a combo box with the text it shows.
+    QString AccessibleDefaultName() const override
+    {
+        return layoutMode ? QStringLiteral("Layout") : QStringLiteral("Viewport");
+    }
+    QString AccessibleValue() const override { return DisplayText(); }
 
 signals:
     void SelectedChanged();

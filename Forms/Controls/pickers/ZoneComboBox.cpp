@@ -2,6 +2,7 @@
 
 #include "Forms/Controls/pickers/DropDownFormZone.h"
 #include "Forms/Controls/pickers/PickerFormDetail.h"
+#include "Forms/Controls/valuebox/PickerAccessibleDetail.h"
 
 #include <QPointer>
 
@@ -9,6 +10,7 @@ namespace Orvane::Forms::Controls {
 
 ZoneComboBox::ZoneComboBox(QWidget* parent) : FlatButton(parent)
 {
+    PickerDetail::InstallAccessibleFactory();
     SetShowColorIcon(true);
     SetDropDownButton(true);
     SetFlatStyle(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Forms/Controls/buttons/FlatButton.h"
+#include "Forms/Controls/valuebox/IAccessibleValue.h"
 #include "host/DocumentObjects.h"
 
 #include <optional>
@@ -11,7 +12,7 @@ namespace Orvane::Forms::Controls {
 // zone's name and colour swatch and opens a column of zone buttons. Without
 // zones it opens nothing; an index outside the zones shows no name and no
 // swatch.
-class ZoneComboBox : public FlatButton {
+class ZoneComboBox : public FlatButton, public IAccessibleValue {
     Q_OBJECT
 public:
     explicit ZoneComboBox(QWidget* parent = nullptr);
@@ -32,6 +33,10 @@ public:
 
     QString GetButtonText() const override { return SelectedText(); }
     QPixmap GetButtonImage() const override { return QPixmap(); }
+
+    // What assistive technology reads: the box as a combo box with the text it shows.
+    QString AccessibleDefaultName() const override { return QStringLiteral("Zone"); }
+    QString AccessibleValue() const override { return SelectedText(); }
 
 signals:
     void SelectedChanged();

@@ -15,6 +15,7 @@
 #include "host/Application.h"
 #include "platform/SystemInformation.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QPointer>
 #include <QSignalSpy>
@@ -406,4 +407,33 @@ TEST_F(DocumentPickersTest, ConstructDivisionNeedsBothTables)
     const QImage blank = Orvane::Test::RenderWidget(*box);
     EXPECT_NE(drawn, blank);
     EXPECT_EQ(box->SelectedID(), 0u);
+}
+
+TEST_F(DocumentPickersTest, AssistiveTechnologyReadsWhatTheBoxesShow)
+{
+    auto* refs = Make<ExternalReferenceComboBox>();
+    refs->SetItems(SampleHost::ExternalReferences());
+    refs->SetSelectedExternalID(11);
+    auto* viewports = Make<ViewportComboBox>();
+    viewports->SetItems(TwoLayouts());
+    viewports->SetSelectedID(21);
+    auto* checked = Make<CheckedListComboBox>();
+    checked->SetCheckedItemsText("a,b");
+    auto* zones = Make<ZoneComboBox>();
+    zones->SetZoneCategory(SampleHost::Zones());
+    zones->SetSelected(2);
+    zones->setAccessibleName("Zone of the room");
+    const struct {
+        QWidget* box;
+        const char* name;
+        const char* value;
+    } cases[] = { { refs, "External reference", "S-101 Beams.jww (Structure)" }, { viewports, "Viewport", "c" },
+        { checked, "Checked list", "a, b" }, { zones, "Zone of the room", "Zone C - Plant" } };
+    for (const auto& c : cases) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c.box);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->role(), QAccessible::ComboBox);
+        EXPECT_EQ(a->text(QAccessible::Name).toStdString(), c.name);
+        EXPECT_EQ(a->text(QAccessible::Value).toStdString(), c.value);
+    }
 }

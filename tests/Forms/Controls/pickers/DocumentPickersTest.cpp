@@ -90,7 +90,10 @@ TEST_F(DocumentPickersTest, ExternalReferenceWithoutGroupIsShownUnderUnsetGroup)
     box->SetSelectedExternalID(3);
     EXPECT_EQ(box->DisplayText(), "survey.pdf (Unset group)");
 
-    Click(box, box->BoxBounds().center());
+    // A press with no pointer move before it opens the form too.
+    const QPoint at = box->BoxBounds().center();
+    Orvane::Test::SendMouse(box, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    Orvane::Test::SendMouse(box, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
     ProcessEvents();
     auto* form = OpenForm<DropDownFormExternalReference>(box);
     ASSERT_NE(form, nullptr);

@@ -70,6 +70,9 @@ TEST_F(TreePickersTest, ObjectTreeSteppingAndEmptyItems)
     Press(box, Qt::Key_Down);
     EXPECT_EQ(box->SelectedPath(), "\\");
 
+    box->SetSelectedPath(QString());
+    box->SelectFirstPath();
+    EXPECT_EQ(box->SelectedPath(), "\\A\\x");
     box->SetSelectedPath("\\A\\y");
     box->SelectFirstObject();
     EXPECT_EQ(box->SelectedPath(), "\\A\\x");

@@ -4,6 +4,7 @@
 #include "Forms/Controls/lists/CheckedListBox.h"
 #include "Forms/Controls/pickers/PickerFormDetail.h"
 #include "host/DpiHelper.h"
+#include "platform/PlatformPaint.h"
 #include "platform/SystemColors.h"
 #include "platform/SystemInformation.h"
 
@@ -15,9 +16,51 @@ namespace Orvane::Forms::Controls {
 
 using Application::DpiHelper;
 
+namespace {
+
+// The checked list with keys: the arrows move the row with the keyboard cue
+// (a focus rectangle), Space toggles its check box.
+class KeyboardCheckedListBox final : public CheckedListBox {
+public:
+    using CheckedListBox::CheckedListBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        const int row = currentIndex().isValid() ? currentIndex().row() : -1;
+        if (e->key() == Qt::Key_Space && e->modifiers() == Qt::NoModifier) {
+            if (row >= 0 && !ItemDisabled(row)) {
+                SetItemChecked(row, !ItemChecked(row));
+                OnCheckBoxClick();
+            }
+            e->accept();
+            return;
+        }
+        if ((e->key() == Qt::Key_Down || e->key() == Qt::Key_Up) && e->modifiers() == Qt::NoModifier) {
+            const int next = std::clamp(row + (e->key() == Qt::Key_Down ? 1 : -1), 0, Items().Count() - 1);
+            if (next >= 0) {
+                setCurrentIndex(model()->index(next, 0));
+                viewport()->update();
+            }
+            e->accept();
+            return;
+        }
+        CheckedListBox::keyPressEvent(e);
+    }
+    void OnDrawItem(Orvane::Platform::DrawItemEventArgs& e) override
+    {
+        CheckedListBox::OnDrawItem(e);
+        if (hasFocus() && currentIndex().isValid() && e.Index() == currentIndex().row())
+            Platform::PlatformPaint::DrawFocusRectangle(
+                e.Graphics(), e.Bounds(), palette().color(QPalette::Text), palette().color(QPalette::Base));
+    }
+};
+
+} // namespace
+
 DropDownFormCheckedListBox::DropDownFormCheckedListBox(QWidget* owner)
     : DropDownForm(owner),
-      checkedListBox(new CheckedListBox(this)),
+      checkedListBox(new KeyboardCheckedListBox(this)),
       maximumWidth(DpiHelper::ToDevice(1000)),
       maximumHeight(DpiHelper::ToDevice(300))
 {
@@ -41,6 +84,8 @@ void DropDownFormCheckedListBox::SetItems(const QStringList& texts, const QStrin
     for (const QString& text : texts)
         checkedListBox->Add(text);
     checkedListBox->SetChecked(itemsText, sep, true);
+    if (checkedListBox->Items().Count() > 0)
+        checkedListBox->setCurrentIndex(checkedListBox->model()->index(0, 0));
     separator = sep;
 }
 

@@ -189,8 +189,9 @@ void DropDownFormIfcEntityClass::ApplyChoice()
 {
     const bool manual = radioButtonSelect->isChecked();
     treeViewEntityClass->setEnabled(manual);
+    // After the showing or the click has placed the keyboard focus.
     if (manual && IsShown())
-        treeViewEntityClass->setFocus();
+        Platform::BeginInvoke(treeViewEntityClass, [tree = treeViewEntityClass] { tree->setFocus(); });
 }
 
 TreeNode DropDownFormIfcEntityClass::FindNode(const QString& entityClass, const QString& entityType) const

@@ -305,9 +305,11 @@ TEST_F(DocumentPickersTest, CheckedListTextsEscapeAndCommit)
     Key(form, Qt::Key_Escape);
     EXPECT_EQ(box->CheckedItemsText(), "Supply,Exhaust");
 
+    // Keyboard only: the arrows move, Space toggles, Enter commits.
     form = open();
     ASSERT_NE(form, nullptr);
-    form->List()->SetItemChecked(3, true);
+    for (Qt::Key key : { Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Space })
+        Key(form, key);
     Key(form, Qt::Key_Return);
     EXPECT_EQ(box->CheckedItemsText(), "Supply,Exhaust,Outside");
 

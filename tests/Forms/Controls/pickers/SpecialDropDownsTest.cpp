@@ -105,6 +105,7 @@ TEST_F(SpecialDropDownsTest, IfcManualChoiceEscapeAndAutomatic)
     // The stored manual pair is found and selected; choosing a type node reports class and type.
     DropDownFormIfcEntityClass* form = open("False", "IfcValve|");
     EXPECT_TRUE(form->Tree()->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), form->Tree()); // the keyboard goes to the tree
     ASSERT_FALSE(form->Tree()->SelectedNode().IsNull());
     EXPECT_EQ(form->Tree()->SelectedNode().Text(), "IfcValve");
     const TreeNode type = form->FindNode("IfcPump", "IfcPumpType");

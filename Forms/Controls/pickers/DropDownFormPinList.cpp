@@ -182,6 +182,7 @@ DropDownFormPinList::DropDownFormPinList(QWidget* owner)
     grid->setWordWrap(false);
     grid->setMouseTracking(true);
     grid->viewport()->installEventFilter(this);
+    grid->installEventFilter(this);
     SetClientSize(DpiHelper::ToDevice(QSize(230, 195)));
     PickerFormDetail::FillClientArea(*this, grid);
     connect(grid, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) { OnCellClicked(index); });
@@ -275,6 +276,17 @@ void DropDownFormPinList::SetBounds(const QWidget* control, bool alignRight)
         SetBounds(PickerFormDetail::ToScreen(control, control->rect()), alignRight);
 }
 
+void DropDownFormPinList::TogglePin(int row)
+{
+    if (row < 0 || row >= RowCount())
+        return;
+    const QString key = model->rows.at(row).imageKey;
+    if (key == kPinOn)
+        model->setImageKey(row, kPinOff);
+    else if (key == kPinOff)
+        model->setImageKey(row, kPinOn);
+}
+
 int DropDownFormPinList::SelectedRow() const
 {
     const QModelIndexList rows = grid->selectionModel()->selectedRows();
@@ -286,11 +298,7 @@ void DropDownFormPinList::OnCellClicked(const QModelIndex& index)
     if (!index.isValid() || IsClosed())
         return;
     if (index.column() == 1) {
-        const QString key = model->rows.at(index.row()).imageKey;
-        if (key == kPinOn)
-            model->setImageKey(index.row(), kPinOff);
-        else if (key == kPinOff)
-            model->setImageKey(index.row(), kPinOn);
+        TogglePin(index.row());
         return;
     }
     grid->selectRow(index.row());
@@ -300,6 +308,14 @@ void DropDownFormPinList::OnCellClicked(const QModelIndex& index)
 
 bool DropDownFormPinList::eventFilter(QObject* watched, QEvent* event)
 {
+    // Space pins or unpins the selected row, as a click on its pin does.
+    if (watched == grid && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
+            TogglePin(SelectedRow());
+            return true;
+        }
+    }
     // Hover selection: the row under the pointer becomes the selection.
     if (watched == grid->viewport() && event->type() == QEvent::MouseMove) {
         const auto* move = static_cast<QMouseEvent*>(event);

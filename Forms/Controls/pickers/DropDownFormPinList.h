@@ -26,8 +26,8 @@ class Model;
 // with the same letters are left alone.
 //
 // Hovering selects a row; a click on a text chooses it and closes the form,
-// a click on a pin toggles it; Enter chooses the selected row, Escape closes
-// without choosing or saving. On closing the form saves the history (the
+// a click on a pin toggles it; the arrows move the selection, Space toggles
+// its pin, Enter chooses it, Escape closes without choosing or saving. On closing the form saves the history (the
 // chosen entry first among the unpinned ones, unless Escape) and calls
 // TextHistoryClosed once with the chosen text (empty for none) and the pin
 // states of the rows.
@@ -82,6 +82,7 @@ private:
     void Save();
     void OnCellClicked(const QModelIndex& index);
     int SelectedRow() const;
+    void TogglePin(int row);
     void AddRow(const QString& name, const QString& imageKey);
 
     QTableView* grid;

@@ -263,6 +263,17 @@ TEST_F(SpecialDropDownsTest, PinListFormChoosingPinningAndEscape)
     Key(form, Qt::Key_Return);
     EXPECT_EQ(closed.last().toStdString(), "b|100");
     EXPECT_EQ(Joined(Stored("Hist")), "a*,b,c");
+
+    // Keyboard only: Down selects, Space pins, Enter chooses.
+    form = open();
+    form->Grid()->setFocus();
+    form->Grid()->selectRow(0);
+    for (Qt::Key key : { Qt::Key_Down, Qt::Key_Down, Qt::Key_Space })
+        Key(form, key);
+    EXPECT_EQ(form->RowImageKey(2), "PinON");
+    Key(form, Qt::Key_Return);
+    EXPECT_EQ(closed.last().toStdString(), "c|101");
+    EXPECT_EQ(Joined(Stored("Hist")), "a*,c*,b");
 }
 
 TEST_F(SpecialDropDownsTest, PinListShowsAtMostTwentyRows)

@@ -2,11 +2,11 @@
 
 #include "Forms/ControlPaint.h"
 #include "Forms/Controls/pickers/PickerFormDetail.h"
+#include "Forms/Controls/pickers/TreePickerDetail.h"
 #include "Forms/Controls/trees/ElectricBoardManagementTreeView.h"
 #include "host/DpiHelper.h"
 #include "host/MathFunctions.h"
 #include "host/SettingsProvider.h"
-#include "platform/Deferred.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -52,7 +52,7 @@ DropDownFormElectricBoardManagement::DropDownFormElectricBoardManagement(
             || !e.Node().Bounds().contains(e.Location()))
             return;
         // After the click has finished.
-        Platform::BeginInvoke(this, [this] { close(); });
+        TreePickerDetail::CloseLater(*this);
     });
     resizeEvent(nullptr);
 }

@@ -1,16 +1,11 @@
 #include "Forms/Controls/pickers/DropDownFormExternalReference.h"
 
-#include "Forms/ControlPaint.h"
 #include "Forms/Controls/pickers/PickerFormDetail.h"
 #include "Forms/Controls/trees/TreeView.h"
 #include "host/DpiHelper.h"
 #include "host/Images.h"
-#include "platform/Deferred.h"
-#include "platform/SystemInformation.h"
 
 #include <QPointer>
-
-#include <algorithm>
 
 namespace Orvane::Forms::Controls {
 

@@ -2,6 +2,7 @@
 
 #include "Forms/ControlPaint.h"
 #include "Forms/Controls/pickers/PickerFormDetail.h"
+#include "Forms/Controls/pickers/TreePickerDetail.h"
 #include "Forms/Controls/trees/PlatformTreeView.h"
 #include "Forms/LanguageText.h"
 #include "host/DpiHelper.h"
@@ -82,7 +83,7 @@ DropDownFormIfcEntityClass::DropDownFormIfcEntityClass(Tools::IfcSchemaVersionIn
         if (node.ImageKey() == kAbstract && node.Nodes().Count() > 0)
             treeViewEntityClass->SetSelectedNode(node.FirstNode());
         // After the click has finished.
-        Platform::BeginInvoke(this, [this] { close(); });
+        TreePickerDetail::CloseLater(*this);
     });
     resizeEvent(nullptr);
 }

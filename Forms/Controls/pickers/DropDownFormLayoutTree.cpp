@@ -1,16 +1,12 @@
 #include "Forms/Controls/pickers/DropDownFormLayoutTree.h"
 
-#include "Forms/ControlPaint.h"
 #include "Forms/Controls/pickers/PickerFormDetail.h"
+#include "Forms/Controls/pickers/TreePickerDetail.h"
 #include "Forms/Controls/trees/TreeView.h"
 #include "host/DpiHelper.h"
 #include "host/Images.h"
-#include "platform/Deferred.h"
-#include "platform/SystemInformation.h"
 
 #include <QPointer>
-
-#include <algorithm>
 
 namespace Orvane::Forms::Controls {
 
@@ -142,7 +138,7 @@ void DropDownFormLayoutTree::OnNodeClick(const TreeNodeMouseClickEventArgs& e)
         return;
     treeView->SetSelectedNode(e.Node());
     // After the click has finished.
-    Platform::BeginInvoke(this, [this] { close(); });
+    TreePickerDetail::CloseLater(*this);
 }
 
 bool DropDownFormLayoutTree::ProcessDialogKey(QKeyEvent& e)

@@ -442,3 +442,24 @@ TEST_F(DocumentPickersTest, AssistiveTechnologyReadsWhatTheBoxesShow)
         EXPECT_EQ(a->text(QAccessible::Value).toStdString(), c.value);
     }
 }
+
+TEST_F(DocumentPickersTest, FormsFollowTheHostScale)
+{
+    SampleHost::SetScale(2);
+    Tools::ZoneCategory zones;
+    for (int i = 0; i < 12; ++i)
+        zones.Add({ QStringLiteral("Zone %1").arg(i), Qt::red });
+    auto* owner = Make<QWidget>();
+    auto* zoneForm = new DropDownFormZone(owner);
+    zoneForm->resize(300, zoneForm->height());
+    zoneForm->SetItems(zones, 0);
+    EXPECT_EQ(zoneForm->ClientRectangle().height(), 880);
+    EXPECT_EQ(zoneForm->Buttons().at(1)->y(), 88);
+
+    DropDownFormExternalReference refs(false);
+    EXPECT_EQ(refs.ClientRectangle().size(), QSize(568, 568));
+    EXPECT_EQ(refs.Tree()->Indent(), 38);
+    DropDownFormCheckedListBox checkedForm;
+    EXPECT_EQ(checkedForm.List()->ItemHeight(), 32);
+    zoneForm->close();
+}

@@ -2,12 +2,16 @@
 
 // The embedded default host: realistic CAD tables, settings in an INI file,
 // icon stores, command dispatch, the drop-down form manager and a message box.
+#include <QImage>
 #include <QList>
+#include <QPair>
 #include <QRect>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include "host/PartsID.h"
 
 namespace Orvane::Tools {
 class Colors;
@@ -16,6 +20,7 @@ class PatternsEx;
 class HatchStyles;
 class SpotPartsTree;
 class ElectricBoardManagementInfo;
+class FloorHeightSetting;
 struct LayerInfo;
 } // namespace Orvane::Tools
 
@@ -39,6 +44,9 @@ Orvane::Tools::Colors& Colors();
 Orvane::Tools::Widths& Widths();
 Orvane::Tools::PatternsEx& Patterns();
 Orvane::Tools::HatchStyles& HatchStyles();
+// The sample building's floors (B1F to RF, current floor 1F), a new table on
+// every call.
+std::shared_ptr<Orvane::Tools::FloorHeightSetting> FloorHeights();
 
 // The window the sample main form runs commands for (nullptr: none).
 void SetMainWindow(QWidget* window);
@@ -64,6 +72,24 @@ std::shared_ptr<Orvane::Tools::SpotPartsTree> SpotPartsCatalogue();
 std::shared_ptr<Orvane::Tools::ElectricBoardManagementInfo> BoardManagementInfo();
 // The folder with the sample report templates.
 QString TemplatesFolder();
+
+// A part of the sample parts catalogue: identifiers (parts of one kind share
+// their base part), properties in display order, the property names whose
+// name or value shows highlighted, and a picture (none for some parts).
+struct CataloguePart {
+    Orvane::Tools::PartsID ID;
+    Orvane::Tools::PartsID BaseID;
+    QList<QPair<QString, QString>> Properties;
+    QSet<QString> HighlightNames;
+    QSet<QString> HighlightValues;
+    QImage Image;
+};
+// The first `count` parts of the catalogue: the kinds (fittings, valves,
+// duct parts, equipment) in every size, then further series of them.
+QList<CataloguePart> PartsCatalogue(int count = 24);
+// The picture of a part kind at a size; PartsKindCount() kinds exist.
+QImage PartsImage(int kind, const QSize& size);
+int PartsKindCount();
 
 } // namespace Orvane::SampleHost
 

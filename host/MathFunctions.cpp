@@ -313,9 +313,17 @@ bool StringConvert::ToBoolean(const QString& text, bool fallback)
 
 int StringConvert::CompareDivideNumber(const QString& a, const QString& b)
 {
+    return CompareDivideNumberKeys(normalized(a), normalized(b));
+}
+
+QString StringConvert::DivideNumberKey(const QString& text)
+{
+    return normalized(text);
+}
+
+int StringConvert::CompareDivideNumberKeys(QStringView x, QStringView y)
+{
     // Walk both texts as alternating runs of digits and other characters.
-    const QString x = normalized(a);
-    const QString y = normalized(b);
     int i = 0, j = 0;
     while (i < x.size() && j < y.size()) {
         const bool dx = x.at(i).isDigit();
@@ -336,7 +344,7 @@ int StringConvert::CompareDivideNumber(const QString& a, const QString& b)
             const int li = ei - si, lj = ej - sj;
             if (li != lj)
                 return li < lj ? -1 : 1;
-            const int c = QStringView(x).mid(si, li).compare(QStringView(y).mid(sj, lj));
+            const int c = x.mid(si, li).compare(y.mid(sj, lj));
             if (c != 0)
                 return c < 0 ? -1 : 1;
             i = ei;
@@ -344,9 +352,11 @@ int StringConvert::CompareDivideNumber(const QString& a, const QString& b)
         } else if (dx != dy) {
             return dx ? -1 : 1; // numbers before text
         } else {
-            const int c = QString::compare(x.at(i), y.at(j), Qt::CaseInsensitive);
-            if (c != 0)
-                return c < 0 ? -1 : 1;
+            if (x.at(i) != y.at(j)) {
+                const int c = x.mid(i, 1).compare(y.mid(j, 1), Qt::CaseInsensitive);
+                if (c != 0)
+                    return c < 0 ? -1 : 1;
+            }
             ++i;
             ++j;
         }

@@ -41,6 +41,11 @@ public:
     // "1-2-9"), number by number; non-numeric parts compare as text.
     // Negative, zero or positive.
     static int CompareDivideNumber(const QString& a, const QString& b);
+    // The same order in two steps, for sorts that compare each text many
+    // times: a text's prepared form is made once, and comparing prepared
+    // forms gives exactly CompareDivideNumber of the texts.
+    static QString DivideNumberKey(const QString& text);
+    static int CompareDivideNumberKeys(QStringView a, QStringView b);
 
     // Formatted text: plain text mixed with property links. A link is written
     // {{linkName|entityID|propertyID|parameterType|value}}; a backslash escapes

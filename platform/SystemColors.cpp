@@ -82,4 +82,14 @@ QColor SystemColors::MenuText()
     return role(QPalette::WindowText);
 }
 
+QColor SystemColors::ActiveCaption()
+{
+    // The palette has no caption colour; a light tint of the highlight on the
+    // window background follows the theme as a caption does.
+    const QColor h = role(QPalette::Highlight);
+    const QColor b = role(QPalette::Base);
+    auto mix = [](int a, int c) { return (a * 2 + c * 3) / 5; };
+    return QColor(mix(h.red(), b.red()), mix(h.green(), b.green()), mix(h.blue(), b.blue()));
+}
+
 } // namespace Orvane::Platform

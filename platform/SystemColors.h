@@ -25,6 +25,7 @@ public:
     static QColor WindowFrame(); // thin frame around windows
     static QColor Menu(); // pop-up menu background
     static QColor MenuText(); // text in a pop-up menu
+    static QColor ActiveCaption(); // title bar of the active window (a light tint of the highlight)
 };
 
 } // namespace Orvane::Platform

@@ -66,6 +66,26 @@ const QHash<QString, Glyph>& glyphs()
             p.setBrush(yellow);
             p.drawPolygon(QPolygonF({ QPointF(1.5, 13.5), QPointF(4, 7.5), QPointF(15, 7.5), QPointF(12.5, 13.5) }));
         });
+        // Expand all / collapse all: a folder with a plus or a minus.
+        for (const bool plus : { true, false }) {
+            g.insert(plus ? QStringLiteral("FolderPlus") : QStringLiteral("FolderMinus"), [=](QPainter& p) {
+                pen(p, ink, 1.0);
+                p.setBrush(yellow);
+                QPainterPath path;
+                path.moveTo(1.5, 3);
+                path.lineTo(5.5, 3);
+                path.lineTo(7, 4.5);
+                path.lineTo(13.5, 4.5);
+                path.lineTo(13.5, 12.5);
+                path.lineTo(1.5, 12.5);
+                path.closeSubpath();
+                p.drawPath(path);
+                pen(p, blue, 1.6);
+                p.drawLine(QPointF(8.5, 12), QPointF(14.5, 12));
+                if (plus)
+                    p.drawLine(QPointF(11.5, 9), QPointF(11.5, 15));
+            });
+        }
         // Board management: boards (linked to a drawing entity: with a dot),
         // main lines (new: with a plus) and circuits.
         auto board = [=](QPainter& p, bool linked) {

@@ -136,6 +136,25 @@ std::optional<ButtonMove> DownButtonMove(const QList<int>& selected, int rowCoun
     return ButtonMove { rows.Rows, last >= lastMovable ? last : last + 2 };
 }
 
+bool IsLeadingBlock(const QList<int>& rows)
+{
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows[i] != i)
+            return false;
+    }
+    return true;
+}
+
+bool IsTrailingBlock(const QList<int>& rows, int lastRow)
+{
+    const int n = static_cast<int>(rows.size());
+    for (int i = 0; i < n; ++i) {
+        if (rows[i] != lastRow - (n - 1) + i)
+            return false;
+    }
+    return true;
+}
+
 int CountRowsFitting(const VerticalRows& rows, int height)
 {
     int count = 0;

@@ -71,6 +71,24 @@ int PositionAfterTaking(int rowCount, const QList<int>& rows, int position);
 // first half, after it over its second half; never after the placeholder
 // row for a new row (the last row, when the list has one).
 int InsertPositionAtRow(int row, bool firstHalf, int rowCount, bool hasPlaceholder);
+// Reorders any random-access container by a permutation from
+// MovePermutation (order[newIndex] = oldIndex), moving the elements (so
+// move-only rows work too). Linear.
+template <typename Container> void ApplyPermutation(Container& items, const std::vector<int>& order)
+{
+    Container moved;
+    moved.reserve(items.size());
+    for (int oldIndex : order)
+        moved.push_back(std::move(items[static_cast<size_t>(oldIndex)]));
+    items = std::move(moved);
+}
+
+// Whether ascending rows are the block 0, 1, ..., n - 1: nothing above them
+// to move past.
+bool IsLeadingBlock(const QList<int>& rows);
+// Whether ascending rows are the block that ends at `lastRow`: nothing below
+// them to move past.
+bool IsTrailingBlock(const QList<int>& rows, int lastRow);
 
 // A move proposed by an up or a down button.
 struct ButtonMove {
@@ -174,6 +192,27 @@ int SiblingInsertPosition(const SiblingTarget& target, int count);
 
 // Where the moved node goes once it has been taken out of its siblings.
 int SiblingInsertIndex(int nodeIndex, const SiblingTarget& target);
+// As RunInsert, for controls that report only moves that happened: `move`
+// returns whether it moved any row (it may refuse, for example a move that
+// takes the new-row placeholder). The inserted event follows when rows
+// moved, by the control or by the handler that set Manually; a move that
+// did nothing is not reported as one. Returns true when the control moved
+// the rows.
+template <typename Args, typename RaiseInsert, typename Move, typename RaiseInserted>
+bool RunInsertWhenMoved(
+    QObject* context, Args& e, RaiseInsert&& raiseInsert, Move&& move, RaiseInserted&& raiseInserted)
+{
+    QPointer<QObject> alive(context);
+    raiseInsert(e);
+    if (!alive)
+        return false;
+    bool moved = false;
+    if (!e.Manually())
+        moved = move(e);
+    if (alive && (moved || e.Manually()))
+        raiseInserted(e);
+    return moved;
+}
 
 // Tracks the press that may start a row drag: where it went down and
 // whether it is still valid (not released, not left).

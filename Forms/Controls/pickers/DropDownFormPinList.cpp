@@ -1,6 +1,8 @@
 #include "Forms/Controls/pickers/DropDownFormPinList.h"
 
 #include "Forms/ControlPaint.h"
+#include "Forms/Controls/grid/DataGridView.h"
+#include "Forms/Controls/grid/DataGridViewColumn.h"
 #include "Forms/Controls/pickers/PickerFormDetail.h"
 #include "Forms/LanguageText.h"
 #include "host/DpiHelper.h"
@@ -9,11 +11,8 @@
 #include "host/SettingsProvider.h"
 #include "platform/SystemColors.h"
 
-#include <QAbstractTableModel>
-#include <QHeaderView>
-#include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
-#include <QTableView>
 
 namespace Orvane::Forms::Controls {
 
@@ -89,103 +88,78 @@ void writeEntries(const QString& k, const QList<StoredEntry>& entries)
 
 } // namespace
 
-namespace PinListDetail {
-
-// The rows of the list: text and kind, as values.
-class Model final : public QAbstractTableModel {
-public:
-    struct Row {
-        QString text;
-        QString imageKey;
-    };
-
-    explicit Model(QObject* parent) : QAbstractTableModel(parent) { }
-
-    int rowCount(const QModelIndex& parent = {}) const override
-    {
-        return parent.isValid() ? 0 : static_cast<int>(rows.size());
-    }
-    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 2; }
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        if (!index.isValid() || index.row() >= rows.size())
-            return {};
-        const Row& row = rows.at(index.row());
-        if (index.column() == 0 && role == Qt::DisplayRole)
-            return shownText(row.text);
-        if (index.column() == 1 && role == Qt::DecorationRole) {
-            const QPixmap* image = Application::SmallImages().Item(row.imageKey);
-            return image ? QVariant(*image) : QVariant();
-        }
-        return {};
-    }
-    Qt::ItemFlags flags(const QModelIndex& index) const override
-    {
-        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
-    }
-
-    void append(const Row& row)
-    {
-        const int n = static_cast<int>(rows.size());
-        beginInsertRows({}, n, n);
-        rows.append(row);
-        endInsertRows();
-    }
-    void setImageKey(int row, const QString& key)
-    {
-        rows[row].imageKey = key;
-        emit dataChanged(index(row, 1), index(row, 1));
-    }
-
-    QString shownText(const QString& text) const
-    {
-        if (!hasProperty)
-            return text;
-        const auto components = Math::StringConvert::DivStringFormat(text);
-        if (components.isEmpty())
-            return text;
-        QString shown;
-        for (const auto& c : components)
-            shown += c.Value;
-        return shown;
-    }
-
-    QList<Row> rows;
-    bool hasProperty = false;
-};
-
-} // namespace PinListDetail
-
-DropDownFormPinList::DropDownFormPinList(QWidget* owner)
-    : DropDownForm(owner), grid(new QTableView(this)), model(new PinListDetail::Model(this))
+DropDownFormPinList::DropDownFormPinList(QWidget* owner) : DropDownForm(owner), grid(new DataGridView(this))
 {
     SetFormBorderStyle(BorderStyle::FixedToolWindow);
-    grid->setModel(model);
-    QPalette pal = grid->palette();
-    pal.setColor(QPalette::Base, Platform::SystemColors::Window());
-    grid->setPalette(pal);
+    const QColor window = Platform::SystemColors::Window();
+    grid->SetAllowUserToAddRows(false);
+    grid->SetAllowUserToDeleteRows(false);
+    grid->SetAllowUserToResizeRows(false);
+    grid->SetAllowUserToResizeColumns(false);
+    grid->SetBackgroundColor(window);
     grid->setFrameShape(QFrame::NoFrame);
-    grid->setShowGrid(false);
-    grid->horizontalHeader()->hide();
-    grid->verticalHeader()->hide();
-    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid->verticalHeader()->setDefaultSectionSize(DpiHelper::ToDevice(20));
-    grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
-    grid->horizontalHeader()->resizeSection(1, DpiHelper::ToDevice(20));
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    grid->setTabKeyNavigation(false);
-    grid->setWordWrap(false);
+    // No cell borders: the grid lines take the background's colour.
+    grid->SetGridColor(window);
+    grid->SetColumnHeadersVisible(false);
+    grid->SetEnableHeadersVisualStyles(false);
+    grid->SetRowHeadersVisible(false);
+    grid->SetSelectionMode(DataGridViewSelectionMode::FullRowSelect);
+    grid->SetMultiSelect(false);
+    grid->SetReadOnly(true);
+    grid->SetScrollBars(false, true);
+    auto* text = new DataGridViewTextBoxColumn;
+    text->SetName(QStringLiteral("Column1"));
+    text->SetReadOnly(true);
+    text->SetAutoSizeMode(DataGridViewAutoSizeColumnMode::Fill);
+    text->SetSortMode(DataGridViewColumnSortMode::NotSortable);
+    auto* pin = new DataGridViewTextBoxColumn;
+    pin->SetName(QStringLiteral("Column2"));
+    pin->SetReadOnly(true);
+    pin->SetWidth(DpiHelper::ToDevice(20));
+    pin->SetSortMode(DataGridViewColumnSortMode::NotSortable);
+    grid->Columns().Add(text);
+    grid->Columns().Add(pin);
     grid->setMouseTracking(true);
-    grid->viewport()->installEventFilter(this);
     grid->installEventFilter(this);
     SetClientSize(DpiHelper::ToDevice(QSize(230, 195)));
     PickerFormDetail::FillClientArea(*this, grid);
-    connect(grid, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) { OnCellClicked(index); });
+
+    // The pin column shows its image key as the image.
+    connect(grid, &PlatformDataGridView::CellPainting, this, [this](DataGridViewCellPaintingEventArgs& e) {
+        if (e.ColumnIndex() != 1 || e.RowIndex() < 0)
+            return;
+        e.PaintBackground(e.ClipBounds(), true);
+        if (const QPixmap* image = Application::SmallImages().Item(e.Value().toString())) {
+            const QSize size = image->deviceIndependentSize().toSize();
+            const QRect b = e.CellBounds();
+            e.Graphics().drawPixmap(
+                QPoint(b.x() + (b.width() - size.width()) / 2, b.y() + (b.height() - size.height()) / 2), *image);
+        }
+        e.Handled = true;
+    });
+    // Formatted entries show their plain parts.
+    connect(grid, &PlatformDataGridView::CellFormatting, this, [this](DataGridViewCellFormattingEventArgs& e) {
+        if (e.ColumnIndex() != 0 || !hasProperty)
+            return;
+        const auto components = Math::StringConvert::DivStringFormat(e.Value.toString());
+        if (components.isEmpty())
+            return;
+        QString shown;
+        for (const auto& c : components)
+            shown += c.Value;
+        e.Value = shown;
+        e.FormattingApplied = true;
+    });
+    // Hover selection: the row under the pointer becomes the selection.
+    connect(grid, &PlatformDataGridView::CellMouseMove, this, [this](const DataGridViewCellMouseEventArgs& e) {
+        if (e.RowIndex() < 0 || e.Buttons() != Qt::NoButton || SelectedRow() == e.RowIndex())
+            return;
+        grid->ClearSelection();
+        grid->SetRowSelected(e.RowIndex(), true);
+        grid->SetCurrentCellAddress(0, e.RowIndex());
+    });
+    connect(grid, &PlatformDataGridView::CellClick, this,
+        [this](const DataGridViewCellEventArgs& e) { OnCellClicked(e.ColumnIndex(), e.RowIndex()); });
 }
 
 DropDownFormPinList::DropDownFormPinList(const QString& key, const QStringList& hideItems, QWidget* owner)
@@ -198,7 +172,6 @@ DropDownFormPinList::DropDownFormPinList(
     : DropDownFormPinList(owner)
 {
     hasProperty = property;
-    model->hasProperty = property;
     if (!key.isEmpty()) {
         prmKey = key;
         Load(hideItems);
@@ -226,18 +199,18 @@ void DropDownFormPinList::Load(const QStringList& hideItems)
     for (const QString& name : unpinned)
         AddItem(name, false);
     for (int row = 0; row < RowCount(); ++row)
-        if (hideItems.contains(model->rows.at(row).text))
-            grid->setRowHidden(row, true);
+        if (hideItems.contains(RowText(row)))
+            grid->SetRowVisible(row, false);
 }
 
 int DropDownFormPinList::RowCount() const
 {
-    return model->rowCount();
+    return grid->RowCount();
 }
 
 void DropDownFormPinList::AddRow(const QString& name, const QString& imageKey)
 {
-    model->append({ name, imageKey });
+    grid->Rows().Add(QVariantList { name, imageKey });
 }
 
 void DropDownFormPinList::AddItem(const QString& name, bool keep)
@@ -252,17 +225,17 @@ void DropDownFormPinList::AddNoPinItem(const QString& name)
 
 QString DropDownFormPinList::RowText(int row) const
 {
-    return row >= 0 && row < RowCount() ? model->rows.at(row).text : QString();
+    return grid->Value(0, row).toString();
 }
 
 QString DropDownFormPinList::RowImageKey(int row) const
 {
-    return row >= 0 && row < RowCount() ? model->rows.at(row).imageKey : QString();
+    return grid->Value(1, row).toString();
 }
 
 bool DropDownFormPinList::IsRowHidden(int row) const
 {
-    return grid->isRowHidden(row);
+    return row >= 0 && row < RowCount() && !grid->IsRowVisible(row);
 }
 
 void DropDownFormPinList::SetBounds(const QRect& cellBounds, bool alignRight)
@@ -280,28 +253,29 @@ void DropDownFormPinList::TogglePin(int row)
 {
     if (row < 0 || row >= RowCount())
         return;
-    const QString key = model->rows.at(row).imageKey;
+    const QString key = RowImageKey(row);
     if (key == kPinOn)
-        model->setImageKey(row, kPinOff);
+        grid->SetValue(1, row, kPinOff);
     else if (key == kPinOff)
-        model->setImageKey(row, kPinOn);
+        grid->SetValue(1, row, kPinOn);
 }
 
 int DropDownFormPinList::SelectedRow() const
 {
-    const QModelIndexList rows = grid->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    const QList<int> rows = grid->SelectedRows();
+    return rows.isEmpty() ? -1 : rows.first();
 }
 
-void DropDownFormPinList::OnCellClicked(const QModelIndex& index)
+void DropDownFormPinList::OnCellClicked(int column, int row)
 {
-    if (!index.isValid() || IsClosed())
+    if (row < 0 || row >= RowCount() || IsClosed())
         return;
-    if (index.column() == 1) {
-        TogglePin(index.row());
+    if (column == 1) {
+        TogglePin(row);
         return;
     }
-    grid->selectRow(index.row());
+    grid->ClearSelection();
+    grid->SetRowSelected(row, true);
     selected = true;
     close();
 }
@@ -314,15 +288,6 @@ bool DropDownFormPinList::eventFilter(QObject* watched, QEvent* event)
         if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
             TogglePin(SelectedRow());
             return true;
-        }
-    }
-    // Hover selection: the row under the pointer becomes the selection.
-    if (watched == grid->viewport() && event->type() == QEvent::MouseMove) {
-        const auto* move = static_cast<QMouseEvent*>(event);
-        const QModelIndex index = grid->indexAt(move->position().toPoint());
-        if (index.isValid() && move->buttons() == Qt::NoButton && SelectedRow() != index.row()) {
-            grid->selectRow(index.row());
-            grid->setCurrentIndex(model->index(index.row(), 0));
         }
     }
     return DropDownForm::eventFilter(watched, event);
@@ -343,11 +308,16 @@ void DropDownFormPinList::OnShown()
     // As many rows high as there are rows to show, up to the limit. Hidden
     // rows take no room, so they are not counted.
     int shown = 0;
-    for (int row = 0; row < RowCount(); ++row)
-        shown += grid->isRowHidden(row) ? 0 : 1;
+    int first = -1;
+    for (int row = 0; row < RowCount(); ++row) {
+        if (!grid->IsRowVisible(row))
+            continue;
+        ++shown;
+        first = first < 0 ? row : first;
+    }
     if (shown == 0)
         return;
-    const int rowHeight = grid->verticalHeader()->defaultSectionSize();
+    const int rowHeight = grid->RowHeight(first);
     const int h = rowHeight * std::min(shown, MaxNonFixedCount) + (height() - grid->height());
     setGeometry(ControlPaint::BoundsInWorkingArea(QRect(pos(), QSize(width(), h))));
 }
@@ -360,15 +330,15 @@ void DropDownFormPinList::Save()
     QList<StoredEntry> pinned;
     QList<StoredEntry> unpinned;
     for (int row = 0; row < RowCount(); ++row) {
-        const PinListDetail::Model::Row& r = model->rows.at(row);
-        if (r.imageKey == kTransparence)
+        const QString key = RowImageKey(row);
+        if (key == kTransparence)
             continue;
-        if (r.imageKey == kPinOn)
-            pinned.append({ r.text, true });
+        if (key == kPinOn)
+            pinned.append({ RowText(row), true });
         else if (row == chosen)
-            unpinned.prepend({ r.text, false });
+            unpinned.prepend({ RowText(row), false });
         else
-            unpinned.append({ r.text, false });
+            unpinned.append({ RowText(row), false });
     }
     writeEntries(prmKey, pinned + unpinned);
 }
@@ -385,12 +355,12 @@ void DropDownFormPinList::OnClosed()
     if (!escape && selected) {
         const int row = SelectedRow();
         if (row >= 0)
-            text = model->rows.at(row).text;
+            text = RowText(row);
     }
     QList<bool> checks;
-    for (const PinListDetail::Model::Row& r : model->rows)
-        if (r.imageKey != kTransparence)
-            checks.append(r.imageKey == kPinOn);
+    for (int row = 0; row < RowCount(); ++row)
+        if (RowImageKey(row) != kTransparence)
+            checks.append(RowImageKey(row) == kPinOn);
     // A copy: the handler may destroy the form.
     if (const TextHistoryCloseEventHandler handler = TextHistoryClosed)
         handler(text, checks);

@@ -7,13 +7,9 @@
 
 #include <functional>
 
-class QTableView;
-
 namespace Orvane::Forms::Controls {
 
-namespace PinListDetail {
-class Model;
-}
+class DataGridView;
 
 // A remembered history of texts to choose from, whose entries can be pinned.
 // Pinned entries ("PinON") stay at the top and are never dropped; unpinned
@@ -69,7 +65,7 @@ public:
     QString RowText(int row) const;
     QString RowImageKey(int row) const;
     bool IsRowHidden(int row) const;
-    QTableView* Grid() const { return grid; }
+    DataGridView* Grid() const { return grid; }
 
 protected:
     void OnShown() override;
@@ -80,13 +76,12 @@ protected:
 private:
     void Load(const QStringList& hideItems);
     void Save();
-    void OnCellClicked(const QModelIndex& index);
+    void OnCellClicked(int column, int row);
     int SelectedRow() const;
     void TogglePin(int row);
     void AddRow(const QString& name, const QString& imageKey);
 
-    QTableView* grid;
-    PinListDetail::Model* model;
+    DataGridView* grid;
     bool escape = false;
     bool selected = false;
     bool hasProperty = false;

@@ -1,3 +1,4 @@
+#include "Forms/Controls/grid/DataGridView.h"
 #include "Forms/Controls/pickers/DropDownFormElectricBoardManagement.h"
 #include "Forms/Controls/pickers/DropDownFormIfcEntityClass.h"
 #include "Forms/Controls/pickers/DropDownFormPinList.h"
@@ -13,11 +14,8 @@
 #include "PickerTestSupport.h"
 #include "host/Application.h"
 
-#include <QHeaderView>
 #include <QPointer>
 #include <QRadioButton>
-#include <QScrollBar>
-#include <QTableView>
 
 using namespace Orvane;
 using namespace Orvane::Forms::Controls;
@@ -54,6 +52,12 @@ void Store(const QString& key, const QStringList& entries)
         settings.SetString(QStringLiteral("%1.%2.Name").arg(key).arg(i), name);
         settings.SetBoolean(QStringLiteral("%1.%2.Fixed").arg(key).arg(i), pinned);
     }
+}
+
+// A click on a cell of the grid, as the user gives it.
+void ClickCell(DataGridView* grid, int column, int row)
+{
+    Click(grid->viewport(), grid->ClientToViewport(grid->GetCellDisplayRectangle(column, row).center()));
 }
 
 std::string Joined(const QStringList& list)
@@ -230,19 +234,22 @@ TEST_F(SpecialDropDownsTest, PinListFormChoosingPinningAndEscape)
     EXPECT_EQ(form->RowImageKey(0), "PinON");
     EXPECT_EQ(form->RowImageKey(3), "Transparence");
     // Exactly as high as its rows.
-    QTableView* grid = form->Grid();
-    const int rowHeight = grid->verticalHeader()->defaultSectionSize();
-    EXPECT_EQ(form->height(), 4 * rowHeight + (form->height() - grid->height()));
+    DataGridView* grid = form->Grid();
+    const int rowHeight = grid->RowHeight(0);
+    EXPECT_EQ(rowHeight, Application::DpiHelper::ToDevice(20));
     EXPECT_EQ(grid->height(), 4 * rowHeight);
 
     // A click on a pin toggles it; hovering selects; a click on a text chooses.
-    Click(grid->viewport(), grid->visualRect(grid->model()->index(1, 1)).center());
+    ClickCell(grid, 1, 1);
     EXPECT_EQ(form->RowImageKey(1), "PinON");
-    Click(grid->viewport(), grid->visualRect(grid->model()->index(1, 1)).center());
+    ClickCell(grid, 1, 1);
     EXPECT_EQ(form->RowImageKey(1), "PinOFF");
-    Click(grid->viewport(), grid->visualRect(grid->model()->index(3, 1)).center());
+    ClickCell(grid, 1, 3);
     EXPECT_EQ(form->RowImageKey(3), "Transparence");
-    Click(grid->viewport(), grid->visualRect(grid->model()->index(2, 0)).center());
+    // Hovering selects the row under the pointer.
+    Orvane::Test::Hover(grid->viewport(), grid->ClientToViewport(grid->GetCellDisplayRectangle(0, 1).center()));
+    EXPECT_EQ(grid->SelectedRows(), QList<int> { 1 });
+    ClickCell(grid, 0, 2);
     ProcessEvents();
     EXPECT_EQ(OpenForm<DropDownFormPinList>(owner), nullptr);
     EXPECT_EQ(Joined(closed), "c|100");
@@ -250,16 +257,16 @@ TEST_F(SpecialDropDownsTest, PinListFormChoosingPinningAndEscape)
 
     // Escape stores nothing and reports an empty text.
     form = open();
-    Click(grid = form->Grid(), QPoint());
-    grid->selectRow(2);
-    Click(grid->viewport(), grid->visualRect(grid->model()->index(2, 1)).center()); // pin b
+    grid = form->Grid();
+    grid->SelectRow(2);
+    ClickCell(grid, 1, 2); // pin b
     Key(form, Qt::Key_Escape);
     EXPECT_EQ(closed.last().toStdString(), "|101");
     EXPECT_EQ(Joined(Stored("Hist")), "a*,c,b");
 
     // Enter stores the pins and puts the selected entry first.
     form = open();
-    form->Grid()->selectRow(2);
+    form->Grid()->SelectRow(2);
     Key(form, Qt::Key_Return);
     EXPECT_EQ(closed.last().toStdString(), "b|100");
     EXPECT_EQ(Joined(Stored("Hist")), "a*,b,c");
@@ -267,7 +274,8 @@ TEST_F(SpecialDropDownsTest, PinListFormChoosingPinningAndEscape)
     // Keyboard only: Down selects, Space pins, Enter chooses.
     form = open();
     form->Grid()->setFocus();
-    form->Grid()->selectRow(0);
+    form->Grid()->SelectRow(0);
+    form->Grid()->SetCurrentCellAddress(0, 0);
     for (Qt::Key key : { Qt::Key_Down, Qt::Key_Down, Qt::Key_Space })
         Key(form, key);
     EXPECT_EQ(form->RowImageKey(2), "PinON");
@@ -288,9 +296,9 @@ TEST_F(SpecialDropDownsTest, PinListShowsAtMostTwentyRows)
     EXPECT_TRUE(form->IsRowHidden(3));
     form->Show(owner);
     ProcessEvents();
-    const int rowHeight = form->Grid()->verticalHeader()->defaultSectionSize();
+    const int rowHeight = form->Grid()->RowHeight(0);
     EXPECT_EQ(form->Grid()->height(), 20 * rowHeight);
-    EXPECT_TRUE(form->Grid()->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(form->Grid()->VerticalScrollBarVisible());
     Key(form, Qt::Key_Escape);
     EXPECT_EQ(Stored("Long").size(), 30); // nothing lost, the hidden row neither
 }
@@ -339,7 +347,7 @@ TEST_F(SpecialDropDownsTest, PinListHandlerClosingTheOwner)
     };
     form->Show(owner);
     ProcessEvents();
-    form->Grid()->selectRow(0);
+    form->Grid()->SelectRow(0);
     Key(form, Qt::Key_Return);
     EXPECT_TRUE(called);
     EXPECT_TRUE(owner.isNull());

@@ -4,6 +4,7 @@
 // Private to the library's sources: not installed, not in the umbrella header.
 
 #include "host/Images.h"
+#include "host/MathFunctions.h"
 
 #include <QBrush>
 #include <QColor>
@@ -89,6 +90,13 @@ inline QPixmap StoreImage(const QString& imageKey, bool large = false)
         return large ? App::CreateLargeImageForDesigner(imageKey) : App::CreateSmallImageForDesigner(imageKey);
     const QPixmap* image = large ? App::LargeImages().Item(imageKey) : App::SmallImages().Item(imageKey);
     return image ? *image : QPixmap();
+}
+
+// The host's rounding of a length (Orvane::Math::Calc::Round, halves away
+// from zero), taken as an integer.
+inline int RoundToInt(double value)
+{
+    return static_cast<int>(Orvane::Math::Calc::Round(value));
 }
 
 } // namespace Orvane::Forms::ControlPaintDetail

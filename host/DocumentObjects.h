@@ -55,9 +55,13 @@ struct ZoneData {
     QColor Color;
 };
 
-// The zones of one zone category, in index order.
+// The zones of one zone category, in index order; and the host's special
+// category names.
 class ZoneCategory {
 public:
+    static bool IsRoomCategoryName(const QString& name);
+    static bool IsBoardTerritoryCategoryName(const QString& name);
+
     ZoneCategory() = default;
     explicit ZoneCategory(QList<ZoneData> zones) : zones_(std::move(zones)) { }
 

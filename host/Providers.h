@@ -19,6 +19,10 @@ namespace Orvane::Application {
 
 class ImageStore;
 class SettingsProvider;
+class ITouchWindow;
+class ICursors;
+class IShell;
+class IPropertyInfos;
 } // namespace Orvane::Application
 
 namespace Orvane::Tools {
@@ -97,6 +101,9 @@ public:
     virtual ~IShortcutKeys() = default;
     // The display text of the command's shortcut ("Ctrl+O"), or "" for none.
     virtual QString GetDisplayString(const QString& command) const = 0;
+    // Whether a key clears a shortcut instead of making one; by default the
+    // keys ShortcutKeys::IsDisableKey names.
+    virtual bool IsDisableKey(int keyCode) const;
 };
 
 // Colours, folders and switches of the host's environment.
@@ -131,6 +138,10 @@ struct Providers {
     std::shared_ptr<Tools::ValueLists> valueLists;
     std::shared_ptr<Tools::RGBColorNames> rgbColorNames;
     std::shared_ptr<Tools::CommandInfos> commandInfos;
+    std::shared_ptr<ITouchWindow> touchWindow;
+    std::shared_ptr<ICursors> cursors;
+    std::shared_ptr<IShell> shell;
+    std::shared_ptr<IPropertyInfos> propertyInfos;
     // Value lists per language (key: the value of a SpotPartsTreeLanguage).
     QMap<int, std::shared_ptr<Tools::ValueLists>> languageValueLists;
     // The IFC schema records per version (key: the value of an

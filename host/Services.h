@@ -54,6 +54,9 @@ class ShortcutKeys {
 public:
     // The display text of the command's shortcut ("Ctrl+O"), or "" for none.
     static QString GetDisplayString(const QString& command);
+    // Whether a key (a Qt::Key) clears a shortcut instead of making one: a
+    // modifier or lock key on its own, an unknown key, Backspace, Delete.
+    static bool IsDisableKey(int keyCode);
 };
 
 class MessageBox {

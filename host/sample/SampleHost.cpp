@@ -4,6 +4,7 @@
 #include "host/Providers.h"
 #include "host/sample/SampleCommands.h"
 #include "host/sample/SampleFormManager.h"
+#include "host/sample/SampleHostDialogs.h"
 #include "host/sample/SampleIcons.h"
 #include "host/sample/SampleSpecialPickers.h"
 #include "host/sample/SampleSettings.h"
@@ -166,12 +167,14 @@ void Install(const QString& settingsFile)
     p.environment = std::make_shared<SampleEnvironment>();
     p.valueLists = std::make_shared<Tools::ValueLists>(Detail::MakeValueLists());
     Detail::AddPickerValueLists(*p.valueLists);
+    Detail::AddHostDialogValueLists(*p.valueLists);
     Detail::AddSpecialPickerValueLists(*p.valueLists);
     p.rgbColorNames = std::make_shared<Tools::RGBColorNames>(Detail::MakeRGBColorNames());
     p.languageValueLists = Detail::MakeLanguageValueLists();
     p.ifcEntityInfos = Detail::MakeIfcEntityInfos();
     p.commandInfos = commandInfos;
     p.shortcutKeys = std::make_shared<Detail::SampleShortcutKeys>();
+    Detail::AddHostDialogProviders(p);
     Application::InstallProviders(p);
 }
 

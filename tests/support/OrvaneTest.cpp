@@ -161,4 +161,27 @@ void Click(QWidget* w, const QPoint& p)
     SendMouse(w, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
 }
 
+void Press(QWidget* w, const QPoint& p)
+{
+    SendMouse(w, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+}
+
+void Release(QWidget* w, const QPoint& p)
+{
+    SendMouse(w, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+}
+
+void DragTo(QWidget* w, const QPoint& p)
+{
+    SendMouse(w, QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
+}
+
+void DoubleClick(QWidget* w, const QPoint& p)
+{
+    Press(w, p);
+    Release(w, p);
+    SendMouse(w, QEvent::MouseButtonDblClick, p, Qt::LeftButton, Qt::LeftButton);
+    Release(w, p);
+}
+
 } // namespace Orvane::Test

@@ -2,7 +2,7 @@
 
 #include "Forms/ControlPaint.h"
 #include "Forms/Controls/pickers/PickerFormDetail.h"
-#include "Forms/Controls/valuebox/ValueBox.h"
+#include "Forms/Controls/valuebox/TextBoxWithHeadline.h"
 #include "Forms/MoveFocusByEnterKeyGroupList.h"
 #include "host/DpiHelper.h"
 #include "host/Point.h"
@@ -17,12 +17,10 @@ using Application::DpiHelper;
 
 namespace {
 
-// A number box with a headline 20 wide: the value box in its text-box style
-// with a title column.
-ValueBox* makeCoordinateBox(QWidget* parent, const QString& headline, const QPoint& at)
+// A number box with a headline 20 wide.
+TextBoxWithHeadline* makeCoordinateBox(QWidget* parent, const QString& headline, const QPoint& at)
 {
-    auto* box = new ValueBox(parent);
-    box->SetStyle(ValueBoxStyle::TextBox);
+    auto* box = new TextBoxWithHeadline(parent);
     box->SetValueType(ValueType::Double);
     box->SetTitle(headline);
     // The headline column is 20 wide, or as wide as its text needs where the
@@ -35,7 +33,7 @@ ValueBox* makeCoordinateBox(QWidget* parent, const QString& headline, const QPoi
     return box;
 }
 
-QString coordinateText(const ValueBox& box)
+QString coordinateText(const TextBoxWithHeadline& box)
 {
     return box.Value().isEmpty() ? QString() : Platform::FormatNumber(box.ValueDouble(), QStringLiteral("G"));
 }

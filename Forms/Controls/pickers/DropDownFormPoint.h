@@ -6,7 +6,7 @@
 
 namespace Orvane::Forms::Controls {
 
-class ValueBox;
+class TextBoxWithHeadline;
 
 // A three-dimensional point as X, Y and Z numbers, for a grid cell or a box.
 // Enter closes the form and reports the point to the handler given to
@@ -30,18 +30,18 @@ public:
         const QRect& cellBounds, const QString& value, const ValueChangedEventHandler& eventHandler);
     void MoveFocusByEnterKey(MoveFocusByEnterKeyGroupList& list) override;
 
-    ValueBox* XValue() const { return xValue; }
-    ValueBox* YValue() const { return yValue; }
-    ValueBox* ZValue() const { return zValue; }
+    TextBoxWithHeadline* XValue() const { return xValue; }
+    TextBoxWithHeadline* YValue() const { return yValue; }
+    TextBoxWithHeadline* ZValue() const { return zValue; }
 
 protected:
     void OnClosed() override;
     bool ProcessDialogKey(QKeyEvent& e) override;
 
 private:
-    ValueBox* xValue;
-    ValueBox* yValue;
-    ValueBox* zValue;
+    TextBoxWithHeadline* xValue;
+    TextBoxWithHeadline* yValue;
+    TextBoxWithHeadline* zValue;
     bool escape = false;
     ValueChangedEventHandler eventHandler;
 };

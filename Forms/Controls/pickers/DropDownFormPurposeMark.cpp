@@ -3,7 +3,7 @@
 #include "Forms/ControlPaint.h"
 #include "Forms/Controls/pickers/PickerFormDetail.h"
 #include "Forms/Controls/valuebox/ImageComboBox.h"
-#include "Forms/Controls/valuebox/ValueBox.h"
+#include "Forms/Controls/valuebox/TextBoxWithUnit.h"
 #include "host/DpiHelper.h"
 #include "host/Images.h"
 #include "host/Services.h"
@@ -25,7 +25,7 @@ DropDownFormPurposeMark::DropDownFormPurposeMark(QWidget* owner)
     : DropDownForm(owner),
       radioButton1(new QRadioButton(QStringLiteral("文字"), this)),
       radioButton2(new QRadioButton(QStringLiteral("線種"), this)),
-      textBoxWithUnit1(new ValueBox(this)),
+      textBoxWithUnit1(new TextBoxWithUnit(this)),
       imageComboBox1(new ImageComboBox(this))
 {
     SetFormBorderStyle(BorderStyle::FixedToolWindow);
@@ -37,8 +37,6 @@ DropDownFormPurposeMark::DropDownFormPurposeMark(QWidget* owner)
     auto* group = new QButtonGroup(this);
     group->addButton(radioButton1);
     group->addButton(radioButton2);
-    textBoxWithUnit1->SetStyle(ValueBoxStyle::TextBox);
-    textBoxWithUnit1->SetBoxOnly(true);
     textBoxWithUnit1->setFocusPolicy(Qt::StrongFocus);
     imageComboBox1->SetBoxOnly(true);
     imageComboBox1->setFocusPolicy(Qt::StrongFocus);

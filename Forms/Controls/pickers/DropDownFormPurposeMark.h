@@ -8,7 +8,7 @@ class QRadioButton;
 namespace Orvane::Forms::Controls {
 
 class ImageComboBox;
-class ValueBox;
+class TextBoxWithUnit;
 
 // A purpose mark as a code text ("Code:" + text) or as a line-type image of
 // the host's list "PurposeMarkImage" ("CodePartsPath:" + the image's name).
@@ -33,7 +33,7 @@ public:
 
     QRadioButton* TextButton() const { return radioButton1; }
     QRadioButton* ImageButton() const { return radioButton2; }
-    ValueBox* TextBox() const { return textBoxWithUnit1; }
+    TextBoxWithUnit* TextBox() const { return textBoxWithUnit1; }
     ImageComboBox* ImageBox() const { return imageComboBox1; }
 
 protected:
@@ -46,7 +46,7 @@ private:
 
     QRadioButton* radioButton1;
     QRadioButton* radioButton2;
-    ValueBox* textBoxWithUnit1;
+    TextBoxWithUnit* textBoxWithUnit1;
     ImageComboBox* imageComboBox1;
     bool escape = false;
     ValueChangedEventHandler eventHandler;

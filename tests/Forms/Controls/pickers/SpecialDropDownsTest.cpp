@@ -7,6 +7,8 @@
 #include "Forms/Controls/trees/ElectricBoardManagementTreeView.h"
 #include "Forms/Controls/trees/PlatformTreeView.h"
 #include "Forms/Controls/valuebox/ImageComboBox.h"
+#include "Forms/Controls/valuebox/TextBoxWithHeadline.h"
+#include "Forms/Controls/valuebox/TextBoxWithUnit.h"
 #include "Forms/Controls/valuebox/ValueBox.h"
 #include "Forms/LanguageText.h"
 #include "Forms/MoveFocusByEnterKeyGroupList.h"

@@ -44,7 +44,7 @@ using namespace Orvane;
 using namespace Orvane::Forms::Controls;
 using Application::DpiHelper;
 
-const QString kPinKey = QStringLiteral("Gallery.PropertyHistory");
+const QString kPinKey = QStringLiteral("Gallery.SpecialPickers.History");
 
 QList<LayerTreeView::Item> LayerItems()
 {

@@ -73,6 +73,8 @@ std::shared_ptr<Orvane::Tools::SpotPartsTree> SpotPartsCatalogue();
 std::shared_ptr<Orvane::Tools::ElectricBoardManagementInfo> BoardManagementInfo();
 // The folder with the sample report templates.
 QString TemplatesFolder();
+// The folder with the sample help pages (the host's help folder).
+QString HelpFolder();
 
 // A part of the sample parts catalogue: identifiers (parts of one kind share
 // their base part), properties in display order, the property names whose

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QColor>
+#include <QCursor>
 #include <QList>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <QMap>
 
 #include <memory>
+#include <optional>
 
 #include "host/Commands.h"
 #include "host/Services.h"
@@ -122,6 +125,13 @@ public:
     virtual void DebugMessage(const QString& category, const QString& text) = 0;
 };
 
+// The sizes of the host's help pages (HelpIcon::Size).
+class IHelpPages {
+public:
+    virtual ~IHelpPages() = default;
+    virtual QSize Size(const QString& pageName) const = 0;
+};
+
 struct Providers {
     std::shared_ptr<ImageStore> smallImages;
     std::shared_ptr<ImageStore> largeImages;
@@ -142,6 +152,7 @@ struct Providers {
     std::shared_ptr<ICursors> cursors;
     std::shared_ptr<IShell> shell;
     std::shared_ptr<IPropertyInfos> propertyInfos;
+    std::shared_ptr<IHelpPages> helpPages;
     // Value lists per language (key: the value of a SpotPartsTreeLanguage).
     QMap<int, std::shared_ptr<Tools::ValueLists>> languageValueLists;
     // The IFC schema records per version (key: the value of an

@@ -311,6 +311,12 @@ QString Directories::Temp()
     return withSeparator(dir);
 }
 
+// --- HelpIcon ---
+QSize HelpIcon::Size(const QString& pageName)
+{
+    return providers().helpPages ? providers().helpPages->Size(pageName) : QSize();
+}
+
 // --- Debug ---
 bool Debug::IsDebugMode() { return providers().environment && providers().environment->IsDebugMode(); }
 bool Debug::IsOn(const QString& switchName)

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QColor>
+#include <QCursor>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
+
+#include <optional>
 
 #include "host/Commands.h"
 #include "host/Interfaces.h"
@@ -130,6 +134,14 @@ public:
     static QString Templates();
     static QString Helps();
     static QString Temp();
+};
+
+// The host's table of help page sizes: the size (logical pixels at 96 DPI)
+// a help page wants its pop-up to have; an empty size for a page the host
+// does not list.
+class HelpIcon {
+public:
+    static QSize Size(const QString& pageName);
 };
 
 class Debug {

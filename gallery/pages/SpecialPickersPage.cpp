@@ -67,6 +67,8 @@ class SpecialPickersPage final : public QWidget {
 public:
     SpecialPickersPage()
     {
+        // The host's font at the host's scale, as the controls expect.
+        DpiHelper::SetupDefaultFont(this);
         SeedPinHistory();
         auto* outer = new QVBoxLayout(this);
         auto* intro = new QLabel(QStringLiteral(

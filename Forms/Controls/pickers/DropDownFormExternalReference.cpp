@@ -11,7 +11,6 @@ namespace Orvane::Forms::Controls {
 
 namespace {
 
-const QString kUnsetGroup = QStringLiteral("Unset group");
 const QString kGroupImage = QStringLiteral("Group");
 
 std::uint32_t tagId(const TreeNode& node)
@@ -21,6 +20,7 @@ std::uint32_t tagId(const TreeNode& node)
 
 } // namespace
 
+const QString DropDownFormExternalReference::UnsetGroup = QStringLiteral("Unset group");
 const QStringList DropDownFormExternalReference::ImageKeys { QStringLiteral("Group"), QStringLiteral("File_other"),
     QStringLiteral("file_kvt"), QStringLiteral("file_dwg"), QStringLiteral("file_dxf"), QStringLiteral("file_jww"),
     QStringLiteral("file_ifc") };
@@ -65,7 +65,7 @@ TreeNodeCollection DropDownFormExternalReference::GroupLevel() const
 
 void DropDownFormExternalReference::AddItem(std::uint32_t id, const QString& groupName, const QString& name)
 {
-    const QString group = groupName.isEmpty() ? kUnsetGroup : groupName;
+    const QString group = groupName.isEmpty() ? UnsetGroup : groupName;
     TreeNodeCollection level = GroupLevel();
     TreeNode groupNode;
     for (const TreeNode& n : level) {

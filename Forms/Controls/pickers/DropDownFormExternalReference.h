@@ -25,6 +25,8 @@ public:
     static constexpr std::uint32_t AllExternalID = 0x80000000u;
     // The tree's image keys, in image list order.
     static const QStringList ImageKeys;
+    // The group a reference without a group name is listed under.
+    static const QString UnsetGroup;
 
     explicit DropDownFormExternalReference(bool showAllExternal, QWidget* owner = nullptr);
     ~DropDownFormExternalReference() override;

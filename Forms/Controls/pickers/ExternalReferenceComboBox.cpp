@@ -9,10 +9,6 @@
 
 namespace Orvane::Forms::Controls {
 
-namespace {
-const QString kUnsetGroup = QStringLiteral("Unset group");
-} // namespace
-
 ExternalReferenceComboBox::ExternalReferenceComboBox(QWidget* parent) : ValueBox(parent)
 {
     PickerDetail::InstallAccessibleFactory();
@@ -65,7 +61,8 @@ void ExternalReferenceComboBox::SetItems(const Tools::ExternalReferenceSetting& 
 
 void ExternalReferenceComboBox::AddItem(std::uint32_t id, const QString& groupName, const QString& name)
 {
-    externalReferenceItems.append({ id, groupName.isEmpty() ? kUnsetGroup : groupName, name });
+    externalReferenceItems.append(
+        { id, groupName.isEmpty() ? DropDownFormExternalReference::UnsetGroup : groupName, name });
 }
 
 void ExternalReferenceComboBox::AddItem(const Tools::ExternalReferenceSetting::Item& item)

@@ -23,10 +23,11 @@ class DataGridView;
 //
 // Hovering selects a row; a click on a text chooses it and closes the form,
 // a click on a pin toggles it; the arrows move the selection, Space toggles
-// its pin, Enter chooses it, Escape closes without choosing or saving. On closing the form saves the history (the
-// chosen entry first among the unpinned ones, unless Escape) and calls
-// TextHistoryClosed once with the chosen text (empty for none) and the pin
-// states of the rows.
+// its pin, Enter chooses it, Escape closes without choosing or saving. On
+// closing the form saves the history (the chosen entry first among the
+// unpinned ones, unless Escape) and calls TextHistoryClosed once with the
+// chosen text (empty for none) and the pin states of the rows. (The name
+// Closed is taken by the drop-down's own closing signal.)
 class DropDownFormPinList : public DropDownForm {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "Forms/Controls/pickers/DropDownFormIfcEntityClass.h"
 
 #include "Forms/ControlPaint.h"
+#include "Forms/Controls/buttons/RadioButton.h"
 #include "Forms/Controls/pickers/PickerFormDetail.h"
 #include "Forms/Controls/pickers/TreePickerDetail.h"
 #include "Forms/Controls/trees/PlatformTreeView.h"
@@ -45,8 +46,8 @@ const QString DropDownFormIfcEntityClass::HeightKey = QStringLiteral("DropDownFo
 
 DropDownFormIfcEntityClass::DropDownFormIfcEntityClass(Tools::IfcSchemaVersionInfo::Versions version, QWidget* owner)
     : DropDownForm(owner),
-      radioButtonAuto(new QRadioButton(kAutoText, this)),
-      radioButtonSelect(new QRadioButton(QStringLiteral("要素クラス / 要素タイプの選択"), this)),
+      radioButtonAuto(new RadioButton(kAutoText, this)),
+      radioButtonSelect(new RadioButton(QStringLiteral("要素クラス / 要素タイプの選択"), this)),
       treeViewEntityClass(new PlatformTreeView(this))
 {
     SetFormBorderStyle(BorderStyle::SizableToolWindow);

@@ -1,6 +1,7 @@
 #include "Forms/Controls/pickers/DropDownFormPurposeMark.h"
 
 #include "Forms/ControlPaint.h"
+#include "Forms/Controls/buttons/RadioButton.h"
 #include "Forms/Controls/pickers/PickerFormDetail.h"
 #include "Forms/Controls/valuebox/ImageComboBox.h"
 #include "Forms/Controls/valuebox/TextBoxWithUnit.h"
@@ -23,8 +24,8 @@ const QString DropDownFormPurposeMark::PartsPathPrefix = QStringLiteral("CodePar
 
 DropDownFormPurposeMark::DropDownFormPurposeMark(QWidget* owner)
     : DropDownForm(owner),
-      radioButton1(new QRadioButton(QStringLiteral("文字"), this)),
-      radioButton2(new QRadioButton(QStringLiteral("線種"), this)),
+      radioButton1(new RadioButton(QStringLiteral("文字"), this)),
+      radioButton2(new RadioButton(QStringLiteral("線種"), this)),
       textBoxWithUnit1(new TextBoxWithUnit(this)),
       imageComboBox1(new ImageComboBox(this))
 {

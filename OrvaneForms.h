@@ -38,6 +38,7 @@
 
 // Controls
 #include "Forms/Controls/buttons/ButtonFace.h"
+#include "Forms/Controls/buttons/ButtonProperties.h"
 #include "Forms/Controls/buttons/CommandBinding.h"
 #include "Forms/Controls/buttons/CommandButton.h"
 #include "Forms/Controls/buttons/CommandItem.h"
@@ -53,6 +54,7 @@
 #include "Forms/Controls/buttons/ImageCheckButton.h"
 #include "Forms/Controls/buttons/ImageSkinLabel.h"
 #include "Forms/Controls/buttons/ImageTrackBar.h"
+#include "Forms/Controls/buttons/IndicatorButton.h"
 #include "Forms/Controls/buttons/SelectPropertyButton.h"
 #include "Forms/Controls/buttons/ToolTip.h"
 #include "Forms/Controls/lists/LayerThumbnailListView.h"

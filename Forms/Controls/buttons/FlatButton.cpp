@@ -31,23 +31,9 @@ using Platform::PushButtonState;
 using Platform::Right;
 using Platform::TextFormatFlags;
 
-namespace {
-
-// The design size of a fresh button.
-constexpr int kDefaultWidth = 80;
-constexpr int kDefaultHeight = 22;
-
-} // namespace
-
-FlatButton::FlatButton(QWidget* parent) : QLabel(parent)
+FlatButton::FlatButton(QWidget* parent) : QLabel(parent), ButtonProperties(static_cast<QLabel&>(*this))
 {
-    setFocusPolicy(Qt::NoFocus);
-    setMouseTracking(true);
     setContentsMargins(0, 0, 0, 0);
-    setMargin(0);
-    setAutoFillBackground(false);
-    // The face is painted opaque edge to edge.
-    setAttribute(Qt::WA_OpaquePaintEvent);
     setTextFormat(Qt::PlainText);
     resize(sizeHint());
 }
@@ -56,7 +42,7 @@ FlatButton::~FlatButton() = default;
 
 QSize FlatButton::sizeHint() const
 {
-    return DpiHelper::ToDevice(QSize(kDefaultWidth, kDefaultHeight));
+    return DefaultSize();
 }
 
 void FlatButton::clear()
@@ -165,11 +151,11 @@ FlatButton::LayoutOptions FlatButton::CurrentLayoutOptions() const
 FlatButton::LayoutOptions FlatButton::OptionsFor(const QPixmap& image) const
 {
     LayoutOptions o;
-    o.showText = showText;
-    o.showImage = showImage;
+    o.showText = ShowText();
+    o.showImage = ShowImage();
     o.showColorIcon = showColorIcon;
-    o.largeImage = largeImage;
-    o.vertical = vertical;
+    o.largeImage = LargeImage();
+    o.vertical = Vertical();
     o.imageToRight = imageToRight;
     o.imageOffset = imageOffset;
     o.dropDownButton = dropDownButton;
@@ -203,61 +189,24 @@ FlatButton::ButtonState FlatButton::PaintState() const
 
 int FlatButton::GetTextOverLength() const
 {
-    const QString text = GetButtonText();
-    int textWidth = 0;
-    if (captionButtonMode) {
-        // The plain graphics measurement: no prefix processing, widest line.
-        const QFontMetricsF metrics(font());
-        const qreal width = metrics.boundingRect(QRectF(0, 0, 1e9, 1e9), 0, text).width();
-        textWidth = static_cast<int>(std::min<qreal>(width + 0.999, INT_MAX));
-    } else {
-        TextFormatFlags flags = TextFormatFlags::SingleLine | TextFormatFlags::VerticalCenter;
-        if (!useMnemonic)
-            flags |= TextFormatFlags::NoPrefix;
-        textWidth = Platform::TextRenderer::MeasureText(text, font(), QSize(INT_MAX, INT_MAX), flags).width();
-    }
-    const int available = std::max(0, GetTextBounds().width());
-    return std::max(0, textWidth - available);
+    if (!captionButtonMode)
+        return TextOverLength(GetTextBounds());
+    // The plain graphics measurement: no prefix processing, widest line.
+    const QFontMetricsF metrics(font());
+    const qreal width = metrics.boundingRect(QRectF(0, 0, 1e9, 1e9), 0, GetButtonText()).width();
+    const int textWidth = static_cast<int>(std::min<qreal>(width + 0.999, INT_MAX));
+    return std::max(0, textWidth - std::max(0, GetTextBounds().width()));
 }
 
 // ---------------------------------------------------------------- content
 
-QString FlatButton::GetHelpTopic() const
-{
-    return helpTopic;
-}
-
-QString FlatButton::GetButtonText() const
-{
-    return buttonText;
-}
-
 QPixmap FlatButton::GetButtonImage() const
 {
-    if (!showImage)
-        return QPixmap();
-    const QPixmap own = pixmap();
-    if (!own.isNull())
-        return own;
-    if (buttonImageKey.isEmpty())
-        return QPixmap();
-    return ControlPaintDetail::StoreImage(buttonImageKey, largeImage);
+    return ShowImage() ? OwnOrKeyedImage() : QPixmap();
 }
 
 // ---------------------------------------------------------------- properties
 
-template <typename T> void FlatButton::SetAndRepaint(T& field, const T& value)
-{
-    if (field == value)
-        return;
-    field = value;
-    update();
-}
-
-void FlatButton::SetFlatStyle(bool value)
-{
-    SetAndRepaint(flatStyle, value);
-}
 void FlatButton::SetDropDownButton(bool value)
 {
     SetAndRepaint(dropDownButton, value);
@@ -274,16 +223,6 @@ void FlatButton::SetDropDownMarkAlignmentBottom(bool value)
 void FlatButton::SetDdropDownMarkButtonSize(int value)
 {
     SetAndRepaint(dropDownMarkButtonSize, value);
-}
-
-void FlatButton::SetShowText(bool value)
-{
-    SetAndRepaint(showText, value);
-}
-
-void FlatButton::SetButtonText(const QString& value)
-{
-    SetAndRepaint(buttonText, value);
 }
 
 void FlatButton::SetTextHorizontalAlignment(TextAlignment value)
@@ -304,20 +243,6 @@ void FlatButton::SetTextSingleLine(bool value)
 {
     SetAndRepaint(textSingleLine, value);
 }
-void FlatButton::SetShowImage(bool value)
-{
-    SetAndRepaint(showImage, value);
-}
-
-void FlatButton::SetButtonImageKey(const QString& value)
-{
-    SetAndRepaint(buttonImageKey, value);
-}
-
-void FlatButton::SetLargeImage(bool value)
-{
-    SetAndRepaint(largeImage, value);
-}
 void FlatButton::SetShowColorIcon(bool value)
 {
     SetAndRepaint(showColorIcon, value);
@@ -328,10 +253,6 @@ void FlatButton::SetIconColor(const QColor& value)
     SetAndRepaint(iconColor, value);
 }
 
-void FlatButton::SetVertical(bool value)
-{
-    SetAndRepaint(vertical, value);
-}
 void FlatButton::SetImageToRight(bool value)
 {
     SetAndRepaint(imageToRight, value);
@@ -351,39 +272,10 @@ void FlatButton::SetChecked(bool value)
     OnCheckedChange();
 }
 
-void FlatButton::SetCheckOnClick(bool value)
-{
-    checkOnClick = value;
-}
 void FlatButton::SetShowDisableChecked(bool value)
 {
     SetAndRepaint(showDisableChecked, value);
 }
-void FlatButton::SetHelpTopic(const QString& value)
-{
-    helpTopic = value;
-}
-
-QColor FlatButton::BackColor() const
-{
-    return palette().color(backgroundRole());
-}
-
-void FlatButton::SetBackColor(const QColor& value)
-{
-    ButtonFace::SetPaletteColor(*this, backgroundRole(), value);
-}
-
-QColor FlatButton::ForeColor() const
-{
-    return palette().color(foregroundRole());
-}
-
-void FlatButton::SetForeColor(const QColor& value)
-{
-    ButtonFace::SetPaletteColor(*this, foregroundRole(), value);
-}
-
 void FlatButton::SetCausesValidation(bool value)
 {
     causesValidation = value;
@@ -402,7 +294,7 @@ void FlatButton::SetCaptionButtonMode(bool value)
 void FlatButton::OnButtonClick()
 {
     QPointer<FlatButton> self(this);
-    if (checkOnClick) {
+    if (CheckOnClick()) {
         SetChecked(!checked);
         if (!self)
             return;
@@ -461,14 +353,14 @@ void FlatButton::PaintFace(QPainter& painter, const QRect& client, bool plainTex
     default:
         if (disabled && showDisableChecked && checked)
             ControlPaint::DrawButton(painter, client, PushButtonState::Pressed);
-        else if (!flatStyle)
+        else if (!FlatStyle())
             ControlPaint::DrawButton(painter, client, disabled ? PushButtonState::Disabled : PushButtonState::Normal);
         break;
     }
 
     if (dropDownButton) {
         const QColor markColor = disabled ? Platform::SystemColors::GrayText() : foreColor;
-        if (flatStyle && !dropDownButtonFlatStyle) {
+        if (FlatStyle() && !dropDownButtonFlatStyle) {
             if (state == ButtonState::Disabled)
                 ControlPaint::DrawButton(painter, bounds.mark, PushButtonState::Disabled);
             else if (state == ButtonState::Normal)
@@ -479,7 +371,7 @@ void FlatButton::PaintFace(QPainter& painter, const QRect& client, bool plainTex
             bounds.mark.y() + (bounds.mark.height() - n) / 2, n);
     }
 
-    if (showImage) {
+    if (ShowImage()) {
         if (!image.isNull()) {
             const QSize size = LogicalSize(image);
             const int x = bounds.image.x() + (bounds.image.width() - size.width()) / 2;
@@ -487,7 +379,7 @@ void FlatButton::PaintFace(QPainter& painter, const QRect& client, bool plainTex
             ButtonFace::DrawImage(painter, image, x, y, disabled, backColor);
         }
     } else if (showColorIcon && iconColor.isValid()) {
-        const int w = DpiHelper::ToDevice(largeImage ? 30 : 14);
+        const int w = DpiHelper::ToDevice(LargeImage() ? 30 : 14);
         const int h = static_cast<int>(0.8 * w);
         const QRect swatch(bounds.image.x() + (bounds.image.width() - w) / 2,
             bounds.image.y() + (bounds.image.height() - h) / 2, w, h);
@@ -495,14 +387,15 @@ void FlatButton::PaintFace(QPainter& painter, const QRect& client, bool plainTex
         ControlPaint::DrawRectangleInner(painter, swatch, foreColor);
     }
 
-    if (showText)
+    if (ShowText())
         DrawButtonText(painter, bounds.text, disabled ? Platform::SystemColors::GrayText() : foreColor, plainText);
 }
 
 void FlatButton::DrawButtonText(QPainter& painter, const QRect& textBounds, const QColor& color, bool plainText)
 {
-    ButtonFace::TextFormat format = ButtonFace::CaptionFormat(static_cast<ButtonFace::Alignment>(textHorizontalAlignment),
-        static_cast<ButtonFace::Alignment>(textVerticalAlignment), vertical);
+    ButtonFace::TextFormat format
+        = ButtonFace::CaptionFormat(static_cast<ButtonFace::Alignment>(textHorizontalAlignment),
+            static_cast<ButtonFace::Alignment>(textVerticalAlignment), Vertical());
     // Without mnemonics the text renderer draws '&' literally, while plain
     // graphics text still swallows the marker but shows no underline.
     if (!useMnemonic)
@@ -519,7 +412,7 @@ void FlatButton::DrawButtonText(QPainter& painter, const QRect& textBounds, cons
 
     // Plain graphics text keeps to its rectangle: it never gets NoClipping.
     const int d = plainText ? DpiHelper::ToDevice(2) - 1 : DpiHelper::ToDevice(2);
-    caption.Draw(painter, GetButtonText(), font(), textBounds, color, format, d);
+    DrawCaption(painter, textBounds, color, format, d);
 }
 
 // ---------------------------------------------------------------- mouse
@@ -587,7 +480,7 @@ void FlatButton::mouseReleaseEvent(QMouseEvent* event)
     mouseDown = false;
     hot = false;
     if (wasHot && isEnabled()) {
-        if (!checkOnClick)
+        if (!CheckOnClick())
             repaint();
         OnButtonClick();
     } else {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Forms/Controls/valuebox/IAccessibleValue.h"
-#include "Forms/Controls/valuebox/ValueBox.h"
+#include "Forms/Controls/valuebox/LayerItemComboBox.h"
 
 #include <cstdint>
 
@@ -14,7 +13,7 @@ namespace Orvane::Forms::Controls {
 // The line-pattern picker. Its items are pattern numbers: 0 (by layer)
 // first when ByLayer, then the table's standard patterns in display order,
 // then the custom patterns; Value is the number as text.
-class PatternComboBox : public ValueBox, public IAccessibleValue {
+class PatternComboBox : public LayerItemComboBox {
     Q_OBJECT
     Q_PROPERTY(std::int16_t PatternNo READ PatternNo WRITE SetPatternNo)
     Q_PROPERTY(bool ByLayer READ ByLayer WRITE SetByLayer)
@@ -36,12 +35,9 @@ public:
     // holds selects item 0 when the number is positive, else nothing.
     std::int16_t PatternNo() const;
     void SetPatternNo(std::int16_t value);
-    bool ByLayer() const { return byLayer; }
     void SetByLayer(bool value);
-    QString ByLayerText() const { return byLayerText; }
-    void SetByLayerText(const QString& value) { byLayerText = value; }
-    std::int16_t LayerPatternNo() const { return layerPatternNo; }
-    void SetLayerPatternNo(std::int16_t value);
+    std::int16_t LayerPatternNo() const { return LayerNo(); }
+    void SetLayerPatternNo(std::int16_t value) { SetLayerNo(value); }
 
     // The number an item holds (-1 outside the items).
     int NumberAt(int index) const;
@@ -57,9 +53,6 @@ private:
     void refill();
 
     const Orvane::Tools::PatternsEx* patterns = nullptr;
-    bool byLayer = true;
-    QString byLayerText;
-    std::int16_t layerPatternNo = 0;
 };
 
 } // namespace Orvane::Forms::Controls

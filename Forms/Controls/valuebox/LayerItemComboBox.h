@@ -10,10 +10,19 @@ namespace Orvane::Forms::Controls {
 // What the line-pattern and line-width pickers share: rows that stand for
 // table numbers, with number 0 the layer's own value when ByLayer. That row
 // is drawn with ByLayerText (and the layer's number, when one is set) in
-// place of its own look. Each picker declares its own Qt properties.
+// place of its own look.
 class LayerItemComboBox : public ValueBox, public IAccessibleValue {
+    Q_OBJECT
+    Q_PROPERTY(bool ByLayer READ ByLayer WRITE SetByLayer)
+    Q_CLASSINFO("ByLayer", "7.レイヤー")
+    Q_PROPERTY(QString ByLayerText READ ByLayerText WRITE SetByLayerText)
+    Q_CLASSINFO("ByLayerText", "7.レイヤー")
+    Q_CLASSINFO("BoxOnly", "2.スタイル")
+
 public:
     bool ByLayer() const { return byLayer; }
+    // Each picker changes its rows its own way.
+    virtual void SetByLayer(bool value) = 0;
     QString ByLayerText() const { return byLayerText; }
     void SetByLayerText(const QString& value) { byLayerText = value; }
 

@@ -16,13 +16,8 @@ namespace Orvane::Forms::Controls {
 class PatternComboBox : public LayerItemComboBox {
     Q_OBJECT
     Q_PROPERTY(std::int16_t PatternNo READ PatternNo WRITE SetPatternNo)
-    Q_PROPERTY(bool ByLayer READ ByLayer WRITE SetByLayer)
-    Q_CLASSINFO("ByLayer", "7.レイヤー")
-    Q_PROPERTY(QString ByLayerText READ ByLayerText WRITE SetByLayerText)
-    Q_CLASSINFO("ByLayerText", "7.レイヤー")
     Q_PROPERTY(std::int16_t LayerPatternNo READ LayerPatternNo WRITE SetLayerPatternNo)
     Q_CLASSINFO("LayerPatternNo", "7.レイヤー")
-    Q_CLASSINFO("BoxOnly", "2.スタイル")
 
 public:
     explicit PatternComboBox(QWidget* parent = nullptr);
@@ -35,7 +30,7 @@ public:
     // holds selects item 0 when the number is positive, else nothing.
     std::int16_t PatternNo() const;
     void SetPatternNo(std::int16_t value);
-    void SetByLayer(bool value);
+    void SetByLayer(bool value) override;
     std::int16_t LayerPatternNo() const { return LayerNo(); }
     void SetLayerPatternNo(std::int16_t value) { SetLayerNo(value); }
 

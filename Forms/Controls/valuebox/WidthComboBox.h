@@ -17,15 +17,10 @@ namespace Orvane::Forms::Controls {
 class WidthComboBox : public LayerItemComboBox {
     Q_OBJECT
     Q_PROPERTY(std::int16_t WidthNo READ WidthNo WRITE SetWidthNo)
-    Q_PROPERTY(bool ByLayer READ ByLayer WRITE SetByLayer)
-    Q_CLASSINFO("ByLayer", "7.レイヤー")
-    Q_PROPERTY(QString ByLayerText READ ByLayerText WRITE SetByLayerText)
-    Q_CLASSINFO("ByLayerText", "7.レイヤー")
     Q_PROPERTY(std::int16_t LayerWidthNo READ LayerWidthNo WRITE SetLayerWidthNo)
     Q_CLASSINFO("LayerWidthNo", "7.レイヤー")
     Q_PROPERTY(bool ByBarb READ ByBarb WRITE SetByBarb)
     Q_CLASSINFO("ByBarb", "7.レイヤー")
-    Q_CLASSINFO("BoxOnly", "2.スタイル")
 
 public:
     static inline const QString NoDecorationText = QStringLiteral("No decoration line");
@@ -40,7 +35,7 @@ public:
     void SetWidths(const Orvane::Tools::Widths* value);
     std::int16_t WidthNo() const;
     void SetWidthNo(std::int16_t value);
-    void SetByLayer(bool value);
+    void SetByLayer(bool value) override;
     std::int16_t LayerWidthNo() const { return LayerNo(); }
     void SetLayerWidthNo(std::int16_t value) { SetLayerNo(value); }
     bool ByBarb() const { return byBarb; }

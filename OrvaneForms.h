@@ -38,6 +38,7 @@
 
 // Controls
 #include "Forms/Controls/buttons/ButtonFace.h"
+#include "Forms/Controls/buttons/ButtonProperties.h"
 #include "Forms/Controls/buttons/CommandBinding.h"
 #include "Forms/Controls/buttons/CommandButton.h"
 #include "Forms/Controls/buttons/CommandItem.h"
@@ -53,6 +54,7 @@
 #include "Forms/Controls/buttons/ImageCheckButton.h"
 #include "Forms/Controls/buttons/ImageSkinLabel.h"
 #include "Forms/Controls/buttons/ImageTrackBar.h"
+#include "Forms/Controls/buttons/IndicatorButton.h"
 #include "Forms/Controls/buttons/SelectPropertyButton.h"
 #include "Forms/Controls/buttons/ToolTip.h"
 #include "Forms/Controls/lists/LayerThumbnailListView.h"
@@ -144,8 +146,10 @@
 #include "Forms/Controls/valuebox/ImageComboBox.h"
 #include "Forms/Controls/valuebox/ImageItemComboBox.h"
 #include "Forms/Controls/valuebox/JointMarkComboBox.h"
+#include "Forms/Controls/valuebox/LayerItemComboBox.h"
 #include "Forms/Controls/valuebox/MarkNameComboBox.h"
 #include "Forms/Controls/valuebox/OmitMarkComboBox.h"
+#include "Forms/Controls/valuebox/PaletteColorComboBox.h"
 #include "Forms/Controls/valuebox/PatternComboBox.h"
 #include "Forms/Controls/valuebox/RGBColorComboBox.h"
 #include "Forms/Controls/richtext/TextLinkBox.h"

@@ -54,6 +54,13 @@
 #include "Forms/Controls/panels/RadiusTextBox.h"
 #include "Forms/Controls/panels/SplitContainer.h"
 #include "Forms/Controls/panels/Wire.h"
+#include "Forms/Controls/pickers/CheckedListComboBox.h"
+#include "Forms/Controls/pickers/ConstructDivisionComboBox.h"
+#include "Forms/Controls/pickers/ExternalReferenceComboBox.h"
+#include "Forms/Controls/pickers/FireCompartmentPartsTreeComboBox.h"
+#include "Forms/Controls/pickers/ObjectTreeComboBox.h"
+#include "Forms/Controls/pickers/ViewportComboBox.h"
+#include "Forms/Controls/pickers/ZoneComboBox.h"
 #include "Forms/Controls/report/WorkbookView.h"
 #include "Forms/Controls/richtext/TagEdit.h"
 #include "Forms/Controls/richtext/TextLinkBox.h"
@@ -191,6 +198,20 @@ QList<ControlInfo> makeCatalog()
         ORVANE_CONTROL(OmitMarkComboBox, "valuebox", "Attribute pickers", 150, 21, false, "Omission mark picker"),
         ORVANE_CONTROL(EndOfUseComboBox, "valuebox", "Attribute pickers", 150, 21, false, "End-of-use mark picker"),
         ORVANE_CONTROL(EdgeMarkComboBox, "valuebox", "Attribute pickers", 150, 21, false, "Edge mark picker"),
+
+        ORVANE_CONTROL(
+            CheckedListComboBox, "pickers", "Tree and document pickers", 150, 21, false, "Picks several items at once"),
+        ORVANE_CONTROL(ConstructDivisionComboBox, "pickers", "Tree and document pickers", 150, 21, false,
+            "Construction division picker"),
+        ORVANE_CONTROL(ExternalReferenceComboBox, "pickers", "Tree and document pickers", 150, 21, false,
+            "External reference picker"),
+        ORVANE_CONTROL(FireCompartmentPartsTreeComboBox, "pickers", "Tree and document pickers", 180, 21, false,
+            "Fire compartment part picker from a tree"),
+        ORVANE_CONTROL(ObjectTreeComboBox, "pickers", "Tree and document pickers", 180, 21, false,
+            "Drawing object picker from a tree"),
+        ORVANE_CONTROL(
+            ViewportComboBox, "pickers", "Tree and document pickers", 180, 21, false, "Layout and viewport picker"),
+        ORVANE_CONTROL(ZoneComboBox, "pickers", "Tree and document pickers", 150, 22, false, "Zone picker"),
 
         ORVANE_CONTROL(ListBox, "lists", "Lists", 120, 95, false, "List box with row moves"),
         ORVANE_CONTROL(CheckedListBox, "lists", "Lists", 120, 95, false, "List box with three-state check boxes"),

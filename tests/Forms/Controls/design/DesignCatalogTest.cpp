@@ -32,6 +32,20 @@ const QMap<QString, QString> kNotControls = {
     { "DropDownFormHelp", "drop-down form" },
     { "DropDownFormFlatButtonList", "drop-down form" },
     { "CalculateDialog", "drop-down form" },
+    { "DropDownFormCheckedListBox", "drop-down form" },
+    { "DropDownFormElectricBoardManagement", "drop-down form" },
+    { "DropDownFormExternalReference", "drop-down form" },
+    { "DropDownFormIfcEntityClass", "drop-down form" },
+    { "DropDownFormLayer", "drop-down form" },
+    { "DropDownFormLayoutTree", "drop-down form" },
+    { "DropDownFormPartsTree", "drop-down form" },
+    { "DropDownFormPinList", "drop-down form" },
+    { "DropDownFormPoint", "drop-down form" },
+    { "DropDownFormPurposeMark", "drop-down form" },
+    { "DropDownFormTreeView", "drop-down form" },
+    { "DropDownFormZone", "drop-down form" },
+    { "DropDownTreeSelect", "drop-down form" },
+    { "LayerItemComboBox", "base class of the pattern and width pickers" },
     { "DropDownFormAlignment", "drop-down form" },
     { "DropDownFormTextAlignment", "drop-down form" },
     { "TextFormatSettingDetailDialog", "dialog the text format button opens" },
@@ -67,18 +81,22 @@ QString source(const QString& relative)
 }
 
 // Every Q_OBJECT widget class declared by a header of the umbrella header,
-// found by following each class's first base to a Qt widget.
+// found by following each class's first base (with or without Q_OBJECT) to
+// a Qt widget.
 QSet<QString> widgetClassesOfPublicHeaders()
 {
     static const QRegularExpression include(QStringLiteral("#include \"(Forms/Controls/[^\"]+\\.h)\""));
-    static const QRegularExpression declaration(
-        QStringLiteral("class\\s+(\\w+)(?:\\s+final)?\\s*:\\s*(?:public|protected)\\s+([\\w:]+(?:<([\\w:]+)>)?)[^;{]*"
-                       "\\{\\s*Q_OBJECT"));
+    static const QRegularExpression declaration(QStringLiteral(
+        "class\\s+(\\w+)(?:\\s+final)?\\s*:\\s*(?:public|protected)\\s+([\\w:]+(?:<\\s*([\\w:]+)[^>]*>)?)[^;{]*"
+        "\\{(\\s*Q_OBJECT)?"));
     QMap<QString, QString> baseOf;
+    QSet<QString> qObjects; // a base without Q_OBJECT still links the chain
     for (const auto& inc : include.globalMatch(source(QStringLiteral("OrvaneForms.h")))) {
         for (const auto& m : declaration.globalMatch(source(inc.captured(1)))) {
-            // A template base (a mix-in over a control) counts as its argument.
+            // A template base (a mix-in over a control) counts as its first argument.
             QString base = m.captured(3).isEmpty() ? m.captured(2) : m.captured(3);
+            if (!m.captured(4).isEmpty())
+                qObjects.insert(m.captured(1));
             baseOf.insert(
                 m.captured(1), base.mid(base.lastIndexOf(QLatin1String("::")) + (base.contains("::") ? 2 : 0)));
         }
@@ -88,7 +106,7 @@ QSet<QString> widgetClassesOfPublicHeaders()
         QString base = it.value();
         for (int depth = 0; depth < 16 && baseOf.contains(base); ++depth)
             base = baseOf.value(base);
-        if (kQtWidgets.contains(base))
+        if (kQtWidgets.contains(base) && qObjects.contains(it.key()))
             widgets.insert(it.key());
     }
     return widgets;
@@ -100,8 +118,10 @@ TEST_F(OrvaneTest, EveryPublicWidgetClassIsInTheCatalogueOrNamedAsNotAControl)
 {
     const QSet<QString> widgets = widgetClassesOfPublicHeaders();
     // The scan itself must see the controls, or the check below proves nothing.
-    ASSERT_TRUE(
-        widgets.contains("FlatButton") && widgets.contains("WheelableListBox") && widgets.contains("DataGridView"));
+    // (CheckBox derives through a template, RGBColorComboBox through a base
+    // without Q_OBJECT.)
+    for (const char* known : { "FlatButton", "WheelableListBox", "DataGridView", "CheckBox", "RGBColorComboBox" })
+        ASSERT_TRUE(widgets.contains(known)) << known;
     for (const QString& name : widgets)
         EXPECT_TRUE(ControlCatalog::Find(name) || kNotControls.contains(name))
             << name.toStdString() << " is a public widget with no catalogue entry";

@@ -18,6 +18,7 @@
 #include "Forms/Controls/buttons/RGBColorButton.h"
 #include "Forms/Controls/buttons/SelectPropertyButton.h"
 #include "Forms/Controls/buttons/SplitFlatButton.h"
+#include "Forms/Controls/valuebox/IAccessibleValue.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -150,7 +151,8 @@ private:
 QAccessibleInterface* factory(const QString&, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
-    if (!widget)
+    // A picker drawn as a button says itself what it holds.
+    if (!widget || dynamic_cast<const IAccessibleValue*>(object))
         return nullptr;
     // Kinds of flat button first: they name themselves, or read as a combo box.
     if (qobject_cast<FlatComboBox*>(widget))

@@ -6,6 +6,8 @@
 
 #include "OrvaneSampleHost.h"
 #include "host/Layers.h"
+#include "host/Services.h"
+#include "host/TextFormatSetting.h"
 #include "ui_StockToolWindow.h"
 
 #include <QApplication>
@@ -77,6 +79,14 @@ QWidget* stockToolWindow()
             box->addItem(QStringLiteral("Entry %1").arg(i));
     for (int i = 1; i <= 3; ++i)
         ui.partsPages->addTab(QString::number(i));
+    // The label text format as the page shows it: its font, size and aspect.
+    const Orvane::Tools::TextFormatSetting format = Orvane::Application::TextFormatSettings().Item(1);
+    ui.font->addItem(format.FamilyName);
+    for (double size : { 2.5, 3.0, 3.5, 5.0 })
+        ui.textSize->addItem(QStringLiteral("%1 mm").arg(size));
+    ui.textSize->setCurrentText(QStringLiteral("%1 mm").arg(format.TextSize));
+    ui.aspect->addItem(QStringLiteral("%1 %").arg(format.Magnification * 100));
+    ui.toolWindowSplit->setSizes({ 340, 640 });
     // The page loads the whole catalogue it pages through; so does this form.
     const QList<Orvane::SampleHost::CataloguePart> parts = Orvane::SampleHost::PartsCatalogue(36);
     QLabel* pictures[] = { ui.partPicture1, ui.partPicture2, ui.partPicture3 };

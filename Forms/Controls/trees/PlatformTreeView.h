@@ -11,6 +11,7 @@
 
 namespace Orvane::Forms::Controls {
 
+class TreeRowMove;
 namespace Detail {
 class TreeStore;
 class TreeModel;
@@ -190,6 +191,9 @@ private:
     friend class Detail::TreeDelegate;
     friend class TreeNode;
     friend class TreeNodeCollection;
+    // The node moves of the trees hand the drag events on to the platform
+    // handling after their own.
+    friend class TreeRowMove;
     void PaintNode(QPainter& painter, const QStyleOptionViewItem& option, const QModelIndex& index);
     void SyncExpanded(int id);
     // Tells the view again which nodes of a subtree (-1: all) are expanded.

@@ -79,8 +79,7 @@ void ThreeStateCheckTreeViewEx::UpdateRowsMoveButtons()
 
 void ThreeStateCheckTreeViewEx::SetCheckedAll(bool checked)
 {
-    for (const TreeNode& n : GetAllNodes(Nodes()))
-        n.SetChecked(checked);
+    move_->SetCheckedAll(checked);
 }
 
 QString ThreeStateCheckTreeViewEx::NodeFullName(const TreeNode& node) const
@@ -110,10 +109,7 @@ void ThreeStateCheckTreeViewEx::SetCollapseName(const QString& name)
 
 void ThreeStateCheckTreeViewEx::SetCollapseNames(const std::optional<QStringList>& names)
 {
-    if (!names)
-        return;
-    for (const QString& name : *names)
-        SetCollapseName(name);
+    TreeRowMove::SetCollapseNames(names, [this](const QString& name) { return GetNode(name); });
 }
 
 // --- Drawing ---
@@ -307,13 +303,8 @@ void ThreeStateCheckTreeViewEx::mouseReleaseEvent(QMouseEvent* e)
 
 void ThreeStateCheckTreeViewEx::keyPressEvent(QKeyEvent* e)
 {
-    if (move_->IsDragging()) {
-        if (e->key() == Qt::Key_Escape)
-            move_->EscapePressed();
-        e->accept();
-        return;
-    }
-    ThreeStateCheckTreeView::keyPressEvent(e);
+    if (!move_->KeyPressed(e))
+        ThreeStateCheckTreeView::keyPressEvent(e);
 }
 
 } // namespace Orvane::Forms::Controls

@@ -38,11 +38,7 @@ void TreeView::SetRowsDownButton(FlatButton* button)
 
 void TreeView::SetCheckedAll(bool checked)
 {
-    QPointer<TreeView> self(this);
-    VisitPreOrder(Nodes(), [&](const TreeNode& n) {
-        n.SetChecked(checked);
-        return self ? TreeVisit::Descend : TreeVisit::Stop;
-    });
+    move_->SetCheckedAll(checked);
 }
 
 QString TreeView::NodeFullName(const TreeNode& node) const
@@ -74,10 +70,7 @@ void TreeView::SetCollapseName(const QString& name)
 
 void TreeView::SetCollapseNames(const std::optional<QStringList>& names)
 {
-    if (!names)
-        return;
-    for (const QString& name : *names)
-        SetCollapseName(name);
+    TreeRowMove::SetCollapseNames(names, [this](const QString& name) { return GetNode(name); });
 }
 
 void TreeView::ScaleControl(double, double factorY)
@@ -197,13 +190,8 @@ void TreeView::mouseDoubleClickEvent(QMouseEvent* e)
 
 void TreeView::keyPressEvent(QKeyEvent* e)
 {
-    if (move_->IsDragging()) {
-        if (e->key() == Qt::Key_Escape)
-            move_->EscapePressed();
-        e->accept();
-        return;
-    }
-    PlatformTreeView::keyPressEvent(e);
+    if (!move_->KeyPressed(e))
+        PlatformTreeView::keyPressEvent(e);
 }
 
 } // namespace Orvane::Forms::Controls

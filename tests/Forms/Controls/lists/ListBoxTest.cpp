@@ -275,6 +275,29 @@ TEST_F(ListBoxTest, HandlerRemovingRowsDuringAMoveLosesNothing)
     EXPECT_EQ(std::set<QString>(order.begin(), order.end()), std::set<QString>({ "4", "5" }));
 }
 
+// A plain press on a selected row of a multi-selection waits for the
+// release to select that row alone; a press with Ctrl is the platform's
+// toggle at once.
+TEST_F(ListBoxTest, APlainPressOnASelectedRowSelectsItOnTheRelease)
+{
+    list->SetEnabledRowsMoveInsertByDragDrop(true);
+    list->SetSelectionMode(PlatformListBox::SelectionMode::MultiExtended);
+    struct Case {
+        Qt::KeyboardModifiers modifiers;
+        QList<int> afterPress, afterRelease;
+    };
+    for (const Case& c : { Case { Qt::NoModifier, { 2, 4 }, { 2 } }, Case { Qt::ControlModifier, { 4 }, { 4 } } }) {
+        SCOPED_TRACE(int(c.modifiers));
+        list->ClearSelected();
+        list->SetSelected(2, true);
+        list->SetSelected(4, true);
+        Press(vp(), RowPoint(2), c.modifiers);
+        EXPECT_EQ(list->SelectedIndices(), c.afterPress);
+        SendMouse(vp(), QEvent::MouseButtonRelease, RowPoint(2), Qt::LeftButton, Qt::NoButton, c.modifiers);
+        EXPECT_EQ(list->SelectedIndices(), c.afterRelease);
+    }
+}
+
 TEST_F(ListBoxTest, DragSequenceMovesTheSelectedRows)
 {
     Fill(20);

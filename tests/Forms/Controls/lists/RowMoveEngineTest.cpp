@@ -1,7 +1,10 @@
 #include "Forms/Controls/lists/RowMoveEngine.h"
+#include "Forms/Controls/lists/RowDragSession.h"
 
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QRandomGenerator>
 
 #include <memory>
@@ -299,6 +302,104 @@ TEST(RowMove, DragLoopCallsBackInTheWindowSystemsOrder)
     t.next = RowDragAction::Cancel;
     EXPECT_FALSE(loop.Escape(t));
     EXPECT_EQ(t.log.join(" | "), "query | over 20 | query esc | leave");
+}
+
+// A control that runs its row drags through a session; `owner` holds it so
+// that a callback can destroy it.
+struct SessionControl : QObject, RecordingTarget {
+    RowDragSession drag { this, *this };
+    std::unique_ptr<SessionControl>* owner = nullptr;
+    bool destroyOnDrop = false;
+    void RowDragDrop(RowDragEventArgs& e) override
+    {
+        RecordingTarget::RowDragDrop(e);
+        if (destroyOnDrop)
+            owner->reset();
+    }
+};
+
+QMouseEvent Release(Qt::MouseButton button, Qt::MouseButtons still)
+{
+    return QMouseEvent(QEvent::MouseButtonRelease, QPointF(10, 20), QPointF(10, 20), button, still, Qt::NoModifier);
+}
+
+TEST(RowDragSession, TheTimerPollsTheRunningLoop)
+{
+    SessionControl c;
+    c.drag.Timer()->Tick(); // no drag: nothing to poll
+    EXPECT_TRUE(c.log.isEmpty());
+    c.drag.Begin({ 1 }, QRect(0, 0, 100, 100), QPoint(10, 20), Qt::LeftButton, {});
+    EXPECT_TRUE(c.drag.IsMoving());
+    c.log.clear();
+    c.drag.Timer()->Tick(); // the pointer rests: the loop asks again
+    EXPECT_EQ(c.log.join(" | "), "query | over 20");
+    c.drag.End();
+    EXPECT_FALSE(c.drag.IsMoving());
+    c.log.clear();
+    c.drag.Timer()->Tick();
+    EXPECT_TRUE(c.log.isEmpty());
+}
+
+// Any release reported during a drag ends it, also one that leaves the loop
+// going (the right button while the left one stays down); outside a drag
+// the control handles the release.
+TEST(RowDragSession, AReleaseEndsTheDrag)
+{
+    SessionControl c;
+    int ended = 0;
+    auto end = [&] {
+        ++ended;
+        c.drag.End();
+    };
+    QMouseEvent right = Release(Qt::RightButton, Qt::LeftButton);
+    EXPECT_FALSE(c.drag.Release(&right, QPoint(10, 20), end));
+    EXPECT_EQ(ended, 0);
+
+    c.drag.Begin({ 1 }, QRect(0, 0, 100, 100), QPoint(10, 20), Qt::LeftButton, {});
+    c.log.clear();
+    EXPECT_TRUE(c.drag.Release(&right, QPoint(10, 20), end));
+    EXPECT_EQ(c.log.join(" | "), "query | over 20");
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(c.drag.IsLooping());
+    EXPECT_FALSE(c.drag.IsMoving());
+}
+
+TEST(RowDragSession, KeysBelongToTheLoopAndEscapeEndsIt)
+{
+    SessionControl c;
+    int ended = 0;
+    auto end = [&] {
+        ++ended;
+        c.drag.End();
+    };
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    EXPECT_FALSE(c.drag.Key(&escape, end));
+
+    c.drag.Begin({ 1 }, QRect(0, 0, 100, 100), QPoint(10, 20), Qt::LeftButton, {});
+    c.log.clear();
+    EXPECT_TRUE(c.drag.Key(&down, end)); // swallowed, the drag goes on
+    EXPECT_TRUE(c.log.isEmpty());
+    EXPECT_EQ(ended, 0);
+    c.next = RowDragAction::Cancel;
+    EXPECT_TRUE(c.drag.Key(&escape, end));
+    EXPECT_EQ(c.log.join(" | "), "query esc | leave");
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(c.drag.IsLooping());
+}
+
+TEST(RowDragSession, ADropHandlerDestroyingTheControl)
+{
+    auto c = std::make_unique<SessionControl>();
+    c->owner = &c;
+    c->destroyOnDrop = true;
+    c->drag.Begin({ 1 }, QRect(0, 0, 100, 100), QPoint(10, 20), Qt::LeftButton, {});
+    c->next = RowDragAction::Drop;
+    int ended = 0;
+    QMouseEvent left = Release(Qt::LeftButton, Qt::NoButton);
+    EXPECT_TRUE(c->drag.Release(&left, QPoint(10, 20), [&] { ++ended; }));
+    EXPECT_FALSE(c);
+    EXPECT_EQ(ended, 0);
 }
 
 // Node moves among siblings: where the marker goes, how a handler's index is

@@ -1,6 +1,7 @@
 #include "Forms/Controls/buttons/FlatButton.h"
 #include "Forms/Controls/trees/CheckTreeView.h"
 #include "Forms/Controls/trees/ThreeStateCheckTreeViewEx.h"
+#include "Forms/Controls/trees/TreeView.h"
 #include "support/OrvaneTest.h"
 
 #include <QTest>
@@ -359,6 +360,33 @@ TEST_F(ThreeStateExTest, BoxClickHandlerDeletingTheTree)
     QObject::connect(raw, &ThreeStateCheckTreeView::CheckBoxClick, [&](auto&) { tree.reset(); });
     ClickAt(raw->viewport(), BoxOf(a));
     EXPECT_FALSE(tree);
+}
+
+// Both trees check every node through one walk that stops once a check
+// handler has destroyed the tree (the node handles die with it).
+template <typename Tree> void CheckAllWithAHandlerDeletingTheTree()
+{
+    auto tree = std::make_unique<Tree>();
+    TreeNodeCollection roots = tree->Nodes();
+    const TreeNode a = roots.Add("a", "a");
+    TreeNodeCollection children = a.Nodes();
+    children.Add("a1", "a1");
+    roots.Add("b", "b");
+    QStringList checked;
+    QObject::connect(tree.get(), &PlatformTreeView::AfterCheck, [&](const TreeViewEventArgs& e) {
+        checked << e.Node().Text();
+        if (e.Node().Text() == "a1")
+            tree.reset();
+    });
+    tree->SetCheckedAll(true);
+    EXPECT_FALSE(tree);
+    EXPECT_EQ(checked, QStringList({ "a", "a1" }));
+}
+
+TEST_F(OrvaneTest, CheckAllStopsWhenAHandlerDeletesTheTree)
+{
+    CheckAllWithAHandlerDeletingTheTree<TreeView>();
+    CheckAllWithAHandlerDeletingTheTree<ThreeStateCheckTreeViewEx>();
 }
 
 } // namespace

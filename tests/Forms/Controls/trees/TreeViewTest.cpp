@@ -191,6 +191,12 @@ TEST_F(TreeViewTest, DropPositionsAndOrders)
         int index = -1;
         QObject ctx;
         QObject::connect(tree.get(), &TreeView::RowsMoveStart, &ctx, [&](auto&) { events << "start"; });
+        // The platform's drag-over event comes first at every drag-over.
+        QObject::connect(tree.get(), &TreeView::DragOver, &ctx, [&](auto&) {
+            if (events.last() != "over")
+                events << "over";
+        });
+        QObject::connect(tree.get(), &TreeView::RowsMoving, &ctx, [&](auto&) { events << "moving"; });
         QObject::connect(tree.get(), &TreeView::DragDrop, &ctx, [&](auto&) { events << "drop"; });
         QObject::connect(tree.get(), &TreeView::RowsMoveInsert, &ctx, [&](TreeViewRowsMoveInsertEventArgs& e) {
             events << "insert";
@@ -204,7 +210,8 @@ TEST_F(TreeViewTest, DropPositionsAndOrders)
         Release(vp(), p);
         EXPECT_EQ(index, c.index);
         EXPECT_EQ(Texts(tree->Nodes()), c.order);
-        EXPECT_EQ(events, QStringList({ "start", "drop", "insert", "inserted" }));
+        EXPECT_EQ(events.mid(0, 3), QStringList({ "start", "over", "moving" }));
+        EXPECT_EQ(events.mid(events.size() - 3), QStringList({ "drop", "insert", "inserted" }));
         EXPECT_EQ(tree->SelectedNode(), three);
         EXPECT_FALSE(tree->RowMove()->IsMoving());
     }
@@ -393,6 +400,9 @@ TEST_F(TreeViewTest, HoveredDropTargetExpandsAfterASecond)
     FillFive();
     tree->SetAllowDrop(true);
     const TreeNode two = tree->Nodes().Item(1);
+    QStringList platform; // the platform's drag events reach the host too
+    QObject::connect(tree.get(), &TreeView::DragEnter, [&](auto&) { platform << "enter"; });
+    QObject::connect(tree.get(), &TreeView::DragLeave, [&] { platform << "leave"; });
     QMimeData data;
     data.setText(QStringLiteral("outside"));
     QDragEnterEvent enter(Upper(two), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -405,6 +415,7 @@ TEST_F(TreeViewTest, HoveredDropTargetExpandsAfterASecond)
     QDragLeaveEvent leave;
     QCoreApplication::sendEvent(vp(), &leave);
     EXPECT_TRUE(tree->DropTreeNode().IsNull());
+    EXPECT_EQ(platform, QStringList({ "enter", "leave" }));
 }
 
 TEST_F(TreeViewTest, HandlerClearingTheTreeDuringAMove)

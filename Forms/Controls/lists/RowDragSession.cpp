@@ -1,0 +1,77 @@
+#include "Forms/Controls/lists/RowDragSession.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+
+namespace Orvane::Forms::Controls {
+
+RowDragSession::RowDragSession(QObject* control, RowDragTarget& target, int intervalMs)
+    : control_(control), target_(target), timer_(new RowMoveAutoScroll(control, intervalMs))
+{
+    QObject::connect(timer_, &RowMoveAutoScroll::Ticked, control, [this] {
+        if (loop_.IsActive())
+            loop_.Poll(target_);
+    });
+}
+
+void RowDragSession::Begin(const QList<int>& rows, const QRect& bounds, const QPoint& p, Qt::MouseButtons buttons,
+    Qt::KeyboardModifiers modifiers)
+{
+    moving_ = true;
+    loop_.Begin(control_, rows, bounds);
+    loop_.Move(target_, p, buttons, modifiers);
+}
+
+void RowDragSession::BeginPayload(const QVariant& payload, const QRect& bounds, const QPoint& p,
+    Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
+{
+    moving_ = true;
+    loop_.BeginPayload(control_, payload, bounds);
+    loop_.Move(target_, p, buttons, modifiers);
+}
+
+bool RowDragSession::Move(QMouseEvent* e, const QPoint& p)
+{
+    if (!loop_.IsActive())
+        return false;
+    e->accept();
+    loop_.Move(target_, p, e->buttons(), e->modifiers());
+    return true;
+}
+
+bool RowDragSession::Release(QMouseEvent* e, const QPoint& p, const std::function<void()>& ended)
+{
+    if (!loop_.IsActive() && !moving_)
+        return false;
+    e->accept();
+    QPointer<QObject> alive(control_);
+    if (loop_.IsActive())
+        loop_.Release(target_, p, e->buttons(), e->modifiers());
+    if (alive && ended)
+        ended();
+    return true;
+}
+
+bool RowDragSession::Key(QKeyEvent* e, const std::function<void()>& ended)
+{
+    if (!loop_.IsActive())
+        return false;
+    e->accept();
+    if (e->key() == Qt::Key_Escape) {
+        QPointer<QObject> alive(control_);
+        loop_.Escape(target_);
+        if (alive && ended)
+            ended();
+    }
+    return true;
+}
+
+void RowDragSession::End()
+{
+    moving_ = false;
+    timer_->Stop();
+    loop_.End();
+}
+
+} // namespace Orvane::Forms::Controls

@@ -161,4 +161,19 @@ void Click(QWidget* w, const QPoint& p)
     SendMouse(w, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
 }
 
+void Press(QWidget* w, const QPoint& p, Qt::KeyboardModifiers modifiers)
+{
+    SendMouse(w, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton, modifiers);
+}
+
+void DragTo(QWidget* w, const QPoint& p)
+{
+    SendMouse(w, QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
+}
+
+void Release(QWidget* w, const QPoint& p)
+{
+    SendMouse(w, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+}
+
 } // namespace Orvane::Test

@@ -70,5 +70,10 @@ void SendMouse(QWidget* w, QEvent::Type type, const QPoint& p, Qt::MouseButton b
 void Hover(QWidget* w, const QPoint& p);
 // The pointer arrives, presses and releases the left button, as a user's click does.
 void Click(QWidget* w, const QPoint& p);
+// A drag by hand, step by step: the left button goes down, the pointer moves
+// with it held, the button comes up.
+void Press(QWidget* w, const QPoint& p, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void DragTo(QWidget* w, const QPoint& p);
+void Release(QWidget* w, const QPoint& p);
 
 } // namespace Orvane::Test

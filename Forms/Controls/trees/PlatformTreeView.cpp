@@ -1,5 +1,6 @@
 #include "Forms/Controls/trees/PlatformTreeView.h"
 
+#include "Forms/ControlPaintDetail.h"
 #include "Forms/Controls/trees/TreeStoreDetail.h"
 #include "platform/Geometry.h"
 #include "platform/PlatformPaint.h"
@@ -19,6 +20,7 @@
 
 namespace Orvane::Forms::Controls {
 
+using ControlPaintDetail::LogicalSize;
 using Platform::TreeNodeState;
 using Platform::TreeNodeStates;
 
@@ -675,7 +677,7 @@ void PlatformTreeView::DrawNodeDefault(QPainter& painter, const TreeNode& node, 
         }
         const QPixmap image = list ? list->Item(index) : QPixmap();
         if (!image.isNull()) {
-            const QSize s = image.deviceIndependentSize().toSize();
+            const QSize s = LogicalSize(image);
             painter.drawPixmap(l.StateImage.x(), l.StateImage.y() + (l.StateImage.height() - s.height()) / 2, image);
         }
     }
@@ -693,7 +695,7 @@ void PlatformTreeView::DrawNodeDefault(QPainter& painter, const TreeNode& node, 
             index = 0;
         const QPixmap image = imageList_->Item(index);
         if (!image.isNull()) {
-            const QSize s = image.deviceIndependentSize().toSize();
+            const QSize s = LogicalSize(image);
             painter.drawPixmap(l.Image.x(), l.Image.y() + (l.Image.height() - s.height()) / 2, image);
         }
     }

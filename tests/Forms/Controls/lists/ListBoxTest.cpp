@@ -16,24 +16,14 @@
 #include <set>
 
 using namespace Orvane::Forms::Controls;
+using Orvane::Test::DragTo;
 using Orvane::Test::Hover;
 using Orvane::Test::OrvaneTest;
+using Orvane::Test::Press;
+using Orvane::Test::Release;
 using Orvane::Test::SendMouse;
 
 namespace {
-
-void Press(QWidget* w, const QPoint& p, Qt::KeyboardModifiers m = Qt::NoModifier)
-{
-    SendMouse(w, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton, m);
-}
-void DragTo(QWidget* w, const QPoint& p)
-{
-    SendMouse(w, QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
-}
-void Release(QWidget* w, const QPoint& p)
-{
-    SendMouse(w, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
-}
 
 class ListBoxTest : public OrvaneTest {
 protected:

@@ -17,24 +17,14 @@ using Orvane::Platform::Bottom;
 using Orvane::Platform::ListViewItem;
 using Orvane::Platform::Right;
 using Orvane::Platform::View;
+using Orvane::Test::DragTo;
 using Orvane::Test::IsColor;
 using Orvane::Test::OrvaneTest;
+using Orvane::Test::Press;
+using Orvane::Test::Release;
 using Orvane::Test::SendMouse;
 
 namespace {
-
-void Press(QWidget* w, const QPoint& p)
-{
-    SendMouse(w, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
-}
-void DragTo(QWidget* w, const QPoint& p)
-{
-    SendMouse(w, QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
-}
-void Release(QWidget* w, const QPoint& p)
-{
-    SendMouse(w, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
-}
 
 // A list view whose widest column is capped, to see the cap at work.
 class CappedListView : public ListView {

@@ -668,7 +668,9 @@ void DataGridView::CompleteNotSelectClick(const DataGridViewCellMouseEventArgs& 
 
 void DataGridView::mousePressEvent(QMouseEvent* e)
 {
-    if (drag.IsLooping() || isDraggingAutoFill) {
+    if (drag.Swallow(e))
+        return;
+    if (isDraggingAutoFill) {
         e->accept();
         return;
     }

@@ -278,9 +278,7 @@ void ListBox::RunRowsMoveInsert(ListBoxRowsMoveInsertEventArgs& e)
 
 void ListBox::OnRowsButtonClick(bool up)
 {
-    const int count = Items().Count();
-    const auto move = up ? RowMove::UpButtonMove(SelectedIndices(), count, allowUserToAddRows)
-                         : RowMove::DownButtonMove(SelectedIndices(), count, allowUserToAddRows);
+    const auto move = RowMove::ButtonMoveOf(up, SelectedIndices(), Items().Count(), allowUserToAddRows);
     if (!move)
         return;
     ListBoxRowsMoveInsertEventArgs e(move->Rows, move->Position); // DragDrop false: a button move
@@ -311,10 +309,8 @@ QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex&
 
 void ListBox::mousePressEvent(QMouseEvent* e)
 {
-    if (drag.IsLooping()) {
-        e->accept();
+    if (drag.Swallow(e))
         return;
-    }
     deferredSelect.Clear();
     QPointer<ListBox> self(this);
     PlatformListBox::mousePressEvent(e);
@@ -417,10 +413,8 @@ void ListBox::mouseReleaseEvent(QMouseEvent* e)
 
 void ListBox::mouseDoubleClickEvent(QMouseEvent* e)
 {
-    if (drag.IsLooping()) {
-        e->accept();
+    if (drag.Swallow(e))
         return;
-    }
     QPointer<ListBox> self(this);
     PlatformListBox::mouseDoubleClickEvent(e);
     if (!self)

@@ -453,9 +453,7 @@ void ListView::RunRowsMoveInsert(ListViewRowsMoveInsertEventArgs& e)
 
 void ListView::OnRowsButtonClick(bool up)
 {
-    const int count = Items().Count();
-    const auto move = up ? RowMove::UpButtonMove(SelectedIndices(), count, allowUserToAddRows)
-                         : RowMove::DownButtonMove(SelectedIndices(), count, allowUserToAddRows);
+    const auto move = RowMove::ButtonMoveOf(up, SelectedIndices(), Items().Count(), allowUserToAddRows);
     if (!move)
         return;
     ListViewRowsMoveInsertEventArgs e(move->Rows, move->Position);
@@ -700,10 +698,8 @@ QItemSelectionModel::SelectionFlags ListView::selectionCommand(const QModelIndex
 
 void ListView::mousePressEvent(QMouseEvent* e)
 {
-    if (drag.IsLooping()) {
-        e->accept();
+    if (drag.Swallow(e))
         return;
-    }
     deferredSelect.Clear();
     QPointer<ListView> self(this);
     NormalListView::mousePressEvent(e);
@@ -755,10 +751,8 @@ void ListView::mouseReleaseEvent(QMouseEvent* e)
 
 void ListView::mouseDoubleClickEvent(QMouseEvent* e)
 {
-    if (drag.IsLooping()) {
-        e->accept();
+    if (drag.Swallow(e))
         return;
-    }
     NormalListView::mouseDoubleClickEvent(e);
 }
 

@@ -31,6 +31,14 @@ void RowDragSession::BeginPayload(const QVariant& payload, const QRect& bounds, 
     loop_.Move(target_, p, buttons, modifiers);
 }
 
+bool RowDragSession::Swallow(QMouseEvent* e)
+{
+    if (!loop_.IsActive())
+        return false;
+    e->accept();
+    return true;
+}
+
 bool RowDragSession::Move(QMouseEvent* e, const QPoint& p)
 {
     if (!loop_.IsActive())

@@ -51,6 +51,9 @@ public:
     void BeginPayload(const QVariant& payload, const QRect& bounds, const QPoint& p, Qt::MouseButtons buttons,
         Qt::KeyboardModifiers modifiers);
 
+    // A press or a double click while the loop runs belongs to it: it is
+    // swallowed (accepted, true).
+    bool Swallow(QMouseEvent* e);
     // A move while the loop runs goes to it (and is accepted); false when
     // no loop runs. The control may be gone when it returns true.
     bool Move(QMouseEvent* e, const QPoint& p);

@@ -137,6 +137,11 @@ std::optional<ButtonMove> DownButtonMove(const QList<int>& selected, int rowCoun
     return ButtonMove { rows.Rows, last >= lastMovable ? last : last + 2 };
 }
 
+std::optional<ButtonMove> ButtonMoveOf(bool up, const QList<int>& selected, int rowCount, bool hasPlaceholder)
+{
+    return up ? UpButtonMove(selected, rowCount, hasPlaceholder) : DownButtonMove(selected, rowCount, hasPlaceholder);
+}
+
 bool IsLeadingBlock(const QList<int>& rows)
 {
     for (int i = 0; i < rows.size(); ++i) {

@@ -111,6 +111,8 @@ MovableRows CollectMovableRows(const QList<int>& selected, int rowCount, bool ha
 // placeholder nor lands below it. None when no movable row is selected.
 std::optional<ButtonMove> UpButtonMove(const QList<int>& selected, int rowCount, bool hasPlaceholder);
 std::optional<ButtonMove> DownButtonMove(const QList<int>& selected, int rowCount, bool hasPlaceholder);
+// The move of the up button (`up`) or of the down button.
+std::optional<ButtonMove> ButtonMoveOf(bool up, const QList<int>& selected, int rowCount, bool hasPlaceholder);
 
 // A vertical list as the insert-position rules see it.
 struct VerticalRows {

@@ -213,10 +213,8 @@ void ThreeStateCheckTreeViewEx::OnDragLeave()
 
 void ThreeStateCheckTreeViewEx::mousePressEvent(QMouseEvent* e)
 {
-    if (move_->IsDragging()) {
-        e->accept();
+    if (move_->Swallow(e))
         return;
-    }
     QPointer<ThreeStateCheckTreeViewEx> self(this);
     ThreeStateCheckTreeView::mousePressEvent(e);
     if (!self)

@@ -72,6 +72,9 @@ public:
     QPoint ClickStartLocation() const { return click_.StartLocation(); }
 
     // --- Input from the tree ---
+    // True when a press belongs to a running node drag (the platform must
+    // not see it).
+    bool Swallow(QMouseEvent* e) { return drag_.Swallow(e); }
     // After the platform's press: remembers the point and selects the node
     // under it (any button).
     void Pressed(const QPoint& p);

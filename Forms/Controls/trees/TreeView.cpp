@@ -145,10 +145,8 @@ void TreeView::OnDragLeave()
 
 void TreeView::mousePressEvent(QMouseEvent* e)
 {
-    if (move_->IsDragging()) {
-        e->accept();
+    if (move_->Swallow(e))
         return;
-    }
     QPointer<TreeView> self(this);
     PlatformTreeView::mousePressEvent(e);
     if (self)

@@ -364,7 +364,8 @@ TEST(RowDragSession, AReleaseEndsTheDrag)
     EXPECT_FALSE(c.drag.IsMoving());
 }
 
-TEST(RowDragSession, KeysBelongToTheLoopAndEscapeEndsIt)
+// While the loop runs, presses and keys belong to it; Escape ends the drag.
+TEST(RowDragSession, InputDuringTheLoopBelongsToIt)
 {
     SessionControl c;
     int ended = 0;
@@ -374,10 +375,16 @@ TEST(RowDragSession, KeysBelongToTheLoopAndEscapeEndsIt)
     };
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 20), QPointF(10, 20), Qt::RightButton,
+        Qt::LeftButton | Qt::RightButton, Qt::NoModifier);
     EXPECT_FALSE(c.drag.Key(&escape, end));
+    EXPECT_FALSE(c.drag.Swallow(&press));
 
     c.drag.Begin({ 1 }, QRect(0, 0, 100, 100), QPoint(10, 20), Qt::LeftButton, {});
     c.log.clear();
+    press.ignore();
+    EXPECT_TRUE(c.drag.Swallow(&press));
+    EXPECT_TRUE(press.isAccepted());
     EXPECT_TRUE(c.drag.Key(&down, end)); // swallowed, the drag goes on
     EXPECT_TRUE(c.log.isEmpty());
     EXPECT_EQ(ended, 0);

@@ -117,18 +117,15 @@ void ThreeStateCheckTreeViewEx::SetCollapseNames(const std::optional<QStringList
 void ThreeStateCheckTreeViewEx::OnDrawNode(DrawTreeNodeEventArgs& e)
 {
     PlatformTreeView::OnDrawNode(e);
-    const bool marker = EnabledRowsMoveInsertByDragDrop();
     if (!e.DrawDefault()) {
-        if (marker)
-            move_->DrawInsertMarker(e.Graphics(), e.Node(), e.Bounds());
+        move_->DrawInsertMarker(e);
         DrawMultiSelect(e);
         return;
     }
     if (DrawMode() == TreeViewDrawMode::OwnerDrawAll)
         return; // the marker follows the platform's drawing (OnNodeDrawn)
     if (DrawMode() != TreeViewDrawMode::OwnerDrawText) {
-        if (marker)
-            move_->DrawInsertMarker(e.Graphics(), e.Node(), e.Bounds());
+        move_->DrawInsertMarker(e);
         return;
     }
     e.SetDrawDefault(false);
@@ -140,8 +137,7 @@ void ThreeStateCheckTreeViewEx::OnDrawNode(DrawTreeNodeEventArgs& e)
 
 void ThreeStateCheckTreeViewEx::OnNodeDrawn(DrawTreeNodeEventArgs& e)
 {
-    if (EnabledRowsMoveInsertByDragDrop())
-        move_->DrawInsertMarker(e.Graphics(), e.Node(), e.Bounds());
+    move_->DrawInsertMarker(e);
 }
 
 void ThreeStateCheckTreeViewEx::DrawMultiSelect(DrawTreeNodeEventArgs& e)
@@ -161,10 +157,7 @@ void ThreeStateCheckTreeViewEx::DrawMultiSelect(DrawTreeNodeEventArgs& e)
 
 void ThreeStateCheckTreeViewEx::OnAfterCheck(const TreeViewEventArgs& e)
 {
-    QPointer<ThreeStateCheckTreeViewEx> self(this);
-    PlatformTreeView::OnAfterCheck(e);
-    if (self)
-        move_->AfterCheck(e);
+    move_->AfterCheck(e);
 }
 
 void ThreeStateCheckTreeViewEx::OnAfterSelect(const TreeViewEventArgs& e)

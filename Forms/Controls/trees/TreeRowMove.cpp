@@ -348,8 +348,7 @@ void TreeRowMove::DrawNodeText(DrawTreeNodeEventArgs& e, QColor fore, QColor bac
     using Platform::TreeNodeState;
     const QRect b = e.Bounds();
     if (b.isEmpty()) {
-        if (enabled_)
-            DrawInsertMarker(e.Graphics(), e.Node(), b);
+        DrawInsertMarker(e);
         return;
     }
     QFont f = tree_->font();
@@ -381,6 +380,12 @@ void TreeRowMove::DrawNodeText(DrawTreeNodeEventArgs& e, QColor fore, QColor bac
             g, b, fore, back.isValid() ? back : tree_->palette().color(QPalette::Base));
     if (e.Node() == dropTreeNode_)
         ControlPaint::DrawRectangleInner(g, b, fore);
+}
+
+void TreeRowMove::DrawInsertMarker(const DrawTreeNodeEventArgs& e) const
+{
+    if (enabled_)
+        DrawInsertMarker(e.Graphics(), e.Node(), e.Bounds());
 }
 
 void TreeRowMove::DrawInsertMarker(QPainter& g, const TreeNode& node, const QRect& b) const
@@ -466,11 +471,12 @@ void TreeRowMove::SetCheckedAll(bool checked)
 
 void TreeRowMove::AfterCheck(const TreeViewEventArgs& e)
 {
-    if (!checkLink_ || e.Action() == TreeViewAction::Unknown || e.Node().IsNull())
+    QPointer<TreeRowMove> self(this);
+    tree_->PlatformTreeView::OnAfterCheck(e);
+    if (!self || !checkLink_ || e.Action() == TreeViewAction::Unknown || e.Node().IsNull())
         return;
     const TreeNode node = e.Node();
     const bool checked = node.Checked();
-    QPointer<TreeRowMove> self(this);
     VisitPreOrder(node.Nodes(), [&](const TreeNode& n) {
         n.SetChecked(checked);
         return self ? TreeVisit::Descend : TreeVisit::Stop;

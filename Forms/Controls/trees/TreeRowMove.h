@@ -100,6 +100,8 @@ public:
     void DrawNodeText(DrawTreeNodeEventArgs& e, QColor fore, QColor back) const;
     // The insert marker for a node being drawn (nothing unless it is the target).
     void DrawInsertMarker(QPainter& g, const TreeNode& node, const QRect& bounds) const;
+    // The same for the node of a draw event, when node moves are enabled.
+    void DrawInsertMarker(const DrawTreeNodeEventArgs& e) const;
     void InvalidateDragDropTargetRows(const TreeNode& node);
     // The band the marker of a target touches.
     QRect DragDropTargetRowsBounds(const TreeNode& node) const;
@@ -109,7 +111,8 @@ public:
     void MoveDown();
     // Enables the buttons by the selected node's place among its siblings.
     void UpdateButtonsBySiblings();
-    // Linked check boxes after the platform's after-check handling.
+    // After a check change: the platform's handling, then the linked check
+    // boxes (unless a handler destroyed the tree).
     void AfterCheck(const TreeViewEventArgs& e);
     // Moves the node to the insert index among its siblings (after it has
     // been taken out) and selects it.

@@ -85,15 +85,8 @@ void TreeView::ScaleControl(double, double factorY)
 void TreeView::OnDrawNode(DrawTreeNodeEventArgs& e)
 {
     PlatformTreeView::OnDrawNode(e);
-    const bool marker = EnabledRowsMoveInsertByDragDrop();
-    if (!e.DrawDefault()) {
-        if (marker)
-            move_->DrawInsertMarker(e.Graphics(), e.Node(), e.Bounds());
-        return;
-    }
-    if (DrawMode() != TreeViewDrawMode::OwnerDrawText) {
-        if (marker)
-            move_->DrawInsertMarker(e.Graphics(), e.Node(), e.Bounds());
+    if (!e.DrawDefault() || DrawMode() != TreeViewDrawMode::OwnerDrawText) {
+        move_->DrawInsertMarker(e);
         return;
     }
     e.SetDrawDefault(false);
@@ -109,10 +102,7 @@ void TreeView::DrawNodeText(DrawTreeNodeEventArgs& e)
 
 void TreeView::OnAfterCheck(const TreeViewEventArgs& e)
 {
-    QPointer<TreeView> self(this);
-    PlatformTreeView::OnAfterCheck(e);
-    if (self)
-        move_->AfterCheck(e);
+    move_->AfterCheck(e);
 }
 
 void TreeView::OnAfterSelect(const TreeViewEventArgs& e)

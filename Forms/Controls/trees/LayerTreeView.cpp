@@ -121,27 +121,12 @@ void LayerTreeView::SetSelectedNodeName(const QString& name)
 
 TreeNode LayerTreeView::NextNode(const TreeNode& node)
 {
-    if (node.IsNull())
-        return {};
-    if (const TreeNode first = node.FirstNode())
-        return first;
-    for (TreeNode n = node; n; n = n.Parent()) {
-        if (const TreeNode next = n.NextNode())
-            return next;
-    }
-    return {};
+    return NextInPreOrder(node);
 }
 
 TreeNode LayerTreeView::PrevNode(const TreeNode& node)
 {
-    if (node.IsNull())
-        return {};
-    TreeNode prev = node.PrevNode();
-    if (prev.IsNull())
-        return node.Parent();
-    while (const TreeNode last = prev.LastNode())
-        prev = last;
-    return prev;
+    return PrevInPreOrder(node);
 }
 
 void LayerTreeView::OnBeforeCollapse(TreeViewCancelEventArgs& e)

@@ -87,7 +87,9 @@ public:
     bool KeyPressed(QKeyEvent* e);
     bool IsDragging() const { return drag_.IsLooping(); }
 
-    // The platform drag events of every drag over the tree.
+    // The platform drag events of every drag over the tree: the drop-target
+    // node, the platform's handling (the tree's DragEnter, DragOver,
+    // DragDrop and DragLeave events), then the node move's own part.
     void DragEnter(TreeDragEventArgs& e);
     void DragOver(TreeDragEventArgs& e);
     void DragDrop(TreeDragEventArgs& e);

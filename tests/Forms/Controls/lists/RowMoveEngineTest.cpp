@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QRandomGenerator>
 
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -310,6 +311,15 @@ struct SessionControl : QObject, RecordingTarget {
     RowDragSession drag { this, *this };
     std::unique_ptr<SessionControl>* owner = nullptr;
     bool destroyOnDrop = false;
+    // The control's end of a drag, counted.
+    int ended = 0;
+    std::function<void()> EndRowDrag()
+    {
+        return [this] {
+            ++ended;
+            drag.End();
+        };
+    }
     void RowDragDrop(RowDragEventArgs& e) override
     {
         RecordingTarget::RowDragDrop(e);
@@ -346,20 +356,16 @@ TEST(RowDragSession, TheTimerPollsTheRunningLoop)
 TEST(RowDragSession, AReleaseEndsTheDrag)
 {
     SessionControl c;
-    int ended = 0;
-    auto end = [&] {
-        ++ended;
-        c.drag.End();
-    };
+    const auto end = c.EndRowDrag();
     QMouseEvent right = Release(Qt::RightButton, Qt::LeftButton);
     EXPECT_FALSE(c.drag.Release(&right, QPoint(10, 20), end));
-    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(c.ended, 0);
 
     c.drag.Begin({ 1 }, QRect(0, 0, 100, 100), QPoint(10, 20), Qt::LeftButton, {});
     c.log.clear();
     EXPECT_TRUE(c.drag.Release(&right, QPoint(10, 20), end));
     EXPECT_EQ(c.log.join(" | "), "query | over 20");
-    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(c.ended, 1);
     EXPECT_FALSE(c.drag.IsLooping());
     EXPECT_FALSE(c.drag.IsMoving());
 }
@@ -368,11 +374,7 @@ TEST(RowDragSession, AReleaseEndsTheDrag)
 TEST(RowDragSession, InputDuringTheLoopBelongsToIt)
 {
     SessionControl c;
-    int ended = 0;
-    auto end = [&] {
-        ++ended;
-        c.drag.End();
-    };
+    const auto end = c.EndRowDrag();
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 20), QPointF(10, 20), Qt::RightButton,
@@ -387,11 +389,11 @@ TEST(RowDragSession, InputDuringTheLoopBelongsToIt)
     EXPECT_TRUE(press.isAccepted());
     EXPECT_TRUE(c.drag.Key(&down, end)); // swallowed, the drag goes on
     EXPECT_TRUE(c.log.isEmpty());
-    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(c.ended, 0);
     c.next = RowDragAction::Cancel;
     EXPECT_TRUE(c.drag.Key(&escape, end));
     EXPECT_EQ(c.log.join(" | "), "query esc | leave");
-    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(c.ended, 1);
     EXPECT_FALSE(c.drag.IsLooping());
 }
 

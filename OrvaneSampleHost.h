@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QList>
 #include <QPair>
+#include <QPixmap>
 #include <QRect>
 #include <QSet>
 #include <QString>
@@ -72,6 +73,8 @@ std::shared_ptr<Orvane::Tools::SpotPartsTree> SpotPartsCatalogue();
 std::shared_ptr<Orvane::Tools::ElectricBoardManagementInfo> BoardManagementInfo();
 // The folder with the sample report templates.
 QString TemplatesFolder();
+// The folder with the sample help pages (the host's help folder).
+QString HelpFolder();
 
 // A part of the sample parts catalogue: identifiers (parts of one kind share
 // their base part), properties in display order, the property names whose
@@ -115,5 +118,80 @@ struct SamplePart {
 };
 QStringList SamplePartGroups();
 QList<SamplePart> SampleParts();
+
+} // namespace Orvane::SampleHost
+
+// Sample data for the host dialog controls: layer thumbnails, add-in tiles,
+// skins of the touch controls, circuit types and the property catalogue.
+namespace Orvane::Tools {
+class ElectricCircuitTypeSetting;
+class CustomPropertySettings;
+class LoadedExternalPropertyNames;
+} // namespace Orvane::Tools
+
+namespace Orvane::SampleHost {
+
+// A layer (or layer folder) of the sample drawing with its thumbnail (a null
+// image for a layer without a preview) and its states.
+struct SampleLayerThumbnail {
+    QString Group;
+    QString Name;
+    QString ImageKey;
+    int EntityCount = 0;
+    int Display = 2;
+    int Search = 2;
+    bool ParentDisplay = true;
+    bool ParentSearch = true;
+    bool DisabledDisplay = false;
+    bool DisabledSearch = false;
+    QImage Thumbnail;
+};
+QList<SampleLayerThumbnail> SampleLayerThumbnails();
+
+// An add-in of the add-in settings page.
+struct SampleAddin {
+    QString Text;
+    QString ImageKey; // in the large store
+    QString Url;
+    bool Installed = false;
+};
+QList<SampleAddin> SampleAddins();
+
+// Bitmaps of the skinned touch controls, at the host scale and the screen's
+// pixel ratio. A rocker button has two pressed halves.
+struct SampleButtonSkin {
+    QPixmap Up;
+    QPixmap Hover;
+    QList<QPixmap> Downs;
+    QList<QRect> RectDowns;
+};
+SampleButtonSkin SampleImageButtonSkin(bool rocker);
+struct SampleCheckSkin {
+    QPixmap Up, Hover, Down, CheckUp, CheckHover, CheckDown;
+};
+SampleCheckSkin SampleImageCheckButtonSkin();
+struct SampleTrackSkin {
+    QPixmap Back, BackHover, Val, ValHover;
+    QRect TrackSize; // the thumb's place across the slider and its size
+    QSize Size; // the control's size
+};
+SampleTrackSkin SampleImageTrackBarSkin(bool horizontal);
+
+// The web pages the sample shell opened (headless runs only record them).
+QStringList OpenedUrls();
+void ClearOpenedUrls();
+// Whether a control is registered for the host's touch gestures.
+bool IsGestureRegistered(const QWidget* control);
+
+// Circuit types with the user's own name for one of them, and board names.
+std::shared_ptr<Orvane::Tools::ElectricCircuitTypeSetting> CircuitTypeSetting();
+QStringList SampleBoardNames();
+// What a property selector is given by its owner.
+QStringList SampleZoneCategories();
+QStringList SampleEntityTreeSettingNames();
+std::shared_ptr<Orvane::Tools::CustomPropertySettings> SampleCustomPropertySettings();
+std::shared_ptr<Orvane::Tools::LoadedExternalPropertyNames> SampleLoadedExternalPropertyNames();
+// The categories an owner lists (the host's order without the two board tables).
+QStringList SampleCategoryNames();
 
 } // namespace Orvane::SampleHost

@@ -5,6 +5,7 @@
 
 #include "Forms/ControlPaint.h"
 #include "host/Images.h"
+#include "host/MathFunctions.h"
 
 #include <QBrush>
 #include <QColor>
@@ -113,6 +114,13 @@ inline void DrawInsertLine(
         ControlPaint::FillPolygon(g, QPolygon({ QPoint(x1, y), QPoint(x1 + 3, y), QPoint(x1, y + 3) }), color);
         ControlPaint::FillPolygon(g, QPolygon({ QPoint(x2, y), QPoint(x2 - 3, y), QPoint(x2, y + 3) }), color);
     }
+}
+
+// The host's rounding of a length (Orvane::Math::Calc::Round, halves away
+// from zero), taken as an integer.
+inline int RoundToInt(double value)
+{
+    return static_cast<int>(Orvane::Math::Calc::Round(value));
 }
 
 } // namespace Orvane::Forms::ControlPaintDetail

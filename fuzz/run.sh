@@ -46,3 +46,14 @@ printf '\x05\x00\x30\x00x<link' > "$build/linked-text-corpus/seed2"
 printf '\x00\x00\x10\x00<link>open</link><link arg=\x27&amp;\x27>b' > "$build/linked-text-corpus/seed3"
 QT_QPA_PLATFORM=offscreen "$build/linked-text-fuzz" -max_total_time="$seconds" -max_len=65536 "${limits[@]}" \
   -artifact_prefix="$build/linked-text-artifacts/" "$build/linked-text-corpus"
+
+# Format strings for the link text box, with edits before them (see
+# TextLinkFuzz.cpp for the layout): links, escapes, line breaks, bad links.
+mkdir -p "$build/text-link-corpus" "$build/text-link-artifacts"
+printf '\x00Room {{Name|42|Room.Name|Text|Office}} {{Area|42|Room.Area|Double|12.5}} m2' \
+  > "$build/text-link-corpus/seed1"
+printf '\x03\x01\x05\x00\x04\x02\x07\x03\x00\x09a{{A|1|P|T|x}}{{B|2|Q|U|}}b\r\n{{C|3|R|V|two\r\nlines}}' \
+  > "$build/text-link-corpus/seed2"
+printf '\x02\x05\x01\x04\x00\x00\x01}}{{a|b}}{{|1|2|3|4}}\\{\\}\\|\\\\{{x|1|2|3|4' > "$build/text-link-corpus/seed3"
+QT_QPA_PLATFORM=offscreen "$build/text-link-fuzz" -max_total_time="$seconds" -max_len=8192 "${limits[@]}" \
+  -artifact_prefix="$build/text-link-artifacts/" "$build/text-link-corpus"

@@ -22,6 +22,14 @@ struct CommandInfo {
     QString ImageKey;
 };
 
+// The host's texts for shortcut keys.
+class ShortcutKeys {
+public:
+    // "Ctrl+Shift+Alt+" before the key's name ("Ctrl+S", "Shift+F5", "Del");
+    // `keyCode` is a Qt::Key.
+    static QString KeyToString(bool control, bool shift, bool alt, int keyCode);
+};
+
 class CommandInfos {
 public:
     // The registered command, or nullptr.

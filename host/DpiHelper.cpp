@@ -70,6 +70,11 @@ int DpiHelper::DeviceDpi()
     return static_cast<int>(std::round(96.0 * scaleFactor()));
 }
 
+int DpiHelper::LogicalDpi()
+{
+    return 96;
+}
+
 void DpiHelper::SetupDefaultFont(QWidget* form)
 {
     if (form)

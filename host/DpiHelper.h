@@ -28,6 +28,8 @@ public:
     static void SetScale(double factor);
     // 96 x Scale().
     static int DeviceDpi();
+    // The resolution logical pixels are given at: 96.
+    static int LogicalDpi();
 
     // Gives a form the host's user-interface font.
     static void SetupDefaultFont(QWidget* form);

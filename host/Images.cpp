@@ -135,6 +135,17 @@ QPixmap Images::GetLargeIcon(const QString& key)
     return image ? *image : QPixmap();
 }
 
+QList<QPixmap> Images::GetOthers(const QStringList& keys)
+{
+    QList<QPixmap> images;
+    images.reserve(keys.size());
+    for (const QString& key : keys) {
+        const QPixmap* image = OtherImages().Item(key);
+        images.append(image ? *image : QPixmap());
+    }
+    return images;
+}
+
 QPixmap CreateSmallImageForDesigner(const QString& key) { return designerImage(16, key); }
 QPixmap CreateLargeImageForDesigner(const QString& key) { return designerImage(32, key); }
 

@@ -66,6 +66,9 @@ public:
     // the store has none.
     static QPixmap GetSmallIcon(const QString& key);
     static QPixmap GetLargeIcon(const QString& key);
+    // The other store's images for the keys, one per key in the same order
+    // (a null image for an unknown key).
+    static QList<QPixmap> GetOthers(const QStringList& keys);
 };
 
 // Design-mode stand-ins: a neutral placeholder image of the store's size for a

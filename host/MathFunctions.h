@@ -72,6 +72,21 @@ public:
 
     // Compares two font family names ignoring case and width of characters.
     static bool IsEqualFontFamilyName(const QString& a, const QString& b);
+
+    // The enumeration member a text names, or gives by its number; the
+    // fallback for any other text. The members come from EnumNames(E {}),
+    // found next to the enumeration.
+    template <typename E> static E ToEnum(const QString& text, E fallback = E {})
+    {
+        const QString trimmed = text.trimmed();
+        bool number = false;
+        const long long value = trimmed.toLongLong(&number);
+        for (const auto& member : EnumNames(E {})) {
+            if (number ? static_cast<long long>(member.second) == value : member.first == trimmed)
+                return member.second;
+        }
+        return fallback;
+    }
 };
 
 } // namespace Orvane::Math

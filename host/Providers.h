@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QColor>
+#include <QCursor>
 #include <QList>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <QMap>
 
 #include <memory>
+#include <optional>
 
 #include "host/Commands.h"
 #include "host/Services.h"
@@ -19,6 +22,10 @@ namespace Orvane::Application {
 
 class ImageStore;
 class SettingsProvider;
+class ITouchWindow;
+class ICursors;
+class IShell;
+class IPropertyInfos;
 
 // What a host implements to serve the facade. Every interface is optional;
 // the facade falls back to a neutral default for a missing one.
@@ -90,6 +97,9 @@ public:
     virtual ~IShortcutKeys() = default;
     // The display text of the command's shortcut ("Ctrl+O"), or "" for none.
     virtual QString GetDisplayString(const QString& command) const = 0;
+    // Whether a key clears a shortcut instead of making one; by default the
+    // keys ShortcutKeys::IsDisableKey names.
+    virtual bool IsDisableKey(int keyCode) const;
 };
 
 // Colours, folders and switches of the host's environment.
@@ -108,6 +118,13 @@ public:
     virtual void DebugMessage(const QString& category, const QString& text) = 0;
 };
 
+// The sizes of the host's help pages (HelpIcon::Size).
+class IHelpPages {
+public:
+    virtual ~IHelpPages() = default;
+    virtual QSize Size(const QString& pageName) const = 0;
+};
+
 struct Providers {
     std::shared_ptr<ImageStore> smallImages;
     std::shared_ptr<ImageStore> largeImages;
@@ -124,6 +141,11 @@ struct Providers {
     std::shared_ptr<Tools::ValueLists> valueLists;
     std::shared_ptr<Tools::RGBColorNames> rgbColorNames;
     std::shared_ptr<Tools::CommandInfos> commandInfos;
+    std::shared_ptr<ITouchWindow> touchWindow;
+    std::shared_ptr<ICursors> cursors;
+    std::shared_ptr<IShell> shell;
+    std::shared_ptr<IPropertyInfos> propertyInfos;
+    std::shared_ptr<IHelpPages> helpPages;
     // Value lists per language (key: the value of a SpotPartsTreeLanguage).
     QMap<int, std::shared_ptr<Tools::ValueLists>> languageValueLists;
 };

@@ -144,6 +144,43 @@ QString ShortcutKeys::GetDisplayString(const QString& command)
     return providers().shortcutKeys ? providers().shortcutKeys->GetDisplayString(command) : QString();
 }
 
+namespace {
+bool defaultIsDisableKey(int keyCode)
+{
+    switch (keyCode) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+    case Qt::Key_unknown:
+    case 0:
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+bool IShortcutKeys::IsDisableKey(int keyCode) const
+{
+    return defaultIsDisableKey(keyCode);
+}
+
+bool ShortcutKeys::IsDisableKey(int keyCode)
+{
+    return providers().shortcutKeys ? providers().shortcutKeys->IsDisableKey(keyCode) : defaultIsDisableKey(keyCode);
+}
+
 // --- MessageBox, ModalDialog ---
 void MessageBox::ShowError(const QString& text, const QString& caption)
 {
@@ -272,6 +309,12 @@ QString Directories::Temp()
     if (dir.isEmpty())
         dir = QDir::tempPath() + QStringLiteral("/orvane");
     return withSeparator(dir);
+}
+
+// --- HelpIcon ---
+QSize HelpIcon::Size(const QString& pageName)
+{
+    return providers().helpPages ? providers().helpPages->Size(pageName) : QSize();
 }
 
 // --- Debug ---

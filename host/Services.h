@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QColor>
+#include <QCursor>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
+
+#include <optional>
 
 #include "host/Commands.h"
 #include "host/Interfaces.h"
@@ -54,6 +58,9 @@ class ShortcutKeys {
 public:
     // The display text of the command's shortcut ("Ctrl+O"), or "" for none.
     static QString GetDisplayString(const QString& command);
+    // Whether a key (a Qt::Key) clears a shortcut instead of making one: a
+    // modifier or lock key on its own, an unknown key, Backspace, Delete.
+    static bool IsDisableKey(int keyCode);
 };
 
 class MessageBox {
@@ -127,6 +134,14 @@ public:
     static QString Templates();
     static QString Helps();
     static QString Temp();
+};
+
+// The host's table of help page sizes: the size (logical pixels at 96 DPI)
+// a help page wants its pop-up to have; an empty size for a page the host
+// does not list.
+class HelpIcon {
+public:
+    static QSize Size(const QString& pageName);
 };
 
 class Debug {

@@ -6,6 +6,8 @@
 #include "host/ValueLists.h"
 #include "host/Widths.h"
 
+#include <QKeySequence>
+
 namespace Orvane::Tools {
 
 // --- Colors ---
@@ -216,6 +218,19 @@ const CommandInfo* CommandInfos::Item(const QString& command) const
 {
     auto it = infos_.constFind(command);
     return it == infos_.constEnd() ? nullptr : &it.value();
+}
+
+// --- Shortcut keys ---
+QString ShortcutKeys::KeyToString(bool control, bool shift, bool alt, int keyCode)
+{
+    QString text;
+    if (control)
+        text += QStringLiteral("Ctrl+");
+    if (shift)
+        text += QStringLiteral("Shift+");
+    if (alt)
+        text += QStringLiteral("Alt+");
+    return text + QKeySequence(keyCode).toString(QKeySequence::PortableText);
 }
 
 } // namespace Orvane::Tools

@@ -40,4 +40,10 @@ int RoundHalfEvenToInt(double v) noexcept
     return static_cast<int>(r);
 }
 
+QRect ScaleBounds(const QRect& r, double factorX, double factorY) noexcept
+{
+    return QRect(RoundHalfEvenToInt(r.x() * factorX), RoundHalfEvenToInt(r.y() * factorY),
+        RoundHalfEvenToInt(r.width() * factorX), RoundHalfEvenToInt(r.height() * factorY));
+}
+
 } // namespace Orvane::Platform

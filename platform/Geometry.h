@@ -39,5 +39,8 @@ bool Contains(const QRect& r, const QPoint& p) noexcept;
 // values are "converted" rather than truncated.
 inline double RoundHalfEven(double v) noexcept { return std::nearbyint(v); }
 int RoundHalfEvenToInt(double v) noexcept;
+// Bounds scaled as the window system scales a control: X, Y, width and height
+// each multiplied and rounded halves to even.
+QRect ScaleBounds(const QRect& r, double factorX, double factorY) noexcept;
 
 } // namespace Orvane::Platform

@@ -52,7 +52,31 @@ void PlatformPaint::DrawBorder3D(QPainter& painter, const QRect& bounds, Border3
     case Border3DStyle::Flat:
         qDrawPlainRect(&painter, bounds, SystemColors::ControlDark(), 1);
         break;
+    case Border3DStyle::RaisedOuter: {
+        // Light edge at the top and left, dark shadow at the bottom and right.
+        const int l = bounds.x(), t = bounds.y();
+        const int r = bounds.x() + bounds.width() - 1, b = bounds.y() + bounds.height() - 1;
+        painter.fillRect(QRect(l, t, bounds.width(), 1), SystemColors::ControlLight());
+        painter.fillRect(QRect(l, t, 1, bounds.height()), SystemColors::ControlLight());
+        painter.fillRect(QRect(l, b, bounds.width(), 1), SystemColors::ControlDarkDark());
+        painter.fillRect(QRect(r, t, 1, bounds.height()), SystemColors::ControlDarkDark());
+        break;
     }
+    }
+}
+
+QColor PlatformPaint::Light(const QColor& color)
+{
+    float h = 0, s = 0, l = 0, a = 0;
+    color.toHsl().getHslF(&h, &s, &l, &a);
+    return QColor::fromHslF(h, s, l + (1.0f - l) * 0.5f, a).toRgb();
+}
+
+QColor PlatformPaint::Dark(const QColor& color)
+{
+    float h = 0, s = 0, l = 0, a = 0;
+    color.toHsl().getHslF(&h, &s, &l, &a);
+    return QColor::fromHslF(h, s, l * 0.5f, a).toRgb();
 }
 
 void PlatformPaint::DrawComboButton(QPainter& painter, const QRect& bounds, ClassicButtonStates state)

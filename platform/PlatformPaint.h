@@ -21,7 +21,8 @@ enum class ClassicButtonState {
 Q_DECLARE_FLAGS(ClassicButtonStates, ClassicButtonState)
 Q_DECLARE_OPERATORS_FOR_FLAGS(ClassicButtonStates)
 
-enum class Border3DStyle { Raised, Sunken, Etched, Bump, Flat };
+// RaisedOuter is the one-pixel outer edge of a raised border alone.
+enum class Border3DStyle { Raised, Sunken, Etched, Bump, Flat, RaisedOuter };
 
 // The window system's own drawing of classic elements, focus cues and greyed
 // images, for the cases where no themed renderer applies.
@@ -29,6 +30,10 @@ class PlatformPaint {
 public:
     // A three-dimensional border covering `bounds`.
     static void DrawBorder3D(QPainter& painter, const QRect& bounds, Border3DStyle style = Border3DStyle::Sunken);
+    // The window system's light and dark shades of a colour (half way to
+    // white, half way to black in lightness), as 3-D edges use them.
+    static QColor Light(const QColor& color);
+    static QColor Dark(const QColor& color);
     // The classic combo box drop-down button with its arrow.
     static void DrawComboButton(QPainter& painter, const QRect& bounds, ClassicButtonStates state);
     // The dotted focus cue inside `bounds`, in a colour that shows on `backColor`.

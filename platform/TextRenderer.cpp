@@ -154,6 +154,37 @@ QString TextRenderer::CutToBounds(const QString& text, const QFont& font, const 
     return text.size() > keep ? text.left(keep) : text;
 }
 
+QString TextRenderer::PathElidedText(const QString& text, const QFont& font, int width, TextFormatFlags flags)
+{
+    const QFontMetrics fm(font);
+    const int prefix = prefixFlags(flags);
+    const auto widthOf
+        = [&](const QString& s) { return fm.boundingRect(QRect(0, 0, kUnbounded, kUnbounded), prefix, s).width(); };
+    if (widthOf(text) <= width)
+        return text;
+    const qsizetype sep = std::max(text.lastIndexOf(QLatin1Char('\\')), text.lastIndexOf(QLatin1Char('/')));
+    if (sep <= 0)
+        return fm.elidedText(text, Qt::ElideMiddle, width, prefix);
+    // The last part, with its separator, stays whole when it can; the head
+    // loses its end to the ellipsis.
+    const QString tail = text.mid(sep);
+    const QString ellipsis = QStringLiteral("...");
+    const int room = width - widthOf(ellipsis + tail);
+    if (room < 0)
+        return fm.elidedText(ellipsis + tail, Qt::ElideRight, width, prefix);
+    QString head = text.left(sep);
+    // The longest start of the head that fits (widths grow with length).
+    qsizetype lo = 0, hi = head.size();
+    while (lo < hi) {
+        const qsizetype mid = (lo + hi + 1) / 2;
+        if (widthOf(head.left(mid)) <= room)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return head.left(lo) + ellipsis + tail;
+}
+
 int TextRenderer::HorizontalPadding(const QFont& font, TextFormatFlags flags)
 {
     if (HasFlag(flags, F::NoPadding))
@@ -200,6 +231,10 @@ void TextRenderer::DrawText(QPainter& painter, const QString& original, const QF
             const int f = (qtFlags(flags) & ~Qt::AlignVertical_Mask) | Qt::AlignTop;
             painter.drawText(r, f, text);
         }
+    } else if (HasFlag(flags, F::PathEllipsis)) {
+        QString line = text;
+        line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        painter.drawText(r, qtFlags(flags), PathElidedText(line, font, r.width(), flags));
     } else if (HasFlag(flags, F::EndEllipsis)) {
         const QFontMetrics fm(font);
         QString line = text;

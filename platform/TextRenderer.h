@@ -32,6 +32,10 @@ enum class TextFormatFlags : std::uint32_t {
     // shows it: whole lines only, the last of them taking the ellipsis;
     // without it the lines run on and the last one is cut by the clip.
     TextBoxControl = 0x2000,
+    // A single line too long for its rectangle loses characters in its
+    // middle; a file path keeps as much as it can of its last part (after
+    // the last '\\' or '/').
+    PathEllipsis = 0x4000,
     EndEllipsis = 0x8000,
     // Wrapped lines break only where single-width text would (at spaces), not
     // between full-width characters.
@@ -86,6 +90,8 @@ public:
     // out; shorter texts come back whole.
     static QString CutToBounds(const QString& text, const QFont& font, const QRect& bounds);
 
+    // A text shortened by the path ellipsis rule to fit `width` pixels.
+    static QString PathElidedText(const QString& text, const QFont& font, int width, TextFormatFlags flags);
     // The left/right padding applied for the flags with that font.
     static int HorizontalPadding(const QFont& font, TextFormatFlags flags);
 };

@@ -2,6 +2,7 @@
 // numbers and a categorised list, each opening its list drop-down; and every
 // row mode of the list form, rendered as it opens.
 #include "Gallery.h"
+#include "host/DpiHelper.h"
 
 #include "Forms/ControlPaint.h"
 #include "Forms/Controls/dropdown/DropDownFormListBox.h"
@@ -61,6 +62,8 @@ class DropDownsPage final : public QWidget {
 public:
     DropDownsPage()
     {
+        // The host\'s font at the host\'s scale, as the controls expect.
+        Orvane::Application::DpiHelper::SetupDefaultFont(this);
         auto* outer = new QVBoxLayout(this);
         auto* intro = new QLabel(QStringLiteral(
             "Click a box to open its list: the row under the pointer is highlighted; a click or Enter chooses it, "
@@ -233,7 +236,7 @@ public:
         auto* bottom = new QHBoxLayout;
         bottom->addWidget(new QLabel(QStringLiteral("At the bottom (opens above near the screen's bottom edge):")));
         auto* last = new ValueBox;
-        last->setFixedSize(200, 22);
+        last->setFixedSize(Orvane::Application::DpiHelper::ToDevice(QSize(200, 22)));
         last->SetTitle(QStringLiteral("Colour"));
         SetupNumberBox(
             *last, colorNumbers, 5,
@@ -257,7 +260,7 @@ private:
         const int r = grid->rowCount();
         grid->addWidget(new QLabel(name), r, 0);
         auto* box = new ValueBox;
-        box->setFixedSize(220, 22);
+        box->setFixedSize(Orvane::Application::DpiHelper::ToDevice(QSize(220, 22)));
         setup(*box);
         Watch(*box, name);
         grid->addWidget(box, r, 1, Qt::AlignLeft | Qt::AlignVCenter);

@@ -29,6 +29,8 @@ class ListBoxPage final : public QWidget {
 public:
     ListBoxPage()
     {
+        // The host\'s font at the host\'s scale, as the controls expect.
+        Orvane::Application::DpiHelper::SetupDefaultFont(this);
         auto* outer = new QVBoxLayout(this);
         auto* intro = new QLabel(
             QStringLiteral("Drag selected rows (Ctrl/Shift to select several) to reorder them, or use the buttons. "
@@ -136,7 +138,7 @@ public:
         // Owner-drawn rows with the colour item renderer.
         auto* colours = new ListBox;
         colours->SetOwnerDrawItem(true);
-        colours->SetItemHeight(20);
+        colours->SetItemHeight(Dpi::ToDevice(20));
         colours->SetSelectedByMouseMove(true);
         const Orvane::Tools::Colors& table = Orvane::SampleHost::Colors();
         for (int i = 1; i < std::min(table.Count(), 64); ++i)

@@ -22,6 +22,8 @@ class PanelsInputsPage final : public QWidget {
 public:
     PanelsInputsPage()
     {
+        // The host's font at the host's scale, as the controls expect.
+        DpiHelper::SetupDefaultFont(this);
         auto* inputs = new QVBoxLayout(this);
         inputs->addWidget(new QLabel(QStringLiteral("<b>Height, floor-height and radius inputs</b>")));
         auto* height = new HeightComboBox;

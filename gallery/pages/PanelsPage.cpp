@@ -46,6 +46,8 @@ class PanelsPage final : public QWidget {
 public:
     PanelsPage()
     {
+        // The host\'s font at the host\'s scale, as the controls expect.
+        Orvane::Application::DpiHelper::SetupDefaultFont(this);
         auto* outer = new QVBoxLayout(this);
         auto* intro = new QLabel(
             QStringLiteral("Page through with the numbered buttons and the arrows; drag the splitters or focus "

@@ -2,6 +2,7 @@
 // list or palette; both palettes as they look open; a picker rendered at a
 // device pixel ratio of 2.
 #include "Gallery.h"
+#include "host/DpiHelper.h"
 
 #include "Forms/Controls/palettes/DropDownFormColorPalette.h"
 #include "Forms/Controls/palettes/DropDownFormRGBColorPalette.h"
@@ -44,6 +45,8 @@ class PickersPage final : public QWidget {
 public:
     PickersPage()
     {
+        // The host\'s font at the host\'s scale, as the controls expect.
+        Orvane::Application::DpiHelper::SetupDefaultFont(this);
         auto* outer = new QVBoxLayout(this);
         auto* intro = new QLabel(QStringLiteral(
             "Every attribute picker with the sample host's tables. Click a box, or focus it and press F4 or Alt+Down, "
@@ -128,7 +131,7 @@ public:
         joint->AddItem(QStringLiteral("Duct 2"), QStringLiteral("File"));
         joint->AddItem(QStringLiteral("Duct 4"), QString());
         joint->SetSelectedIndex(0);
-        joint->resize(240, 20);
+        joint->resize(Orvane::Application::DpiHelper::ToDevice(QSize(240, 20)));
         joint->setMinimumWidth(240);
         form->addRow(QStringLiteral("Joint mark"), joint);
 

@@ -27,6 +27,8 @@ class ValueBoxPage final : public QWidget {
 public:
     ValueBoxPage()
     {
+        // The host\'s font at the host\'s scale, as the controls expect.
+        Orvane::Application::DpiHelper::SetupDefaultFont(this);
         auto* outer = new QVBoxLayout(this);
         auto* intro = new QLabel(QStringLiteral(
             "Click a box to edit it; Up/Down step the items or the value, Left/Right step a list box, the wheel "

@@ -4,6 +4,7 @@
 #include "host/Providers.h"
 #include "host/sample/SampleCommands.h"
 #include "host/sample/SampleFormManager.h"
+#include "host/sample/SampleHostDialogs.h"
 #include "host/sample/SampleIcons.h"
 #include "host/sample/SampleSettings.h"
 #include "host/sample/SampleTables.h"
@@ -138,11 +139,25 @@ public:
     QColor RibonItemText() const override { return QColor(0x15, 0x42, 0x8B); }
     bool BlackBack() const override { return false; }
     QString Templates() const override { return TemplatesFolder(); }
-    QString Helps() const override { return QDir::tempPath() + QStringLiteral("/orvane-help/"); }
+    QString Helps() const override { return HelpFolder(); }
     QString Temp() const override { return QDir::tempPath() + QStringLiteral("/orvane-%1/").arg(QCoreApplication::applicationPid()); }
     bool IsDebugMode() const override { return !state().debugSwitches.isEmpty(); }
     bool IsDebugSwitchOn(const QString& name) const override { return state().debugSwitches.contains(name); }
     void DebugMessage(const QString& category, const QString& text) override { debugMessage(category, text); }
+};
+
+// The sizes the sample help pages want for their pop-ups (logical pixels).
+class SampleHelpPages final : public Application::IHelpPages {
+public:
+    QSize Size(const QString& pageName) const override
+    {
+        static const QHash<QString, QSize> sizes = {
+            { QStringLiteral("TextFormatSettingDetailDlg.WordwrapWH"), QSize(300, 200) },
+            { QStringLiteral("CalculateDialog.Round"), QSize(260, 130) },
+            { QStringLiteral("Piping.Slope"), QSize(340, 260) },
+        };
+        return sizes.value(pageName);
+    }
 };
 
 } // namespace
@@ -165,10 +180,13 @@ void Install(const QString& settingsFile)
     p.environment = std::make_shared<SampleEnvironment>();
     p.valueLists = std::make_shared<Tools::ValueLists>(Detail::MakeValueLists());
     Detail::AddPickerValueLists(*p.valueLists);
+    Detail::AddHostDialogValueLists(*p.valueLists);
     p.rgbColorNames = std::make_shared<Tools::RGBColorNames>(Detail::MakeRGBColorNames());
     p.languageValueLists = Detail::MakeLanguageValueLists();
     p.commandInfos = commandInfos;
     p.shortcutKeys = std::make_shared<Detail::SampleShortcutKeys>();
+    Detail::AddHostDialogProviders(p);
+    p.helpPages = std::make_shared<SampleHelpPages>();
     Application::InstallProviders(p);
 }
 
@@ -214,6 +232,19 @@ void SetDebugSwitch(const QString& name, bool on)
         state().debugSwitches.insert(name);
     else
         state().debugSwitches.remove(name);
+}
+
+QString HelpFolder()
+{
+    const QString override = qEnvironmentVariable("ORVANE_HELPS");
+    if (!override.isEmpty())
+        return QDir(override).absolutePath() + u'/';
+    // A build tree uses the pages beside the sources; an installed host the
+    // copy installed with it.
+    const QString source = QStringLiteral(ORVANE_SOURCE_HELPS);
+    if (QDir(source).exists())
+        return source + u'/';
+    return QStringLiteral(ORVANE_INSTALLED_HELPS) + u'/';
 }
 
 QString TemplatesFolder()

@@ -1,6 +1,7 @@
 #include "host/sample/SampleIcons.h"
 
 #include "host/DpiHelper.h"
+#include "host/sample/SampleHostDialogs.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -337,6 +338,7 @@ const QHash<QString, Glyph>& glyphs()
             p.drawPolygon(QPolygonF({QPointF(1.5, 4), QPointF(8, 8), QPointF(1.5, 12)}));
             p.drawPolygon(QPolygonF({QPointF(14.5, 4), QPointF(8, 8), QPointF(14.5, 12)}));
         });
+        AddHostDialogGlyphs(g);
         return g;
     }();
     return table;

@@ -166,14 +166,22 @@ void Press(QWidget* w, const QPoint& p, Qt::KeyboardModifiers modifiers)
     SendMouse(w, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton, modifiers);
 }
 
+void Release(QWidget* w, const QPoint& p)
+{
+    SendMouse(w, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+}
+
 void DragTo(QWidget* w, const QPoint& p)
 {
     SendMouse(w, QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
 }
 
-void Release(QWidget* w, const QPoint& p)
+void DoubleClick(QWidget* w, const QPoint& p)
 {
-    SendMouse(w, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+    Press(w, p);
+    Release(w, p);
+    SendMouse(w, QEvent::MouseButtonDblClick, p, Qt::LeftButton, Qt::LeftButton);
+    Release(w, p);
 }
 
 } // namespace Orvane::Test

@@ -70,10 +70,12 @@ void SendMouse(QWidget* w, QEvent::Type type, const QPoint& p, Qt::MouseButton b
 void Hover(QWidget* w, const QPoint& p);
 // The pointer arrives, presses and releases the left button, as a user's click does.
 void Click(QWidget* w, const QPoint& p);
-// A drag by hand, step by step: the left button goes down, the pointer moves
-// with it held, the button comes up.
+// The left button goes down (or up) there, with no move before it.
 void Press(QWidget* w, const QPoint& p, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-void DragTo(QWidget* w, const QPoint& p);
 void Release(QWidget* w, const QPoint& p);
+// The pointer moves there with the left button held.
+void DragTo(QWidget* w, const QPoint& p);
+// What a user's double click delivers: press, release, double click, release.
+void DoubleClick(QWidget* w, const QPoint& p);
 
 } // namespace Orvane::Test

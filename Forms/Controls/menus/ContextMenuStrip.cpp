@@ -4,6 +4,7 @@
 #include "Forms/Controls/menus/ToolStripSplitMenuItem.h"
 #include "host/DpiHelper.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -23,6 +24,27 @@ ContextMenuStrip::~ContextMenuStrip()
 {
     // The widget does not own its style: hand it back before the renderer goes.
     setStyle(nullptr);
+}
+
+void ContextMenuStrip::SetShowCheckMargin(bool value)
+{
+    showCheckMargin = value;
+    RemeasureEntries();
+}
+
+void ContextMenuStrip::SetShowImageMargin(bool value)
+{
+    showImageMargin = value;
+    RemeasureEntries();
+}
+
+void ContextMenuStrip::RemeasureEntries()
+{
+    // Entry sizes depend on the margin; the menu measures them again after
+    // a style change.
+    QEvent change(QEvent::StyleChange);
+    QCoreApplication::sendEvent(this, &change);
+    update();
 }
 
 ToolStripSplitMenuItem* ContextMenuStrip::TrackSplitEntry(const QPoint& pos)

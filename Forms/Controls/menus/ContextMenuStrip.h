@@ -35,6 +35,13 @@ public:
     QWidget* Opener() const { return opener; }
     void SetOpener(QWidget* control) { opener = control; }
 
+    // The column left of the entries that holds check marks and images.
+    // With both off the entries have no such column: no images, no checks.
+    bool ShowCheckMargin() const { return showCheckMargin; }
+    void SetShowCheckMargin(bool value);
+    bool ShowImageMargin() const { return showImageMargin; }
+    void SetShowImageMargin(bool value);
+
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -48,12 +55,15 @@ private:
     // one it left); returns that entry.
     ToolStripSplitMenuItem* TrackSplitEntry(const QPoint& pos);
     void ForgetSplitEntry();
+    void RemeasureEntries();
 
     std::unique_ptr<ContextMenuStripRenderer> renderer;
     QSize imageScalingSize;
     QPointer<ToolStripSplitMenuItem> trackedSplit;
     QPointer<QWidget> opener;
     bool pressedInside = false;
+    bool showCheckMargin = true;
+    bool showImageMargin = true;
 };
 
 } // namespace Orvane::Forms::Controls

@@ -1,6 +1,7 @@
 #include "Forms/Controls/menus/ToolStripProfessionalRenderer.h"
 
 #include "Forms/ControlPaint.h"
+#include "Forms/Controls/menus/ContextMenuStrip.h"
 #include "Forms/Controls/menus/ToolStripMenuItem.h"
 #include "host/DpiHelper.h"
 #include "host/Images.h"
@@ -108,8 +109,22 @@ int ToolStripProfessionalRenderer::ImageMarginWidth()
     return IconSize() + DpiHelper::ToDevice(8);
 }
 
+int ToolStripProfessionalRenderer::ImageMarginWidth(const QWidget* menu)
+{
+    const auto* strip = qobject_cast<const ContextMenuStrip*>(menu);
+    if (strip && !strip->ShowImageMargin() && !strip->ShowCheckMargin())
+        return 0;
+    return ImageMarginWidth();
+}
+
 ToolStripProfessionalRenderer::ItemLayout ToolStripProfessionalRenderer::LayoutItem(
     const QSize& itemSize, int shortcutWidth)
+{
+    return LayoutItem(itemSize, shortcutWidth, ImageMarginWidth());
+}
+
+ToolStripProfessionalRenderer::ItemLayout ToolStripProfessionalRenderer::LayoutItem(
+    const QSize& itemSize, int shortcutWidth, int imageMarginWidth)
 {
     const int w = itemSize.width();
     const int h = itemSize.height();
@@ -117,7 +132,7 @@ ToolStripProfessionalRenderer::ItemLayout ToolStripProfessionalRenderer::LayoutI
     ItemLayout l;
     l.image = QRect(DpiHelper::ToDevice(4), (h - icon) / 2, icon, icon);
     l.arrow = QRect(w - h, 0, h, h);
-    const int textLeft = ImageMarginWidth() + DpiHelper::ToDevice(6);
+    const int textLeft = imageMarginWidth + DpiHelper::ToDevice(6);
     const int shortcutRight = l.arrow.x();
     l.shortcut = QRect(shortcutRight - std::max(0, shortcutWidth), 0, std::max(0, shortcutWidth), h);
     const int textRight = shortcutWidth > 0 ? l.shortcut.x() - DpiHelper::ToDevice(16) : l.arrow.x();
@@ -177,7 +192,7 @@ QSize ToolStripProfessionalRenderer::sizeFromContents(
     if (item && item->menuItemType == QStyleOptionMenuItem::Separator)
         return QSize(size.width(), DpiHelper::ToDevice(6));
     const int h = std::max(DpiHelper::ToDevice(22), size.height() + DpiHelper::ToDevice(6));
-    int w = ImageMarginWidth() + DpiHelper::ToDevice(6) + size.width() + DpiHelper::ToDevice(8) + h;
+    int w = ImageMarginWidth(widget) + DpiHelper::ToDevice(6) + size.width() + DpiHelper::ToDevice(8) + h;
     // The shortcut column itself is added by the menu.
     if (item && item->reservedShortcutWidth > 0)
         w += DpiHelper::ToDevice(16);
@@ -226,7 +241,10 @@ void ToolStripProfessionalRenderer::DrawMenuBackground(
     // The image margin runs down the left side, behind every entry's icon.
     const int frame = pixelMetric(PM_MenuPanelWidth, nullptr, widget);
     const int left = rect.x() + frame;
-    const int width = pixelMetric(PM_MenuHMargin, nullptr, widget) + ImageMarginWidth();
+    const int marginWidth = ImageMarginWidth(widget);
+    if (marginWidth == 0)
+        return;
+    const int width = pixelMetric(PM_MenuHMargin, nullptr, widget) + marginWidth;
     const QRect margin(left, rect.y() + frame, width, rect.height() - 2 * frame);
     if (colors.ImageMarginGradientBegin == colors.ImageMarginGradientEnd) {
         ControlPaint::FillRectangle(painter, margin, colors.ImageMarginGradientBegin);
@@ -260,15 +278,19 @@ void ToolStripProfessionalRenderer::DrawMenuItem(
     ToolStripItemRenderEventArgs background(painter, action, menu, size, selected);
     OnRenderMenuItemBackground(background);
 
-    const ItemLayout layout = LayoutItem(size, option.reservedShortcutWidth);
+    const int marginWidth = ImageMarginWidth(widget);
+    const ItemLayout layout = LayoutItem(size, option.reservedShortcutWidth, marginWidth);
 
-    ToolStripItemImageRenderEventArgs image(painter, action, menu, size, selected);
-    image.Image = entryImage(action, painter);
-    image.ImageRectangle = layout.image;
-    if (entryChecked(action))
-        OnRenderItemCheck(image);
-    if (!image.Image.isNull())
-        OnRenderItemImage(image);
+    // Without the margin there is no column for images or check marks.
+    if (marginWidth > 0) {
+        ToolStripItemImageRenderEventArgs image(painter, action, menu, size, selected);
+        image.Image = entryImage(action, painter);
+        image.ImageRectangle = layout.image;
+        if (entryChecked(action))
+            OnRenderItemCheck(image);
+        if (!image.Image.isNull())
+            OnRenderItemImage(image);
+    }
 
     QString caption = option.text;
     QString shortcut;
@@ -379,7 +401,7 @@ void ToolStripProfessionalRenderer::OnRenderArrow(ToolStripArrowRenderEventArgs&
 void ToolStripProfessionalRenderer::OnRenderSeparator(ToolStripItemRenderEventArgs& e) const
 {
     const ProfessionalColorTable colors = ColorTable(e.ToolStrip);
-    const int left = ImageMarginWidth() + DpiHelper::ToDevice(6);
+    const int left = ImageMarginWidth(e.ToolStrip) + DpiHelper::ToDevice(6);
     const int y = e.Size.height() / 2 - 1;
     const int width = e.Size.width() - left;
     ControlPaint::FillRectangle(e.Graphics, QRect(left, y, width, 1), colors.SeparatorDark);

@@ -99,8 +99,13 @@ public:
         QRect arrow; // the sub-menu arrow area (a square at the right end)
     };
     static ItemLayout LayoutItem(const QSize& itemSize, int shortcutWidth);
+    // The same for a menu whose image margin is `imageMarginWidth` wide.
+    static ItemLayout LayoutItem(const QSize& itemSize, int shortcutWidth, int imageMarginWidth);
     // The width of the image margin: the icon size and its padding.
     static int ImageMarginWidth();
+    // The image margin of a menu: none for a ContextMenuStrip that shows
+    // neither its check margin nor its image margin.
+    static int ImageMarginWidth(const QWidget* menu);
     // The icon size of menu entries: scaled 16.
     static int IconSize();
 

@@ -1,6 +1,6 @@
 #include "Forms/Controls/palettes/PaletteNumberBoxDetail.h"
 
-#include "Forms/Controls/valuebox/ValueBox.h"
+#include "Forms/Controls/valuebox/TextBoxWithHeadline.h"
 #include "host/DpiHelper.h"
 
 #include <QLineEdit>
@@ -8,10 +8,10 @@
 
 namespace Orvane::Forms::Controls::PaletteDetail {
 
-// A value box whose face takes the palette's colours (black or white paper).
-class NumberValueBox final : public ValueBox {
+// A headline box whose face takes the palette's colours (black or white paper).
+class NumberValueBox final : public TextBoxWithHeadline {
 public:
-    explicit NumberValueBox(QWidget* parent) : ValueBox(parent) { }
+    explicit NumberValueBox(QWidget* parent) : TextBoxWithHeadline(parent) { }
 
     void SetColors(const QColor& back, const QColor& fore)
     {
@@ -52,8 +52,8 @@ PaletteNumberBox::PaletteNumberBox(QWidget* parent, const QString& headline, int
 {
     box_->setObjectName(QStringLiteral("numberBox"));
     box_->SetValueType(ValueType::Integer);
-    box_->SetTitle(headline);
-    box_->SetTitleWidth(Application::DpiHelper::ToDevice(headlineWidth));
+    box_->SetLabelText(headline);
+    box_->SetHeadlineWidth(Application::DpiHelper::ToDevice(headlineWidth));
     box_->SetMaxLength(4);
     box_->setAccessibleName(headline);
 }

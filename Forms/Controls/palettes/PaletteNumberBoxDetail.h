@@ -3,9 +3,7 @@
 // The number box of the indexed palette drop-down. Private to the palettes:
 // not installed, not in the umbrella header.
 //
-// Today it is a plain integer value box with a title column as its
-// headline; the form reaches it only through this class, so that a
-// headline box can take its place here without touching the form.
+// An integer headline box; the form reaches it only through this class.
 
 #include <QColor>
 #include <QString>

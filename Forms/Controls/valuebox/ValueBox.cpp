@@ -3,6 +3,7 @@
 #include "Forms/ControlPaint.h"
 #include "Forms/Controls/dropdown/TextItemWidthBatch.h"
 #include "Forms/Controls/dropdown/ValueBoxListDropDown.h"
+#include "Forms/Controls/valuebox/CalculateDialog.h"
 #include "Forms/Controls/valuebox/ValueBoxPaintDetail.h"
 #include "Forms/LanguageText.h"
 #include "host/DpiHelper.h"
@@ -1294,8 +1295,16 @@ void ValueBox::OpenDropDownList()
     ValueBoxListDropDown::Open(*this);
 }
 
-void ValueBox::OpenCalculator(const QString&)
+void ValueBox::OpenCalculator(const QString& value)
 {
+    auto* dialog = new CalculateDialog(this);
+    dialog->Value = value;
+    const QRect box = BoxBounds();
+    dialog->setGeometry(ControlPaint::GetDropDownBounds(QRect(mapToGlobal(box.topLeft()), box.size()), dialog->size()));
+    connect(dialog, &CalculateDialog::Selected, this,
+        [this](const SelectedValueEventArgs& e) { CalculatorSelected(e.Value()); });
+    connect(dialog, &CalculateDialog::Closed, this, &ValueBox::CalculatorClosed);
+    dialog->Show(this);
 }
 
 bool ValueBox::ProcessCmdKey(int key, Qt::KeyboardModifiers modifiers)

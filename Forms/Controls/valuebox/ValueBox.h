@@ -434,9 +434,9 @@ protected:
     // DropDownListSelected. A subclass with a pop-up of its own overrides
     // this and uses the same plumbing.
     virtual void OpenDropDownList();
-    // Opens the calculator after CalculateOpening, with the editor's text; it
-    // reports back through CalculatorSelected and CalculatorClosed. The base
-    // opens nothing.
+    // Opens the calculator after CalculateOpening, with the editor's text,
+    // under the box; it reports back through CalculatorSelected and
+    // CalculatorClosed.
     virtual void OpenCalculator(const QString& value);
     // Command keys without modifiers; true when the key was handled (then it
     // is consumed).

@@ -1,0 +1,1 @@
+#include "Forms/Controls/valuebox/TextBox.h"

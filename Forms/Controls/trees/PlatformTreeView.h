@@ -4,6 +4,7 @@
 #include "Forms/Controls/trees/TreeNode.h"
 #include "host/Images.h"
 
+#include <QHash>
 #include <QTreeView>
 
 #include <functional>
@@ -54,6 +55,10 @@ public:
 
     int ItemHeight() const { return itemHeightPx_; }
     virtual void SetItemHeight(int value);
+    // The height every row actually gets: the row height as set, raised to
+    // the control's font line height and to the state and node images at the
+    // host scale, so rows never overlap whatever the font or the scale.
+    int RowHeight() const;
     int Indent() const;
     void SetIndent(int value);
     bool CheckBoxes() const { return checkBoxes_; }
@@ -203,6 +208,8 @@ private:
     RowDragEventArgs DragArgs(const QPoint& p, const QMimeData* data, Qt::DropActions actions, Qt::DropAction proposed,
         Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) const;
     int LabelWidth(const TreeNode& node) const;
+    // Draws a list image at the host scale, vertically centred in a cell.
+    void DrawListImage(QPainter& painter, const QPixmap& image, const QRect& cell) const;
 
     std::unique_ptr<Detail::TreeStore> store_;
     Detail::TreeModel* model_;
@@ -227,6 +234,8 @@ private:
     std::optional<Application::ImageList> stateImageList_;
     std::optional<Application::ImageList> checkBoxImages_; // the platform check boxes
     TreeNodeComparer sorter_;
+    // List images drawn at a host scale other than 1, by the source's cache key.
+    mutable QHash<qint64, QPixmap> scaledImages_;
 };
 
 } // namespace Orvane::Forms::Controls

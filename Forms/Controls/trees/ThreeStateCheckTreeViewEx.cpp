@@ -62,14 +62,14 @@ void ThreeStateCheckTreeViewEx::UpdateRowsMoveButtons()
         return;
     }
     if (up) {
-        const bool enabled = node.Index() > 0 && AskHost(node, -ItemHeight());
+        const bool enabled = node.Index() > 0 && AskHost(node, -RowHeight());
         if (!self)
             return;
         if (up)
             up->setEnabled(enabled);
     }
     if (down) {
-        const bool enabled = node.NextNode() && AskHost(node, ItemHeight());
+        const bool enabled = node.NextNode() && AskHost(node, RowHeight());
         if (!self)
             return;
         if (down)

@@ -414,7 +414,7 @@ QRect TreeRowMove::DragDropTargetRowsBounds(const TreeNode& node) const
     const QRect b = node.Bounds();
     if (b.isEmpty())
         return {};
-    const int top = b.y() - tree_->ItemHeight();
+    const int top = b.y() - tree_->RowHeight();
     return QRect(0, top, tree_->ClientRectangle().width(), Platform::Bottom(b) - top);
 }
 

@@ -883,29 +883,16 @@ void DataGridView::RowDragLeave(const QPoint& p)
 
 void DataGridView::RowQueryContinueDrag(RowQueryContinueDragEventArgs& q)
 {
-    if (!drag.IsMoving()) {
-        q.Action = RowDragAction::Cancel;
-        return;
-    }
-    const QPoint p = q.Point;
-    const bool left = q.Buttons & Qt::LeftButton;
-    auto cancel = [&] {
-        SetInsertTarget(-1, dropRowsMoveInsertTargetLower);
-        drag.Timer()->Stop();
-        drag.SetMoving(false);
-        q.Action = RowDragAction::Cancel;
-    };
-    if (q.EscapePressed) {
-        cancel();
-        return;
-    }
-    if (p.x() >= 0 && p.x() <= width() && p.y() >= 0 && p.y() <= height()) {
+    // Inside, the grid scrolls by itself near its top and bottom edges while
+    // rows remain hidden there; a release drops.
+    const auto inside = [this](RowQueryContinueDragEventArgs& query, bool left) {
         if (!left) {
             drag.Timer()->Stop();
-            q.Action = RowDragAction::Drop;
+            query.Action = RowDragAction::Drop;
             return;
         }
-        q.Action = RowDragAction::Continue;
+        query.Action = RowDragAction::Continue;
+        const QPoint p = query.Point;
         const int first = FirstDisplayedScrollingRowIndex();
         const int shown = DisplayedRowCount(false);
         bool visibleAbove = false;
@@ -923,19 +910,12 @@ void DataGridView::RowQueryContinueDrag(RowQueryContinueDragEventArgs& q)
             return;
         }
         drag.Timer()->Stop();
-        return;
-    }
-    if (!left) {
-        cancel();
-        return;
-    }
-    q.Action = RowDragAction::Continue;
-    if (p.x() >= 0 && p.x() < width()) {
-        if (p.y() < 0)
-            drag.Timer()->Step([this] { return AutoScrollUp(); });
-        else if (p.y() > height())
-            drag.Timer()->Step([this] { return AutoScrollDown(); });
-    }
+    };
+    drag.Poll(q,
+        { size(), [this] { SetInsertTarget(-1, dropRowsMoveInsertTargetLower); }, inside, nullptr,
+            [this](const QPoint& p) {
+                drag.Timer()->Step([this, up = p.y() < 0] { return up ? AutoScrollUp() : AutoScrollDown(); });
+            } });
 }
 
 bool DataGridView::AutoScrollUp()

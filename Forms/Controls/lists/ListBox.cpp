@@ -494,50 +494,22 @@ void ListBox::RowDragLeave(const QPoint& p)
 
 void ListBox::RowQueryContinueDrag(RowQueryContinueDragEventArgs& q)
 {
-    if (!drag.IsMoving()) {
-        q.Action = RowDragAction::Cancel;
-        return;
-    }
-    const QPoint p = q.Point;
-    const QRect client = ClientRectangle();
-    const bool left = q.Buttons & Qt::LeftButton;
-    auto cancel = [&] {
+    const auto clearTarget = [this] {
         SetInsertTarget(-1, dropRowsMoveInsertTargetUpper);
-        drag.SetMoving(false);
         click.Invalidate();
-        drag.Timer()->Stop();
-        q.Action = RowDragAction::Cancel;
     };
-    if (q.EscapePressed) {
-        cancel();
-        return;
-    }
-    if (p.x() >= 0 && p.x() <= client.width() && p.y() >= 0 && p.y() <= client.height()) {
-        drag.Timer()->Stop();
-        ListBoxRowsMoveEventArgs a(p, -1, false);
+    const auto ask = [this, &q]() -> std::optional<bool> {
+        ListBoxRowsMoveEventArgs a(q.Point, -1, false);
         QPointer<ListBox> self(this);
         emit RowsMove(a);
-        if (!self) {
-            q.Action = RowDragAction::Cancel;
-            return;
-        }
-        if (a.RowsMove()) {
-            viewport()->setCursor(Qt::ArrowCursor);
-            q.Action = left ? RowDragAction::Continue : RowDragAction::Drop;
-        } else if (left) {
-            q.Action = RowDragAction::Continue;
-        } else {
-            cancel();
-        }
-        return;
-    }
-    if (!left) {
-        cancel();
-        return;
-    }
-    q.Action = RowDragAction::Continue;
-    if (p.x() >= 0 && p.x() < client.width() && (p.y() < 0 || p.y() > client.height()))
-        DoScroll(p);
+        return self ? std::optional<bool>(a.RowsMove()) : std::nullopt;
+    };
+    drag.Poll(q,
+        { ClientRectangle().size(), clearTarget,
+            [&](RowQueryContinueDragEventArgs& query, bool left) {
+                drag.AskHost(query, left, ask, clearTarget, [this] { viewport()->setCursor(Qt::ArrowCursor); });
+            },
+            nullptr, [this](const QPoint& p) { DoScroll(p); } });
 }
 
 void ListBox::DoScroll(const QPoint& p)

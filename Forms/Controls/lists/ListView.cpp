@@ -832,47 +832,21 @@ void ListView::RowDragLeave(const QPoint& p)
 
 void ListView::RowQueryContinueDrag(RowQueryContinueDragEventArgs& q)
 {
-    if (!drag.IsMoving()) {
-        q.Action = RowDragAction::Cancel;
-        return;
-    }
-    const QPoint p = q.Point;
-    const bool left = q.Buttons & Qt::LeftButton;
-    auto cancel = [&] {
-        SetTargetIndex(-1);
-        drag.SetMoving(false);
-        drag.Timer()->Stop();
-        q.Action = RowDragAction::Cancel;
-    };
-    if (q.EscapePressed) {
-        cancel();
-        return;
-    }
-    if (p.x() >= 0 && p.x() <= width() && p.y() >= 0 && p.y() <= height()) {
-        drag.Timer()->Stop();
-        ListViewRowsMoveEventArgs a(SelectedIndices(), p);
+    const auto clearTarget = [this] { SetTargetIndex(-1); };
+    const auto ask = [this, &q]() -> std::optional<bool> {
+        ListViewRowsMoveEventArgs a(SelectedIndices(), q.Point);
         QPointer<ListView> self(this);
         emit RowsMove(a);
-        if (!self) {
-            q.Action = RowDragAction::Cancel;
-            return;
-        }
-        if (a.RowsMove())
-            q.Action = left ? RowDragAction::Continue : RowDragAction::Drop;
-        else if (left)
-            q.Action = RowDragAction::Continue;
-        else
-            cancel();
-        return;
-    }
-    if (!left) {
-        cancel();
-        viewport()->setCursor(Qt::ArrowCursor);
-        return;
-    }
-    q.Action = RowDragAction::Continue;
-    if (p.x() >= 0 && p.x() < width() && (p.y() < 0 || p.y() > height()))
-        DoScroll(p);
+        return self ? std::optional<bool>(a.RowsMove()) : std::nullopt;
+    };
+    // Accepted inside, the cursor stays as it is; a release outside restores
+    // the arrow.
+    drag.Poll(q,
+        { size(), clearTarget,
+            [&](RowQueryContinueDragEventArgs& query, bool left) {
+                drag.AskHost(query, left, ask, clearTarget, nullptr);
+            },
+            [this] { viewport()->setCursor(Qt::ArrowCursor); }, [this](const QPoint& p) { DoScroll(p); } });
 }
 
 void ListView::DoScroll(const QPoint& p)

@@ -82,4 +82,64 @@ void RowDragSession::End()
     loop_.End();
 }
 
+void RowDragSession::Cancel(RowQueryContinueDragEventArgs& q, const std::function<void()>& clearTarget)
+{
+    if (clearTarget)
+        clearTarget();
+    moving_ = false;
+    timer_->Stop();
+    q.Action = RowDragAction::Cancel;
+}
+
+void RowDragSession::Poll(RowQueryContinueDragEventArgs& q, const RowDragPoll& steps)
+{
+    if (!moving_) {
+        q.Action = RowDragAction::Cancel;
+        return;
+    }
+    const QPoint p = q.Point;
+    const bool left = q.Buttons & Qt::LeftButton;
+    const int w = steps.Size.width();
+    const int h = steps.Size.height();
+    if (q.EscapePressed) {
+        Cancel(q, steps.ClearTarget);
+        return;
+    }
+    if (p.x() >= 0 && p.x() <= w && p.y() >= 0 && p.y() <= h) {
+        steps.Inside(q, left);
+        return;
+    }
+    if (!left) {
+        Cancel(q, steps.ClearTarget);
+        if (steps.ReleasedOutside)
+            steps.ReleasedOutside();
+        return;
+    }
+    q.Action = RowDragAction::Continue;
+    if (p.x() >= 0 && p.x() < w && (p.y() < 0 || p.y() > h) && steps.Scroll)
+        steps.Scroll(p);
+}
+
+void RowDragSession::AskHost(RowQueryContinueDragEventArgs& q, bool leftHeld,
+    const std::function<std::optional<bool>()>& ask, const std::function<void()>& clearTarget,
+    const std::function<void()>& accepted)
+{
+    timer_->Stop();
+    const std::optional<bool> answer = ask();
+    if (!answer) {
+        // The control, and this session with it, is gone.
+        q.Action = RowDragAction::Cancel;
+        return;
+    }
+    if (*answer) {
+        if (accepted)
+            accepted();
+        q.Action = leftHeld ? RowDragAction::Continue : RowDragAction::Drop;
+    } else if (leftHeld) {
+        q.Action = RowDragAction::Continue;
+    } else {
+        Cancel(q, clearTarget);
+    }
+}
+
 } // namespace Orvane::Forms::Controls

@@ -5,9 +5,11 @@
 #include <QList>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 
 class QKeyEvent;
 class QMouseEvent;
@@ -23,6 +25,21 @@ namespace Orvane::Forms::Controls {
 //
 // The control's mouse and key handlers hand their input to the session
 // first; while a drag runs, the input belongs to it.
+// What a control does at its own points of a poll of its row drag (see
+// RowDragSession::Poll).
+struct RowDragPoll {
+    // The control's size in the poll's coordinates; its edges count as inside.
+    QSize Size;
+    // The insert target becomes none (and is repainted).
+    std::function<void()> ClearTarget;
+    // The pointer is inside: decides the action.
+    std::function<void(RowQueryContinueDragEventArgs& q, bool leftHeld)> Inside;
+    // After the drag was cancelled by a release outside (may be empty).
+    std::function<void()> ReleasedOutside;
+    // The button is held above or below the control, within its width.
+    std::function<void(const QPoint& p)> Scroll;
+};
+
 class RowDragSession {
 public:
     // `control` owns the timer and receives the drag callbacks as `target`;
@@ -67,6 +84,22 @@ public:
 
     // Ends the drag: not moving, the timer stopped, the loop closed.
     void End();
+
+    // One poll of the drag loop: without a drag of this control, on Escape
+    // and on a release outside the control the drag is cancelled; inside,
+    // the control decides; outside with the button held the drag goes on
+    // and the control may scroll.
+    void Poll(RowQueryContinueDragEventArgs& q, const RowDragPoll& steps);
+    // The target cleared, not moving, the timer stopped, the drag cancelled.
+    void Cancel(RowQueryContinueDragEventArgs& q, const std::function<void()>& clearTarget);
+    // The inside step of controls that ask their host: the pacing stops and
+    // `ask` raises the host's event (its answer, or none when a handler
+    // destroyed the control, which cancels without touching anything more).
+    // Accepted, the drag goes on while the button is held and drops when it
+    // is up (`accepted` runs first, may be empty); refused, it goes on while
+    // held and is cancelled when released.
+    void AskHost(RowQueryContinueDragEventArgs& q, bool leftHeld, const std::function<std::optional<bool>()>& ask,
+        const std::function<void()>& clearTarget, const std::function<void()>& accepted);
 
 private:
     QObject* control_;

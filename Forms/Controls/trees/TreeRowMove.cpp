@@ -269,53 +269,20 @@ void TreeRowMove::SetTarget(const TreeNode& node, bool upper)
 
 void TreeRowMove::RowQueryContinueDrag(RowQueryContinueDragEventArgs& q)
 {
-    if (!IsMoving()) {
-        q.Action = RowDragAction::Cancel;
-        return;
-    }
-    const QPoint p = q.Point;
-    const bool left = q.Buttons & Qt::LeftButton;
-    auto cancel = [&] {
-        SetTarget(TreeNode(), targetUpper_);
-        drag_.SetMoving(false);
-        drag_.Timer()->Stop();
-        q.Action = RowDragAction::Cancel;
-    };
-    if (q.EscapePressed) {
-        cancel();
-        return;
-    }
-    const int w = tree_->width();
-    const int h = tree_->height();
-    if (p.x() >= 0 && p.x() <= w && p.y() >= 0 && p.y() <= h) {
-        drag_.Timer()->Stop();
-        TreeViewRowsMoveEventArgs a(tree_->SelectedNode(), p);
+    const auto clearTarget = [this] { SetTarget(TreeNode(), targetUpper_); };
+    const auto ask = [this, &q]() -> std::optional<bool> {
+        TreeViewRowsMoveEventArgs a(tree_->SelectedNode(), q.Point);
         QPointer<TreeRowMove> self(this);
         host_->RaiseRowsMove(a);
-        if (!self) {
-            q.Action = RowDragAction::Cancel;
-            return;
-        }
-        if (a.RowsMove()) {
-            tree_->viewport()->setCursor(Qt::ArrowCursor);
-            q.Action = left ? RowDragAction::Continue : RowDragAction::Drop;
-        } else if (left) {
-            q.Action = RowDragAction::Continue;
-        } else {
-            SetTarget(TreeNode(), targetUpper_);
-            drag_.SetMoving(false);
-            q.Action = RowDragAction::Cancel;
-        }
-        return;
-    }
-    if (!left) {
-        cancel();
-        tree_->viewport()->setCursor(Qt::ArrowCursor);
-        return;
-    }
-    q.Action = RowDragAction::Continue;
-    if (p.x() >= 0 && p.x() < w && (p.y() < 0 || p.y() > h))
-        DoScroll(p);
+        return self ? std::optional<bool>(a.RowsMove()) : std::nullopt;
+    };
+    const auto arrow = [this] { tree_->viewport()->setCursor(Qt::ArrowCursor); };
+    drag_.Poll(q,
+        { tree_->size(), clearTarget,
+            [&](RowQueryContinueDragEventArgs& query, bool left) {
+                drag_.AskHost(query, left, ask, clearTarget, arrow);
+            },
+            arrow, [this](const QPoint& p) { DoScroll(p); } });
 }
 
 void TreeRowMove::DoScroll(const QPoint& p)

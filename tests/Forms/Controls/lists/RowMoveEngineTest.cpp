@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 
 using namespace Orvane::Forms::Controls;
@@ -395,6 +396,84 @@ TEST(RowDragSession, InputDuringTheLoopBelongsToIt)
     EXPECT_EQ(c.log.join(" | "), "query esc | leave");
     EXPECT_EQ(c.ended, 1);
     EXPECT_FALSE(c.drag.IsLooping());
+}
+
+// One poll of a control's drag: what ends it, what the control decides, when
+// it scrolls; and the inside step of controls that ask their host.
+TEST(RowDragSession, PollDecidesAtTheSharedPoints)
+{
+    SessionControl c;
+    QStringList calls;
+    const RowDragPoll steps { QSize(100, 50), [&] { calls << "clear"; },
+        [&](RowQueryContinueDragEventArgs& q, bool left) {
+            calls << (left ? "inside held" : "inside up");
+            q.Action = RowDragAction::Continue;
+        },
+        [&] { calls << "released outside"; },
+        [&](const QPoint& p) { calls << QStringLiteral("scroll %1").arg(p.y()); } };
+    struct Case {
+        bool moving;
+        QPoint point;
+        bool left;
+        bool escape;
+        RowDragAction action;
+        const char* calls;
+        bool movingAfter;
+    };
+    const Case cases[] = {
+        { false, QPoint(10, 10), true, false, RowDragAction::Cancel, "", false },
+        { true, QPoint(10, 10), true, true, RowDragAction::Cancel, "clear", false },
+        { true, QPoint(100, 50), true, false, RowDragAction::Continue, "inside held", true }, // edges inside
+        { true, QPoint(0, 0), false, false, RowDragAction::Continue, "inside up", true },
+        { true, QPoint(10, 51), false, false, RowDragAction::Cancel, "clear | released outside", false },
+        { true, QPoint(10, -1), true, false, RowDragAction::Continue, "scroll -1", true },
+        { true, QPoint(99, 60), true, false, RowDragAction::Continue, "scroll 60", true },
+        { true, QPoint(100, 60), true, false, RowDragAction::Continue, "", true }, // not within the width
+        { true, QPoint(-1, 10), true, false, RowDragAction::Continue, "", true },
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.point.x() << "," << k.point.y() << " left " << k.left);
+        calls.clear();
+        c.drag.SetMoving(k.moving);
+        RowQueryContinueDragEventArgs q;
+        q.Point = k.point;
+        q.Buttons = k.left ? Qt::LeftButton : Qt::NoButton;
+        q.EscapePressed = k.escape;
+        c.drag.Poll(q, steps);
+        EXPECT_EQ(q.Action, k.action);
+        EXPECT_EQ(calls.join(" | "), k.calls);
+        EXPECT_EQ(c.drag.IsMoving(), k.movingAfter);
+    }
+
+    // Asking the host: (answer, button held) -> action.
+    struct Ask {
+        std::optional<bool> answer;
+        bool left;
+        RowDragAction action;
+        const char* calls;
+    };
+    const Ask asks[] = {
+        { true, true, RowDragAction::Continue, "ask | accepted" },
+        { true, false, RowDragAction::Drop, "ask | accepted" },
+        { false, true, RowDragAction::Continue, "ask" },
+        { false, false, RowDragAction::Cancel, "ask | clear" },
+        { std::nullopt, false, RowDragAction::Cancel, "ask" },
+    };
+    for (const Ask& a : asks) {
+        calls.clear();
+        c.drag.SetMoving(true);
+        RowQueryContinueDragEventArgs q;
+        c.drag.AskHost(
+            q, a.left,
+            [&] {
+                calls << "ask";
+                return a.answer;
+            },
+            [&] { calls << "clear"; }, [&] { calls << "accepted"; });
+        EXPECT_EQ(q.Action, a.action);
+        EXPECT_EQ(calls.join(" | "), a.calls);
+        EXPECT_FALSE(c.drag.Timer()->IsRunning());
+    }
 }
 
 TEST(RowDragSession, ADropHandlerDestroyingTheControl)

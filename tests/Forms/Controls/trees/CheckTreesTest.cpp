@@ -436,8 +436,9 @@ TEST_F(OrvaneTest, RowsFitTheFontAndImagesAtEveryScale)
             for (qsizetype i = 0; i < nodes.size(); ++i) {
                 const TreeNodeLayout l = tree->NodeLayout(nodes[i]);
                 EXPECT_EQ(l.Row.height(), tree->RowHeight());
-                if (i > 0)
+                if (i > 0) {
                     EXPECT_EQ(l.Row.top(), tree->NodeLayout(nodes[i - 1]).Row.bottom() + 1);
+                }
                 EXPECT_EQ(l.StateImage.width(), k == 0 ? 0 : icon); // the first kind has no boxes
                 EXPECT_GE(l.Image.width(), icon);
                 const int pad = Orvane::Platform::TextRenderer::HorizontalPadding(tree->font(), {});

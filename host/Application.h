@@ -23,5 +23,6 @@
 #include "host/Services.h"
 #include "host/SettingsProvider.h"
 #include "host/SpotPartsTree.h"
+#include "host/TextFormatSetting.h"
 #include "host/ValueLists.h"
 #include "host/Widths.h"

@@ -146,6 +146,8 @@ struct Providers {
     std::shared_ptr<IShell> shell;
     std::shared_ptr<IPropertyInfos> propertyInfos;
     std::shared_ptr<IHelpPages> helpPages;
+    std::shared_ptr<Tools::TextFormatSettings> textFormatSettings;
+    std::shared_ptr<Tools::MeasureStyleSettings> measureStyleSettings;
     // Value lists per language (key: the value of a SpotPartsTreeLanguage).
     QMap<int, std::shared_ptr<Tools::ValueLists>> languageValueLists;
 };

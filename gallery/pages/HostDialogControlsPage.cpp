@@ -6,6 +6,7 @@
 
 #include "Forms/Controls/buttons/AddinSettingButton.h"
 #include "Forms/Controls/buttons/ArchiBaseLineBalloonButton.h"
+#include "Forms/Controls/buttons/CheckBox.h"
 #include "Forms/Controls/buttons/ElectricCircuitNumberInfoButton.h"
 #include "Forms/Controls/buttons/FlatButton.h"
 #include "Forms/Controls/buttons/ImageButton.h"
@@ -104,7 +105,7 @@ public:
         // --- Add-in tiles ---
         auto* addins = new QGroupBox(QStringLiteral("Add-in tiles"));
         auto* addinsColumn = new QVBoxLayout(addins);
-        auto* refuse = new QCheckBox(QStringLiteral("The host refuses changes"));
+        auto* refuse = new CheckBox(QStringLiteral("The host refuses changes"));
         addinsColumn->addWidget(refuse);
         auto* addinsRow = new QHBoxLayout;
         addinsColumn->addLayout(addinsRow);

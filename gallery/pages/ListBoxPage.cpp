@@ -4,6 +4,7 @@
 #include "Gallery.h"
 
 #include "Forms/ControlPaint.h"
+#include "Forms/Controls/buttons/CheckBox.h"
 #include "Forms/Controls/buttons/FlatButton.h"
 #include "Forms/Controls/lists/CheckedListBox.h"
 #include "Forms/Controls/lists/FlatButtonListBox.h"
@@ -152,7 +153,7 @@ public:
             });
         // Whole rows only: the list's height drops to the rows that fit.
         colours->SetIntegralHeight(true);
-        auto* integral = new QCheckBox(QStringLiteral("Integral height"));
+        auto* integral = new CheckBox(QStringLiteral("Integral height"));
         integral->setChecked(true);
         QObject::connect(
             integral, &QCheckBox::toggled, colours, [colours](bool on) { colours->SetIntegralHeight(on); });

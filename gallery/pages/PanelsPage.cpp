@@ -4,6 +4,7 @@
 // parts-search panel.
 #include "Gallery.h"
 
+#include "Forms/Controls/buttons/RadioButton.h"
 #include "Forms/Controls/panels/CustomComboBox.h"
 #include "Forms/Controls/panels/PaginationButtonsBar.h"
 #include "Forms/Controls/panels/PartsSearchTargetWithRadioButton.h"
@@ -152,7 +153,7 @@ public:
         group->setFixedSize(DpiHelper::ToDevice(QSize(150, 96)));
         auto* groupLayout = new QVBoxLayout(group);
         for (const char* text : { "Flange", "Socket", "Welded" })
-            groupLayout->addWidget(new QRadioButton(QString::fromUtf8(text)));
+            groupLayout->addWidget(new RadioButton(QString::fromUtf8(text)));
         auto* groupStatus = new QLabel;
         QObject::connect(group, &RadioGroupBox::SelectedChanged, groupStatus, [group, groupStatus] {
             groupStatus->setText(QStringLiteral("SelectedIndex %1").arg(group->SelectedIndex()));

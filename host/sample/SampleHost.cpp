@@ -181,6 +181,9 @@ void Install(const QString& settingsFile)
     p.valueLists = std::make_shared<Tools::ValueLists>(Detail::MakeValueLists());
     Detail::AddPickerValueLists(*p.valueLists);
     Detail::AddHostDialogValueLists(*p.valueLists);
+    Detail::AddTextFormatValueLists(*p.valueLists);
+    p.textFormatSettings = std::make_shared<Tools::TextFormatSettings>(Detail::MakeTextFormatSettings());
+    p.measureStyleSettings = std::make_shared<Tools::MeasureStyleSettings>(Detail::MakeMeasureStyleSettings());
     p.rgbColorNames = std::make_shared<Tools::RGBColorNames>(Detail::MakeRGBColorNames());
     p.languageValueLists = Detail::MakeLanguageValueLists();
     p.commandInfos = commandInfos;

@@ -25,6 +25,14 @@ public:
     bool UseVisualStyleBackColor() const { return useVisualStyleBackColor; }
     void SetUseVisualStyleBackColor(bool value) { useVisualStyleBackColor = value; }
 
+    // The indicator follows the host scale.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override;
+
 private:
     Qt::FocusPolicy focusable; // the policy NoFocus false gives back
     bool useVisualStyleBackColor = true;

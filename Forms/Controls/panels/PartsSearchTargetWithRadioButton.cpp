@@ -1,5 +1,6 @@
 #include "Forms/Controls/panels/PartsSearchTargetWithRadioButton.h"
 
+#include "Forms/Controls/buttons/RadioButton.h"
 #include "host/DpiHelper.h"
 #include "platform/Geometry.h"
 
@@ -17,12 +18,12 @@ PartsSearchTargetWithRadioButton::PartsSearchTargetWithRadioButton(QWidget* pare
     radioPanel = new QWidget(this);
     radioPanel->setObjectName(QStringLiteral("panelRadioButton"));
     radioPanel->setGeometry(DpiHelper::ToDevice(QRect(2, 2, 136, 20)));
-    left = new QRadioButton(QStringLiteral("区分"), radioPanel);
+    left = new RadioButton(QStringLiteral("区分"), radioPanel);
     left->setObjectName(QStringLiteral("radioButtonLeft"));
     left->move(DpiHelper::ToDevice(QPoint(3, 3)));
     left->setChecked(true);
     left->setFocusPolicy(Qt::StrongFocus);
-    right = new QRadioButton(QStringLiteral("グループ"), radioPanel);
+    right = new RadioButton(QStringLiteral("グループ"), radioPanel);
     right->setObjectName(QStringLiteral("radioButtonRight"));
     right->move(DpiHelper::ToDevice(QPoint(56, 3)));
     connect(left, &QRadioButton::toggled, this, &PartsSearchTargetWithRadioButton::LeftRadioButtonCheckedChanged);

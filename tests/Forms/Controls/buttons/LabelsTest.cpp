@@ -19,6 +19,7 @@
 #include "Forms/Controls/palettes/DropDownFormRGBColorPalette.h"
 #include "OrvaneSampleHost.h"
 #include "host/Colors.h"
+#include "host/DpiHelper.h"
 #include "host/Services.h"
 #include "platform/SystemColors.h"
 #include "platform/TextRenderer.h"
@@ -30,6 +31,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -662,6 +664,36 @@ TEST_F(LabelsTest, NoFocusBoxesNeverTakeTheFocus)
     check->SetNoFocus(false);
     EXPECT_FALSE(check->NoFocus());
     EXPECT_EQ(check->focusPolicy(), Qt::StrongFocus);
+}
+
+// Qt's indicator is a 96-DPI metric; ours follows the host scale, and at a
+// scale of 2 a click anywhere on the wider button still toggles it.
+TEST_F(LabelsTest, BoxIndicatorsFollowTheHostScale)
+{
+    const auto indicatorWidth = [](QAbstractButton& button) {
+        button.resize(button.sizeHint());
+        const QImage image = Fixture::RenderWidget(button);
+        return Fixture::InkBounds(image, Fixture::PixelAt(image, image.width() - 1, 0)).width();
+    };
+    const auto measure = [&](auto makeButton) {
+        Application::DpiHelper::SetScale(1.0);
+        auto small = makeButton();
+        const int atOne = indicatorWidth(*small);
+        Application::DpiHelper::SetScale(2.0);
+        auto large = makeButton();
+        const int atTwo = indicatorWidth(*large);
+        EXPECT_GT(atOne, 6);
+        EXPECT_NEAR(atTwo, 2 * atOne, 2) << "the indicator doubles with the scale";
+
+        large->setText(QStringLiteral("Round"));
+        large->resize(large->sizeHint());
+        EXPECT_GE(large->height(), large->fontMetrics().height());
+        const bool before = large->isChecked();
+        QTest::mouseClick(large.get(), Qt::LeftButton, {}, QPoint(large->width() - 3, large->height() / 2));
+        EXPECT_NE(large->isChecked(), before) << "a click on the text toggles it";
+    };
+    measure([] { return std::make_unique<CheckBox>(); });
+    measure([] { return std::make_unique<RadioButton>(); });
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "host/DpiHelper.h"
 #include "host/sample/SampleHostDialogs.h"
+#include "host/sample/SampleSpecialPickers.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -340,6 +341,7 @@ const QHash<QString, Glyph>& glyphs()
         });
         AddHostDialogGlyphs(g);
         AddTextFormatGlyphs(g);
+        Detail::AddSpecialPickerGlyphs(g);
         return g;
     }();
     return table;

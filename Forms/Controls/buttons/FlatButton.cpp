@@ -31,23 +31,9 @@ using Platform::PushButtonState;
 using Platform::Right;
 using Platform::TextFormatFlags;
 
-namespace {
-
-// The design size of a fresh button.
-constexpr int kDefaultWidth = 80;
-constexpr int kDefaultHeight = 22;
-
-} // namespace
-
-FlatButton::FlatButton(QWidget* parent) : QLabel(parent)
+FlatButton::FlatButton(QWidget* parent) : QLabel(parent), ButtonProperties(static_cast<QLabel&>(*this))
 {
-    setFocusPolicy(Qt::NoFocus);
-    setMouseTracking(true);
     setContentsMargins(0, 0, 0, 0);
-    setMargin(0);
-    setAutoFillBackground(false);
-    // The face is painted opaque edge to edge.
-    setAttribute(Qt::WA_OpaquePaintEvent);
     setTextFormat(Qt::PlainText);
     resize(sizeHint());
 }
@@ -56,7 +42,7 @@ FlatButton::~FlatButton() = default;
 
 QSize FlatButton::sizeHint() const
 {
-    return DpiHelper::ToDevice(QSize(kDefaultWidth, kDefaultHeight));
+    return DefaultSize();
 }
 
 void FlatButton::clear()
@@ -165,11 +151,11 @@ FlatButton::LayoutOptions FlatButton::CurrentLayoutOptions() const
 FlatButton::LayoutOptions FlatButton::OptionsFor(const QPixmap& image) const
 {
     LayoutOptions o;
-    o.showText = showText;
-    o.showImage = showImage;
+    o.showText = ShowText();
+    o.showImage = ShowImage();
     o.showColorIcon = showColorIcon;
-    o.largeImage = largeImage;
-    o.vertical = vertical;
+    o.largeImage = LargeImage();
+    o.vertical = Vertical();
     o.imageToRight = imageToRight;
     o.imageOffset = imageOffset;
     o.dropDownButton = dropDownButton;
@@ -208,61 +194,24 @@ FlatButton::ButtonState FlatButton::PaintState() const
 
 int FlatButton::GetTextOverLength() const
 {
-    const QString text = GetButtonText();
-    int textWidth = 0;
-    if (captionButtonMode) {
-        // The plain graphics measurement: no prefix processing, widest line.
-        const QFontMetricsF metrics(font());
-        const qreal width = metrics.boundingRect(QRectF(0, 0, 1e9, 1e9), 0, text).width();
-        textWidth = static_cast<int>(std::min<qreal>(width + 0.999, INT_MAX));
-    } else {
-        TextFormatFlags flags = TextFormatFlags::SingleLine | TextFormatFlags::VerticalCenter;
-        if (!useMnemonic)
-            flags |= TextFormatFlags::NoPrefix;
-        textWidth = Platform::TextRenderer::MeasureText(text, font(), QSize(INT_MAX, INT_MAX), flags).width();
-    }
-    const int available = std::max(0, GetTextBounds().width());
-    return std::max(0, textWidth - available);
+    if (!captionButtonMode)
+        return TextOverLength(GetTextBounds());
+    // The plain graphics measurement: no prefix processing, widest line.
+    const QFontMetricsF metrics(font());
+    const qreal width = metrics.boundingRect(QRectF(0, 0, 1e9, 1e9), 0, GetButtonText()).width();
+    const int textWidth = static_cast<int>(std::min<qreal>(width + 0.999, INT_MAX));
+    return std::max(0, textWidth - std::max(0, GetTextBounds().width()));
 }
 
 // ---------------------------------------------------------------- content
 
-QString FlatButton::GetHelpTopic() const
-{
-    return helpTopic;
-}
-
-QString FlatButton::GetButtonText() const
-{
-    return buttonText;
-}
-
 QPixmap FlatButton::GetButtonImage() const
 {
-    if (!showImage)
-        return QPixmap();
-    const QPixmap own = pixmap();
-    if (!own.isNull())
-        return own;
-    if (buttonImageKey.isEmpty())
-        return QPixmap();
-    return ControlPaintDetail::StoreImage(buttonImageKey, largeImage);
+    return ShowImage() ? OwnOrKeyedImage() : QPixmap();
 }
 
 // ---------------------------------------------------------------- properties
 
-template <typename T> void FlatButton::SetAndRepaint(T& field, const T& value)
-{
-    if (field == value)
-        return;
-    field = value;
-    update();
-}
-
-void FlatButton::SetFlatStyle(bool value)
-{
-    SetAndRepaint(flatStyle, value);
-}
 void FlatButton::SetDropDownButton(bool value)
 {
     SetAndRepaint(dropDownButton, value);
@@ -279,16 +228,6 @@ void FlatButton::SetDropDownMarkAlignmentBottom(bool value)
 void FlatButton::SetDdropDownMarkButtonSize(int value)
 {
     SetAndRepaint(dropDownMarkButtonSize, value);
-}
-
-void FlatButton::SetShowText(bool value)
-{
-    SetAndRepaint(showText, value);
-}
-
-void FlatButton::SetButtonText(const QString& value)
-{
-    SetAndRepaint(buttonText, value);
 }
 
 void FlatButton::SetTextHorizontalAlignment(TextAlignment value)
@@ -309,20 +248,6 @@ void FlatButton::SetTextSingleLine(bool value)
 {
     SetAndRepaint(textSingleLine, value);
 }
-void FlatButton::SetShowImage(bool value)
-{
-    SetAndRepaint(showImage, value);
-}
-
-void FlatButton::SetButtonImageKey(const QString& value)
-{
-    SetAndRepaint(buttonImageKey, value);
-}
-
-void FlatButton::SetLargeImage(bool value)
-{
-    SetAndRepaint(largeImage, value);
-}
 void FlatButton::SetShowColorIcon(bool value)
 {
     SetAndRepaint(showColorIcon, value);
@@ -333,10 +258,6 @@ void FlatButton::SetIconColor(const QColor& value)
     SetAndRepaint(iconColor, value);
 }
 
-void FlatButton::SetVertical(bool value)
-{
-    SetAndRepaint(vertical, value);
-}
 void FlatButton::SetImageToRight(bool value)
 {
     SetAndRepaint(imageToRight, value);
@@ -356,39 +277,10 @@ void FlatButton::SetChecked(bool value)
     OnCheckedChange();
 }
 
-void FlatButton::SetCheckOnClick(bool value)
-{
-    checkOnClick = value;
-}
 void FlatButton::SetShowDisableChecked(bool value)
 {
     SetAndRepaint(showDisableChecked, value);
 }
-void FlatButton::SetHelpTopic(const QString& value)
-{
-    helpTopic = value;
-}
-
-QColor FlatButton::BackColor() const
-{
-    return palette().color(backgroundRole());
-}
-
-void FlatButton::SetBackColor(const QColor& value)
-{
-    ButtonFace::SetPaletteColor(*this, backgroundRole(), value);
-}
-
-QColor FlatButton::ForeColor() const
-{
-    return palette().color(foregroundRole());
-}
-
-void FlatButton::SetForeColor(const QColor& value)
-{
-    ButtonFace::SetPaletteColor(*this, foregroundRole(), value);
-}
-
 void FlatButton::SetCausesValidation(bool value)
 {
     causesValidation = value;
@@ -407,7 +299,7 @@ void FlatButton::SetCaptionButtonMode(bool value)
 void FlatButton::OnButtonClick()
 {
     QPointer<FlatButton> self(this);
-    if (checkOnClick) {
+    if (CheckOnClick()) {
         SetChecked(!checked);
         if (!self)
             return;
@@ -450,7 +342,7 @@ void FlatButton::PaintFace(QPainter& painter, const QRect& client, bool plainTex
     face.layout = OptionsFor(QPixmap());
     face.state = PaintState();
     face.checked = checked;
-    face.flatStyle = flatStyle;
+    face.flatStyle = FlatStyle();
     face.dropDownButtonFlatStyle = dropDownButtonFlatStyle;
     face.showDisableChecked = showDisableChecked;
     face.iconColor = iconColor;
@@ -464,7 +356,7 @@ void FlatButton::PaintFace(QPainter& painter, const QRect& client, bool plainTex
     face.font = font();
     face.backColor = BackColor();
     face.foreColor = ForeColor();
-    DrawFace(painter, client, face, caption, plainText);
+    DrawFace(painter, client, face, CaptionCache(), plainText);
 }
 
 void FlatButton::DrawFace(
@@ -616,7 +508,7 @@ void FlatButton::mouseReleaseEvent(QMouseEvent* event)
     mouseDown = false;
     hot = false;
     if (wasHot && isEnabled()) {
-        if (!checkOnClick)
+        if (!CheckOnClick())
             repaint();
         OnButtonClick();
     } else {

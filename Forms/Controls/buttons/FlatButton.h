@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Forms/Controls/buttons/ButtonFace.h"
-#include "host/Interfaces.h"
+#include "Forms/Controls/buttons/ButtonProperties.h"
 #include "platform/TextRenderer.h"
 
 #include <QColor>
@@ -34,7 +33,7 @@ namespace Orvane::Forms::Controls {
 // (its top-level window) to validate its children through
 // Orvane::Platform::ValidateChildren (platform/Validation.h); a form that
 // installed a validator refusing the values makes the button ignore the press.
-class FlatButton : public QLabel, public Orvane::Tools::IHelpTopic {
+class FlatButton : public QLabel, public ButtonProperties {
     Q_OBJECT
     Q_CLASSINFO("DefaultEvent", "ButtonClick")
 
@@ -215,17 +214,15 @@ public:
     // rectangle; 0 when it fits.
     int GetTextOverLength() const;
 
-    // IHelpTopic
-    QString GetHelpTopic() const override;
-    // The text to draw (ButtonText unless a subclass says otherwise).
-    virtual QString GetButtonText() const;
     // The image to draw: none unless ShowImage; then the label's own pixmap
     // when one is set, else the store's image for ButtonImageKey (large or
     // small store; design-time stand-ins when the host has no stores).
     virtual QPixmap GetButtonImage() const;
 
-    bool FlatStyle() const { return flatStyle; }
-    void SetFlatStyle(bool value);
+    // FlatStyle, ShowText, ButtonText, ShowImage, ButtonImageKey, LargeImage,
+    // Vertical, Checked, CheckOnClick, HelpTopic, BackColor, ForeColor,
+    // UseMnemonic and AutoSize are read (and most set) through
+    // ButtonProperties.
     bool DropDownButton() const { return dropDownButton; }
     void SetDropDownButton(bool value);
     bool DropDownButtonFlatStyle() const { return dropDownButtonFlatStyle; }
@@ -235,10 +232,6 @@ public:
     int DdropDownMarkButtonSize() const { return dropDownMarkButtonSize; }
     void SetDdropDownMarkButtonSize(int value);
 
-    bool ShowText() const { return showText; }
-    void SetShowText(bool value);
-    QString ButtonText() const { return buttonText; }
-    void SetButtonText(const QString& value);
     TextAlignment TextHorizontalAlignment() const { return textHorizontalAlignment; }
     void SetTextHorizontalAlignment(TextAlignment value);
     TextAlignment TextVerticalAlignment() const { return textVerticalAlignment; }
@@ -248,49 +241,25 @@ public:
     bool TextSingleLine() const { return textSingleLine; }
     void SetTextSingleLine(bool value);
 
-    bool ShowImage() const { return showImage; }
-    void SetShowImage(bool value);
-    QString ButtonImageKey() const { return buttonImageKey; }
-    void SetButtonImageKey(const QString& value);
-    bool LargeImage() const { return largeImage; }
-    void SetLargeImage(bool value);
     bool ShowColorIcon() const { return showColorIcon; }
     void SetShowColorIcon(bool value);
     // An invalid colour draws no swatch.
     QColor IconColor() const { return iconColor; }
     void SetIconColor(const QColor& value);
-    bool Vertical() const { return vertical; }
-    void SetVertical(bool value);
     bool ImageToRight() const { return imageToRight; }
     void SetImageToRight(bool value);
     int ImageOffset() const { return imageOffset; }
     void SetImageOffset(int value);
 
-    bool Checked() const { return checked; }
     // Raises CheckedChange only when the value changes.
     void SetChecked(bool value);
-    bool CheckOnClick() const { return checkOnClick; }
-    void SetCheckOnClick(bool value);
     bool ShowDisableChecked() const { return showDisableChecked; }
     void SetShowDisableChecked(bool value);
 
-    QString HelpTopic() const { return helpTopic; }
-    void SetHelpTopic(const QString& value);
-
-    // The palette's background and text colours.
-    QColor BackColor() const;
-    void SetBackColor(const QColor& value);
-    QColor ForeColor() const;
-    void SetForeColor(const QColor& value);
-
     bool CausesValidation() const { return causesValidation; }
     void SetCausesValidation(bool value);
-    bool UseMnemonic() const { return useMnemonic; }
     void SetUseMnemonic(bool value);
 
-    // Always false; setting it has no effect.
-    bool AutoSize() const { return false; }
-    void SetAutoSize(bool) { }
     bool CaptionButtonMode() const { return captionButtonMode; }
     void SetCaptionButtonMode(bool value);
 
@@ -346,28 +315,14 @@ private:
     // The whole face, drawn on `painter` over `client`; `plainText` selects
     // the caption-button text rules.
     void PaintFace(QPainter& painter, const QRect& client, bool plainText);
-    // Stores a changed value and repaints; an unchanged one does nothing.
-    template <typename T> void SetAndRepaint(T& field, const T& value);
     LayoutOptions OptionsFor(const QPixmap& image) const;
 
-    ButtonFace::Caption caption;
-
-    QString helpTopic;
-    QString buttonText;
-    QString buttonImageKey;
-    bool flatStyle = true;
     bool dropDownButtonFlatStyle = true;
-    bool showText = true;
-    bool showImage = false;
-    bool largeImage = false;
-    bool vertical = false;
     bool dropDownButton = false;
     bool dropDownMarkAlignmentBottom = false;
     TextAlignment textHorizontalAlignment = TextAlignment::Auto;
     TextAlignment textVerticalAlignment = TextAlignment::Auto;
     bool clipText = false;
-    bool checked = false;
-    bool checkOnClick = false;
     bool showDisableChecked = false;
     bool showColorIcon = false;
     QColor iconColor;
@@ -379,7 +334,6 @@ private:
     bool mouseDown = false;
     bool captionButtonMode = false;
     bool causesValidation = false;
-    bool useMnemonic = true;
 };
 
 } // namespace Orvane::Forms::Controls

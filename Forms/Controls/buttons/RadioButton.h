@@ -1,12 +1,16 @@
 #pragma once
 
+#include "Forms/Controls/buttons/IndicatorButton.h"
+
 #include <QRadioButton>
 
 namespace Orvane::Forms::Controls {
 
+extern template class IndicatorButton<QRadioButton, ScaledIndicator::RadioButton>;
+
 // Qt's radio button with NoFocus: a button that never takes the keyboard focus
 // (clicks still check it), for dialogs whose focus must stay in an editor.
-class RadioButton : public QRadioButton {
+class RadioButton : public IndicatorButton<QRadioButton, ScaledIndicator::RadioButton> {
     Q_OBJECT
     Q_PROPERTY(bool NoFocus READ NoFocus WRITE SetNoFocus)
     Q_CLASSINFO("NoFocus", "1.フォーカス")
@@ -16,26 +20,6 @@ public:
     explicit RadioButton(QWidget* parent = nullptr);
     explicit RadioButton(const QString& text, QWidget* parent = nullptr);
     ~RadioButton() override;
-
-    // Whether the button is left out of the focus (neither click nor Tab gives it
-    // the focus).
-    bool NoFocus() const { return focusPolicy() == Qt::NoFocus; }
-    void SetNoFocus(bool value);
-    // The themed background; stored for form layouts that set it.
-    bool UseVisualStyleBackColor() const { return useVisualStyleBackColor; }
-    void SetUseVisualStyleBackColor(bool value) { useVisualStyleBackColor = value; }
-
-    // The indicator follows the host scale.
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    bool hitButton(const QPoint& pos) const override;
-
-private:
-    Qt::FocusPolicy focusable; // the policy NoFocus false gives back
-    bool useVisualStyleBackColor = true;
 };
 
 } // namespace Orvane::Forms::Controls

@@ -2,7 +2,8 @@
 
 // The check box and radio button indicator at the host scale. Qt sizes the
 // indicator with the style's 96-DPI metric, so at a host scale of 2 the box
-// stayed small beside text twice its size. Private to the library's sources.
+// stayed small beside text twice its size. Used by the check box and radio
+// button (IndicatorButton.h).
 
 #include <QAbstractButton>
 #include <QPoint>

@@ -33,8 +33,6 @@ using Platform::TextFormatFlags;
 
 namespace {
 
-constexpr int kDefaultWidth = 80;
-constexpr int kDefaultHeight = 22;
 const QString kSeparator = QStringLiteral("Separator");
 
 // The character after the first single '&' of a label text, or a null char.
@@ -52,15 +50,10 @@ QChar mnemonicOf(const QString& text)
 
 } // namespace
 
-SplitFlatButton::SplitFlatButton(QWidget* parent) : QLabel(parent)
+SplitFlatButton::SplitFlatButton(QWidget* parent) : QLabel(parent), ButtonProperties(static_cast<QLabel&>(*this))
 {
-    setFocusPolicy(Qt::NoFocus);
-    setMouseTracking(true);
     // The window system's padding; the face is laid out on the client area.
     setContentsMargins(4, 4, 4, 4);
-    setMargin(0);
-    setAutoFillBackground(false);
-    setAttribute(Qt::WA_OpaquePaintEvent);
     resize(sizeHint());
 }
 
@@ -71,7 +64,7 @@ SplitFlatButton::~SplitFlatButton()
 
 QSize SplitFlatButton::sizeHint() const
 {
-    return DpiHelper::ToDevice(QSize(kDefaultWidth, kDefaultHeight));
+    return DefaultSize();
 }
 
 // ---------------------------------------------------------------- layout
@@ -154,10 +147,10 @@ SplitFlatButton::Bounds SplitFlatButton::GetBounds(const QRect& client, const La
 SplitFlatButton::LayoutOptions SplitFlatButton::CurrentLayoutOptions() const
 {
     LayoutOptions o;
-    o.showText = showText;
-    o.showImage = showImage;
-    o.largeImage = largeImage;
-    o.vertical = vertical;
+    o.showText = ShowText();
+    o.showImage = ShowImage();
+    o.largeImage = LargeImage();
+    o.vertical = Vertical();
     o.splitVertical = splitVertical;
     o.textInDropDown = textInDropDown;
     o.overlapText = overlapText;
@@ -197,12 +190,7 @@ QRect SplitFlatButton::GetTextBounds() const
 
 int SplitFlatButton::GetTextOverLength() const
 {
-    TextFormatFlags flags = TextFormatFlags::SingleLine | TextFormatFlags::VerticalCenter;
-    if (!useMnemonic)
-        flags |= TextFormatFlags::NoPrefix;
-    const int width
-        = Platform::TextRenderer::MeasureText(GetButtonText(), font(), QSize(INT_MAX, INT_MAX), flags).width();
-    return std::max(0, width - std::max(0, GetTextBounds().width()));
+    return TextOverLength(GetTextBounds());
 }
 
 SplitFlatButton::ButtonState SplitFlatButton::ButtonPartState() const
@@ -233,24 +221,9 @@ SplitFlatButton::ButtonState SplitFlatButton::DropDownPartState() const
 
 // ---------------------------------------------------------------- content
 
-QString SplitFlatButton::GetHelpTopic() const
-{
-    return helpTopic;
-}
-
-QString SplitFlatButton::GetButtonText() const
-{
-    return buttonText;
-}
-
 QPixmap SplitFlatButton::GetButtonImage() const
 {
-    const QPixmap own = pixmap();
-    if (!own.isNull())
-        return own;
-    if (buttonImageKey.isEmpty())
-        return QPixmap();
-    return ControlPaintDetail::StoreImage(buttonImageKey, largeImage);
+    return OwnOrKeyedImage();
 }
 
 // ---------------------------------------------------------------- items
@@ -287,14 +260,6 @@ void SplitFlatButton::ReleaseMenu()
 
 // ---------------------------------------------------------------- properties
 
-template <typename T> void SplitFlatButton::SetAndRepaint(T& field, const T& value)
-{
-    if (field == value)
-        return;
-    field = value;
-    update();
-}
-
 void SplitFlatButton::SetButtonEnabled(bool value)
 {
     SetAndRepaint(buttonEnabled, value);
@@ -302,18 +267,6 @@ void SplitFlatButton::SetButtonEnabled(bool value)
 void SplitFlatButton::SetDropDownButtonEnabled(bool value)
 {
     SetAndRepaint(dropDownButtonEnabled, value);
-}
-void SplitFlatButton::SetFlatStyle(bool value)
-{
-    SetAndRepaint(flatStyle, value);
-}
-void SplitFlatButton::SetShowText(bool value)
-{
-    SetAndRepaint(showText, value);
-}
-void SplitFlatButton::SetButtonText(const QString& value)
-{
-    SetAndRepaint(buttonText, value);
 }
 void SplitFlatButton::SetTextHorizontalAlignment(TextAlignment value)
 {
@@ -327,29 +280,9 @@ void SplitFlatButton::SetOverlapText(bool value)
 {
     SetAndRepaint(overlapText, value);
 }
-void SplitFlatButton::SetShowImage(bool value)
-{
-    SetAndRepaint(showImage, value);
-}
-void SplitFlatButton::SetButtonImageKey(const QString& value)
-{
-    SetAndRepaint(buttonImageKey, value);
-}
-void SplitFlatButton::SetLargeImage(bool value)
-{
-    SetAndRepaint(largeImage, value);
-}
-void SplitFlatButton::SetVertical(bool value)
-{
-    SetAndRepaint(vertical, value);
-}
 void SplitFlatButton::SetChecked(bool value)
 {
     SetAndRepaint(checked, value);
-}
-void SplitFlatButton::SetCheckOnClick(bool value)
-{
-    checkOnClick = value;
 }
 
 int SplitFlatButton::SplitSizeOf(float stored)
@@ -388,23 +321,6 @@ void SplitFlatButton::SetTextInDropDown(bool value)
     SetAndRepaint(textInDropDown, value);
 }
 
-QColor SplitFlatButton::BackColor() const
-{
-    return palette().color(backgroundRole());
-}
-void SplitFlatButton::SetBackColor(const QColor& value)
-{
-    ButtonFace::SetPaletteColor(*this, backgroundRole(), value);
-}
-QColor SplitFlatButton::ForeColor() const
-{
-    return palette().color(foregroundRole());
-}
-void SplitFlatButton::SetForeColor(const QColor& value)
-{
-    ButtonFace::SetPaletteColor(*this, foregroundRole(), value);
-}
-
 void SplitFlatButton::SetUseMnemonic(bool value)
 {
     if (useMnemonic == value)
@@ -437,7 +353,7 @@ void SplitFlatButton::ScaleControl(const QSizeF& factor, bool allBounds)
 
 void SplitFlatButton::OnButtonClick()
 {
-    if (checkOnClick) {
+    if (CheckOnClick()) {
         checked = !checked;
         repaint();
     }
@@ -528,11 +444,11 @@ void SplitFlatButton::DrawFrame(QPainter& painter, const QRect& bounds, ButtonSt
         ControlPaint::DrawButton(painter, bounds, PushButtonState::Pressed);
         break;
     case ButtonState::Disabled:
-        if (!flatStyle)
+        if (!FlatStyle())
             ControlPaint::DrawButton(painter, bounds, PushButtonState::Disabled);
         break;
     case ButtonState::Normal:
-        if (!flatStyle)
+        if (!FlatStyle())
             ControlPaint::DrawButton(painter, bounds, PushButtonState::Normal);
         break;
     }
@@ -566,18 +482,18 @@ void SplitFlatButton::paintEvent(QPaintEvent*)
         b.mark.width());
 
     const bool buttonDisabled = buttonState == ButtonState::Disabled;
-    if (showImage)
+    if (ShowImage())
         ButtonFace::DrawImage(painter, GetButtonImage(), b.image.x(), b.image.y(), buttonDisabled, backColor);
 
-    if (showText) {
+    if (ShowText()) {
         ButtonFace::TextFormat format
             = ButtonFace::CaptionFormat(static_cast<ButtonFace::Alignment>(textHorizontalAlignment),
-                static_cast<ButtonFace::Alignment>(textVerticalAlignment), vertical);
+                static_cast<ButtonFace::Alignment>(textVerticalAlignment), Vertical());
         format.flags |= TextFormatFlags::NoFullWidthCharacterBreak;
         if (!useMnemonic)
             format.flags |= TextFormatFlags::NoPrefix;
-        caption.Draw(painter, GetButtonText(), font(), b.text,
-            buttonDisabled ? Platform::SystemColors::GrayText() : foreColor, format, DpiHelper::ToDevice(2));
+        DrawCaption(painter, b.text, buttonDisabled ? Platform::SystemColors::GrayText() : foreColor, format,
+            DpiHelper::ToDevice(2));
     }
 }
 

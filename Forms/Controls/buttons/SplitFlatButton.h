@@ -1,8 +1,7 @@
 #pragma once
 
-#include "Forms/Controls/buttons/ButtonFace.h"
+#include "Forms/Controls/buttons/ButtonProperties.h"
 #include "Forms/Controls/buttons/FlatButton.h"
-#include "host/Interfaces.h"
 
 #include <QColor>
 #include <QLabel>
@@ -39,7 +38,7 @@ class ContextMenuStrip;
 //
 // The drop part can show the button's own items (AddDropDownItem) as a
 // library menu under the button, through the host's ContextMenu::Show.
-class SplitFlatButton : public QLabel, public Orvane::Tools::IHelpTopic {
+class SplitFlatButton : public QLabel, public ButtonProperties {
     Q_OBJECT
     Q_CLASSINFO("DefaultEvent", "ButtonClick")
 
@@ -159,9 +158,6 @@ public:
     Part HotPart() const { return hotIndex; }
     Part MouseDownPart() const { return mouseDownIndex; }
 
-    // IHelpTopic
-    QString GetHelpTopic() const override;
-    virtual QString GetButtonText() const;
     // The label's own pixmap when set; else the store's image for
     // ButtonImageKey (large or small; design-time stand-ins without
     // stores). Unlike the flat button's, it does not look at ShowImage.
@@ -182,31 +178,18 @@ public:
     void SetButtonEnabled(bool value);
     bool DropDownButtonEnabled() const { return dropDownButtonEnabled; }
     void SetDropDownButtonEnabled(bool value);
-    bool FlatStyle() const { return flatStyle; }
-    void SetFlatStyle(bool value);
-    bool ShowText() const { return showText; }
-    void SetShowText(bool value);
-    QString ButtonText() const { return buttonText; }
-    void SetButtonText(const QString& value);
+    // FlatStyle, ShowText, ButtonText, ShowImage, ButtonImageKey, LargeImage,
+    // Vertical, Checked, CheckOnClick, HelpTopic, BackColor, ForeColor,
+    // UseMnemonic and AutoSize are read (and most set) through
+    // ButtonProperties.
     TextAlignment TextHorizontalAlignment() const { return textHorizontalAlignment; }
     void SetTextHorizontalAlignment(TextAlignment value);
     TextAlignment TextVerticalAlignment() const { return textVerticalAlignment; }
     void SetTextVerticalAlignment(TextAlignment value);
     bool OverlapText() const { return overlapText; }
     void SetOverlapText(bool value);
-    bool ShowImage() const { return showImage; }
-    void SetShowImage(bool value);
-    QString ButtonImageKey() const { return buttonImageKey; }
-    void SetButtonImageKey(const QString& value);
-    bool LargeImage() const { return largeImage; }
-    void SetLargeImage(bool value);
-    bool Vertical() const { return vertical; }
-    void SetVertical(bool value);
-    bool Checked() const { return checked; }
     // Repaints; raises no event.
     void SetChecked(bool value);
-    bool CheckOnClick() const { return checkOnClick; }
-    void SetCheckOnClick(bool value);
     // Device pixels, stored as real numbers (scaling keeps the fraction) and
     // read back rounded to the nearest integer; 0 or less: the width of a
     // vertical scroll bar.
@@ -218,17 +201,7 @@ public:
     void SetSplitVertical(bool value);
     bool TextInDropDown() const { return textInDropDown; }
     void SetTextInDropDown(bool value);
-    QString HelpTopic() const { return helpTopic; }
-    void SetHelpTopic(const QString& value) { helpTopic = value; }
-
-    QColor BackColor() const;
-    void SetBackColor(const QColor& value);
-    QColor ForeColor() const;
-    void SetForeColor(const QColor& value);
-    bool UseMnemonic() const { return useMnemonic; }
     void SetUseMnemonic(bool value);
-    bool AutoSize() const { return false; }
-    void SetAutoSize(bool) { }
 
     // The label's text, whose mnemonic ('&' + letter) presses the button part.
     void SetText(const QString& text);
@@ -265,38 +238,25 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    template <typename T> void SetAndRepaint(T& field, const T& value);
     void DrawFrame(QPainter& painter, const QRect& bounds, ButtonState state) const;
     void UpdateMnemonic();
     void ReleaseMenu();
     static int SplitSizeOf(float stored);
 
-    QString helpTopic;
-    QString buttonText;
-    QString buttonImageKey;
-    bool flatStyle = true;
-    bool showText = true;
-    bool showImage = false;
-    bool largeImage = false;
-    bool vertical = false;
     bool splitVertical = false;
     bool textInDropDown = false;
     TextAlignment textHorizontalAlignment = TextAlignment::Auto;
     TextAlignment textVerticalAlignment = TextAlignment::Auto;
     bool overlapText = false;
-    bool checked = false;
-    bool checkOnClick = false;
     bool buttonEnabled = true;
     bool dropDownButtonEnabled = true;
     Part hotIndex = Part::None;
     Part mouseDownIndex = Part::None;
     float verticalSplitSize = 0;
     float horizontalSplitSize = 0;
-    bool useMnemonic = true;
     QList<DropDownItem> dropDownItems;
     QPointer<ContextMenuStrip> dropDownMenu;
     int mnemonicShortcut = 0;
-    ButtonFace::Caption caption;
 };
 
 } // namespace Orvane::Forms::Controls

@@ -2,39 +2,26 @@
 
 #include "Forms/ControlPaint.h"
 #include "Forms/Controls/palettes/DropDownFormRGBColorPalette.h"
-#include "Forms/Controls/valuebox/PickerAccessibleDetail.h"
-#include "host/DpiHelper.h"
 #include "host/RGBColorNames.h"
 #include "host/Services.h"
 
-#include <QPointer>
-
 namespace Orvane::Forms::Controls {
 
-CGColorComboBox::CGColorComboBox(QWidget* parent) : ValueBox(parent)
+CGColorComboBox::CGColorComboBox(QWidget* parent) : PaletteColorComboBox(parent)
 {
-    PickerDetail::InstallAccessibleFactory();
-    SetStyle(ValueBoxStyle::ListComboBox);
-    SetBoxOnly(true);
-    resize(Application::DpiHelper::ToDevice(QSize(120, 20)));
 }
 
 CGColorComboBox::~CGColorComboBox() = default;
 
 void CGColorComboBox::SetCGColor(std::uint32_t value)
 {
-    if (!cgColorEmpty && cgColor == value)
-        return;
-    cgColorEmpty = false;
-    cgColor = value;
-    update();
-    OnSelectedCGColorChanged();
+    if (StoreColor(value))
+        OnSelectedCGColorChanged();
 }
 
 void CGColorComboBox::SetCGColorEmpty(bool value)
 {
-    cgColorEmpty = value;
-    update();
+    StoreEmpty(value);
 }
 
 void CGColorComboBox::SetLayerCGColor(std::uint32_t value)
@@ -48,42 +35,23 @@ void CGColorComboBox::OnSelectedCGColorChanged()
     emit SelectedCGColorChanged();
 }
 
-void CGColorComboBox::PaletteSelected(std::uint32_t color)
+void CGColorComboBox::SetUpZeroColor(DropDownFormRGBColorPalette& form) const
 {
-    // Without the by-layer row the palette has no zero box; an Enter with
-    // nothing chosen must not turn into "by layer".
-    if (color == 0 && !byLayer)
-        return;
-    SetCGColor(color);
-}
-
-void CGColorComboBox::OnDropDown()
-{
-    auto* form = new DropDownFormRGBColorPalette(this);
-    form->SetRecentKey(RecentKeyName);
-    if (!cgColorEmpty)
-        form->SetSelectedColor(cgColor);
+    // The zero box is the by-layer entry; without ByLayer there is none.
     if (byLayer) {
-        form->SetZeroColorText(byLayerColor ? QStringLiteral("Layer color") : QStringLiteral("Layer CG color"));
-        form->SetZeroColor(layerCGColor);
+        form.SetZeroColorText(byLayerColor ? QStringLiteral("Layer color") : QStringLiteral("Layer CG color"));
+        form.SetZeroColor(layerCGColor);
     } else {
-        form->SetEnabledZeroColor(false);
+        form.SetEnabledZeroColor(false);
     }
-    form->CalcBounds(QRect(mapToGlobal(QPoint(0, 0)), size()));
-    QPointer<CGColorComboBox> self(this);
-    connect(form, &DropDownFormRGBColorPalette::Selected, this, [self](std::uint32_t color) {
-        if (self)
-            self->PaletteSelected(color);
-    });
-    form->Show(this);
 }
 
 void CGColorComboBox::OnDrawItem(DrawItemEventArgs& e)
 {
-    if (cgColorEmpty)
+    if (CGColorEmpty())
         e.DrawBackground();
-    else if (cgColor != 0)
-        ControlPaint::DrawCGColorItem(e.Graphics(), cgColor, e.Font(), e.Bounds(), e.ForeColor(), e.BackColor());
+    else if (CGColor() != 0)
+        ControlPaint::DrawCGColorItem(e.Graphics(), CGColor(), e.Font(), e.Bounds(), e.ForeColor(), e.BackColor());
     else
         ControlPaint::DrawCGColorItem(
             e.Graphics(), byLayerColor, layerCGColor, e.Font(), e.Bounds(), e.ForeColor(), e.BackColor());
@@ -97,11 +65,11 @@ QString CGColorComboBox::AccessibleDefaultName() const
 
 QString CGColorComboBox::AccessibleValue() const
 {
-    if (cgColorEmpty)
+    if (CGColorEmpty())
         return QString();
-    if (cgColor == 0)
+    if (CGColor() == 0)
         return byLayerColor ? QStringLiteral("Layer color") : QStringLiteral("Layer CG color");
-    return ControlPaint::CGColorToString(cgColor);
+    return ControlPaint::CGColorToString(CGColor());
 }
 
 } // namespace Orvane::Forms::Controls

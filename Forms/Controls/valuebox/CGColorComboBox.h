@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Forms/Controls/valuebox/IAccessibleValue.h"
-#include "Forms/Controls/valuebox/ValueBox.h"
+#include "Forms/Controls/valuebox/PaletteColorComboBox.h"
 
 #include <cstdint>
 
@@ -9,9 +8,9 @@ namespace Orvane::Forms::Controls {
 
 // The CG (true) colour picker: CGColor is a 32-bit ARGB value, 0 the
 // by-layer entry; CGColorEmpty shows nothing chosen. Opens the RGB colour
-// palette with its own recent list ("CGColor"). F4 or Alt+Down open it;
-// the arrow keys do not step.
-class CGColorComboBox : public ValueBox, public IAccessibleValue {
+// palette with its own recent list ("CGColor"), whose zero box is the
+// by-layer entry when ByLayer.
+class CGColorComboBox : public PaletteColorComboBox {
     Q_OBJECT
     Q_PROPERTY(std::uint32_t CGColor READ CGColor WRITE SetCGColor NOTIFY SelectedCGColorChanged)
     Q_CLASSINFO("CGColor", "CGColorComboBox")
@@ -30,9 +29,9 @@ public:
     explicit CGColorComboBox(QWidget* parent = nullptr);
     ~CGColorComboBox() override;
 
-    std::uint32_t CGColor() const { return cgColor; }
+    std::uint32_t CGColor() const { return PaletteColor(); }
     void SetCGColor(std::uint32_t value);
-    bool CGColorEmpty() const { return cgColorEmpty; }
+    bool CGColorEmpty() const { return PaletteColorEmpty(); }
     void SetCGColorEmpty(bool value);
     bool ByLayer() const { return byLayer; }
     void SetByLayer(bool value) { byLayer = value; }
@@ -45,9 +44,6 @@ public:
     std::uint32_t LayerCGColor() const { return layerCGColor; }
     void SetLayerCGColor(std::uint32_t value);
 
-    // A colour chosen in the palette; the by-layer 0 only when offered.
-    void PaletteSelected(std::uint32_t color);
-
     QString AccessibleDefaultName() const override;
     QString AccessibleValue() const override;
 
@@ -56,14 +52,13 @@ signals:
 
 protected:
     virtual void OnSelectedCGColorChanged();
-    void OnDropDown() override;
-    void OnNextItem() override { }
-    void OnPrevItem() override { }
     void OnDrawItem(DrawItemEventArgs& e) override;
+    bool ZeroColorOffered() const override { return byLayer; }
+    QString PaletteRecentKey() const override { return RecentKeyName; }
+    void SetUpZeroColor(DropDownFormRGBColorPalette& form) const override;
+    void SelectColor(std::uint32_t value) override { SetCGColor(value); }
 
 private:
-    std::uint32_t cgColor = 0;
-    bool cgColorEmpty = false;
     bool byLayer = true;
     bool byLayerColor = false;
     std::uint32_t layerCGColor = 0;

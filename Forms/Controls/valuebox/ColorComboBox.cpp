@@ -2,7 +2,7 @@
 
 #include "Forms/ControlPaint.h"
 #include "Forms/Controls/palettes/DropDownFormColorPalette.h"
-#include "Forms/Controls/valuebox/PickerAccessibleDetail.h"
+#include "Forms/Controls/valuebox/ListPickerDetail.h"
 #include "host/Colors.h"
 #include "host/DpiHelper.h"
 #include "host/Services.h"
@@ -15,10 +15,7 @@ namespace Orvane::Forms::Controls {
 
 ColorComboBox::ColorComboBox(QWidget* parent) : ValueBox(parent)
 {
-    PickerDetail::InstallAccessibleFactory();
-    SetStyle(ValueBoxStyle::ListComboBox);
-    SetBoxOnly(true);
-    resize(Application::DpiHelper::ToDevice(QSize(120, 20)));
+    PickerDetail::SetUpListPicker(*this, 120);
 }
 
 ColorComboBox::~ColorComboBox() = default;

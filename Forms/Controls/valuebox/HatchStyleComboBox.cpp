@@ -1,7 +1,7 @@
 #include "Forms/Controls/valuebox/HatchStyleComboBox.h"
 
 #include "Forms/ControlPaint.h"
-#include "Forms/Controls/valuebox/PickerAccessibleDetail.h"
+#include "Forms/Controls/valuebox/ListPickerDetail.h"
 #include "host/DpiHelper.h"
 #include "host/HatchStyles.h"
 
@@ -9,10 +9,7 @@ namespace Orvane::Forms::Controls {
 
 HatchStyleComboBox::HatchStyleComboBox(QWidget* parent) : ValueBox(parent)
 {
-    PickerDetail::InstallAccessibleFactory();
-    SetStyle(ValueBoxStyle::ListComboBox);
-    SetBoxOnly(true);
-    resize(Application::DpiHelper::ToDevice(QSize(120, 20)));
+    PickerDetail::SetUpListPicker(*this, 120);
 }
 
 HatchStyleComboBox::~HatchStyleComboBox() = default;

@@ -1,18 +1,12 @@
 #include "Forms/Controls/valuebox/PatternComboBox.h"
 
 #include "Forms/ControlPaint.h"
-#include "Forms/Controls/valuebox/PickerAccessibleDetail.h"
-#include "host/DpiHelper.h"
 #include "host/Patterns.h"
 
 namespace Orvane::Forms::Controls {
 
-PatternComboBox::PatternComboBox(QWidget* parent) : ValueBox(parent)
+PatternComboBox::PatternComboBox(QWidget* parent) : LayerItemComboBox(parent, 120)
 {
-    PickerDetail::InstallAccessibleFactory();
-    SetStyle(ValueBoxStyle::ListComboBox);
-    SetBoxOnly(true);
-    resize(Application::DpiHelper::ToDevice(QSize(120, 20)));
 }
 
 PatternComboBox::~PatternComboBox() = default;
@@ -72,12 +66,6 @@ void PatternComboBox::SetPatternNo(std::int16_t value)
     SetSelectedIndex(value > 0 && Items().Count() > 0 ? 0 : -1);
 }
 
-void PatternComboBox::SetLayerPatternNo(std::int16_t value)
-{
-    layerPatternNo = value;
-    update();
-}
-
 void PatternComboBox::OnDrawItem(DrawItemEventArgs& e)
 {
     const bool isBox = e.State().testFlag(Platform::DrawItemState::ComboBoxEdit);
@@ -85,16 +73,15 @@ void PatternComboBox::OnDrawItem(DrawItemEventArgs& e)
     QPainter& g = e.Graphics();
     if (n < 0) {
         e.DrawBackground();
-    } else if (n == 0 && byLayer && !byLayerText.isEmpty()) {
-        if (layerPatternNo > 0)
+    } else if (ShowsByLayerText(n)) {
+        if (LayerNo() > 0)
             ControlPaint::DrawPatternItem(
-                g, patterns, 0, layerPatternNo, e.Font(), e.Bounds(), e.ForeColor(), e.BackColor(), byLayerText);
+                g, patterns, 0, LayerNo(), e.Font(), e.Bounds(), e.ForeColor(), e.BackColor(), ByLayerText());
         else
             ControlPaint::DrawPatternItem(
-                g, QVector<double>(), byLayerText, true, e.Font(), e.Bounds(), e.ForeColor(), e.BackColor());
+                g, QVector<double>(), ByLayerText(), true, e.Font(), e.Bounds(), e.ForeColor(), e.BackColor());
     } else {
-        ControlPaint::DrawPatternItem(
-            g, patterns, n, layerPatternNo, e.Font(), e.Bounds(), e.ForeColor(), e.BackColor());
+        ControlPaint::DrawPatternItem(g, patterns, n, LayerNo(), e.Font(), e.Bounds(), e.ForeColor(), e.BackColor());
     }
     if (isBox)
         e.DrawFocusRectangle();
@@ -104,11 +91,11 @@ void PatternComboBox::OnMeasureItem(MeasureItemEventArgs& e)
 {
     const int n = NumberAt(e.Index());
     QSize size;
-    if (n == 0 && byLayer && !byLayerText.isEmpty())
-        size = layerPatternNo > 0 ? ControlPaint::MeasurePatternItem(patterns, 0, layerPatternNo, font(), byLayerText)
-                                  : ControlPaint::MeasurePatternItem(byLayerText, font());
+    if (ShowsByLayerText(n))
+        size = LayerNo() > 0 ? ControlPaint::MeasurePatternItem(patterns, 0, LayerNo(), font(), ByLayerText())
+                             : ControlPaint::MeasurePatternItem(ByLayerText(), font());
     else
-        size = ControlPaint::MeasurePatternItem(patterns, n, layerPatternNo, font());
+        size = ControlPaint::MeasurePatternItem(patterns, n, LayerNo(), font());
     e.SetItemWidth(size.width());
 }
 
@@ -123,7 +110,7 @@ QString PatternComboBox::AccessibleValue() const
     if (n < 0)
         return QString();
     if (n == 0)
-        return byLayerText.isEmpty() ? QStringLiteral("Layer line class") : byLayerText;
+        return ByLayerText().isEmpty() ? QStringLiteral("Layer line class") : ByLayerText();
     return patterns && patterns->Contains(n) ? patterns->Item(n).Name : QString::number(n);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Forms/Controls/valuebox/IAccessibleValue.h"
-#include "Forms/Controls/valuebox/ValueBox.h"
+#include "Forms/Controls/valuebox/PaletteColorComboBox.h"
 
 #include <cstdint>
 
@@ -10,8 +9,8 @@ namespace Orvane::Forms::Controls {
 // The RGB colour picker: SelectedColor is a 32-bit ARGB value, 0 the zero
 // colour (ZeroColorText, standing for ZeroColor); SelectedEmpty shows
 // nothing chosen. Opens the RGB colour palette; RecentKey names its recent
-// list. F4 or Alt+Down open it; the arrow keys do not step.
-class RGBColorComboBox : public ValueBox, public IAccessibleValue {
+// list.
+class RGBColorComboBox : public PaletteColorComboBox {
     Q_OBJECT
     Q_PROPERTY(std::uint32_t SelectedColor READ SelectedColor WRITE SetSelectedColor NOTIFY SelectedColorChanged)
     Q_CLASSINFO("SelectedColor", "4.値")
@@ -30,9 +29,9 @@ public:
     explicit RGBColorComboBox(QWidget* parent = nullptr);
     ~RGBColorComboBox() override;
 
-    std::uint32_t SelectedColor() const { return selectedColor; }
+    std::uint32_t SelectedColor() const { return PaletteColor(); }
     void SetSelectedColor(std::uint32_t value);
-    bool SelectedEmpty() const { return selectedEmpty; }
+    bool SelectedEmpty() const { return PaletteColorEmpty(); }
     void SetSelectedEmpty(bool value);
     QString RecentKey() const { return recentKey; }
     void SetRecentKey(const QString& value) { recentKey = value; }
@@ -51,9 +50,6 @@ public:
     bool EnabledZeroColor() const { return enabledZeroColor; }
     void SetEnabledZeroColor(bool value) { enabledZeroColor = value; }
 
-    // A colour chosen in the palette; the zero colour only when offered.
-    void PaletteSelected(std::uint32_t color);
-
     QString AccessibleDefaultName() const override;
     QString AccessibleValue() const override;
 
@@ -62,14 +58,13 @@ signals:
 
 protected:
     virtual void OnSelectedColorChanged();
-    void OnDropDown() override;
-    void OnNextItem() override { }
-    void OnPrevItem() override { }
     void OnDrawItem(DrawItemEventArgs& e) override;
+    bool ZeroColorOffered() const override { return enabledZeroColor; }
+    QString PaletteRecentKey() const override { return recentKey; }
+    void SetUpZeroColor(DropDownFormRGBColorPalette& form) const override;
+    void SelectColor(std::uint32_t value) override { SetSelectedColor(value); }
 
 private:
-    std::uint32_t selectedColor = 0;
-    bool selectedEmpty = false;
     QString recentKey;
     std::uint32_t zeroColor = 0;
     QString zeroColorText;

@@ -1,18 +1,12 @@
 #include "Forms/Controls/valuebox/WidthComboBox.h"
 
 #include "Forms/ControlPaint.h"
-#include "Forms/Controls/valuebox/PickerAccessibleDetail.h"
-#include "host/DpiHelper.h"
 #include "host/Widths.h"
 
 namespace Orvane::Forms::Controls {
 
-WidthComboBox::WidthComboBox(QWidget* parent) : ValueBox(parent)
+WidthComboBox::WidthComboBox(QWidget* parent) : LayerItemComboBox(parent, 140)
 {
-    PickerDetail::InstallAccessibleFactory();
-    SetStyle(ValueBoxStyle::ListComboBox);
-    SetBoxOnly(true);
-    resize(Application::DpiHelper::ToDevice(QSize(140, 20)));
 }
 
 WidthComboBox::~WidthComboBox() = default;
@@ -106,12 +100,6 @@ void WidthComboBox::SetByBarb(bool value)
     update();
 }
 
-void WidthComboBox::SetLayerWidthNo(std::int16_t value)
-{
-    layerWidthNo = value;
-    update();
-}
-
 void WidthComboBox::OnDrawItem(DrawItemEventArgs& e)
 {
     const bool isBox = e.State().testFlag(Platform::DrawItemState::ComboBoxEdit);
@@ -120,15 +108,15 @@ void WidthComboBox::OnDrawItem(DrawItemEventArgs& e)
     } else {
         const int n = WidthNoOfIndex(e.Index());
         QPainter& g = e.Graphics();
-        if (n == 0 && byLayer && !byLayerText.isEmpty()) {
-            if (layerWidthNo > 0)
+        if (ShowsByLayerText(n)) {
+            if (LayerNo() > 0)
                 ControlPaint::DrawWidthItem(
-                    g, widths, 0, layerWidthNo, e.Font(), e.Bounds(), e.ForeColor(), e.BackColor(), byLayerText);
+                    g, widths, 0, LayerNo(), e.Font(), e.Bounds(), e.ForeColor(), e.BackColor(), ByLayerText());
             else
                 ControlPaint::DrawWidthItem(
-                    g, 0.0, byLayerText, true, e.Font(), e.Bounds(), e.ForeColor(), e.BackColor());
+                    g, 0.0, ByLayerText(), true, e.Font(), e.Bounds(), e.ForeColor(), e.BackColor());
         } else {
-            ControlPaint::DrawWidthItem(g, widths, n, layerWidthNo, e.Font(), e.Bounds(), e.ForeColor(), e.BackColor());
+            ControlPaint::DrawWidthItem(g, widths, n, LayerNo(), e.Font(), e.Bounds(), e.ForeColor(), e.BackColor());
         }
     }
     if (isBox)
@@ -139,11 +127,11 @@ void WidthComboBox::OnMeasureItem(MeasureItemEventArgs& e)
 {
     const int n = WidthNoOfIndex(e.Index());
     QSize size;
-    if (n == 0 && byLayer && !byLayerText.isEmpty())
-        size = layerWidthNo > 0 ? ControlPaint::MeasureWidthItem(widths, 0, layerWidthNo, font(), byLayerText)
-                                : ControlPaint::MeasureWidthItem(byLayerText, font());
+    if (ShowsByLayerText(n))
+        size = LayerNo() > 0 ? ControlPaint::MeasureWidthItem(widths, 0, LayerNo(), font(), ByLayerText())
+                             : ControlPaint::MeasureWidthItem(ByLayerText(), font());
     else
-        size = ControlPaint::MeasureWidthItem(widths, n, layerWidthNo, font());
+        size = ControlPaint::MeasureWidthItem(widths, n, LayerNo(), font());
     e.SetItemWidth(size.width());
 }
 
@@ -157,8 +145,8 @@ QString WidthComboBox::AccessibleValue() const
     const int n = WidthNo();
     if (SelectedIndex() < 0)
         return QString();
-    if (n == 0 && !byLayerText.isEmpty())
-        return byLayerText;
+    if (n == 0 && !ByLayerText().isEmpty())
+        return ByLayerText();
     return Items().Item(SelectedIndex()).toString();
 }
 

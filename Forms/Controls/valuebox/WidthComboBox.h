@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Forms/Controls/valuebox/IAccessibleValue.h"
-#include "Forms/Controls/valuebox/ValueBox.h"
+#include "Forms/Controls/valuebox/LayerItemComboBox.h"
 
 #include <cstdint>
 
@@ -15,18 +14,13 @@ namespace Orvane::Forms::Controls {
 // (WidthNo -1), "Layer thickness" next when ByLayer (WidthNo 0), then the
 // widths 1..Count of the table (WidthNo k). Every combination of the two
 // flags keeps that numbering, both ways.
-class WidthComboBox : public ValueBox, public IAccessibleValue {
+class WidthComboBox : public LayerItemComboBox {
     Q_OBJECT
     Q_PROPERTY(std::int16_t WidthNo READ WidthNo WRITE SetWidthNo)
-    Q_PROPERTY(bool ByLayer READ ByLayer WRITE SetByLayer)
-    Q_CLASSINFO("ByLayer", "7.レイヤー")
-    Q_PROPERTY(QString ByLayerText READ ByLayerText WRITE SetByLayerText)
-    Q_CLASSINFO("ByLayerText", "7.レイヤー")
     Q_PROPERTY(std::int16_t LayerWidthNo READ LayerWidthNo WRITE SetLayerWidthNo)
     Q_CLASSINFO("LayerWidthNo", "7.レイヤー")
     Q_PROPERTY(bool ByBarb READ ByBarb WRITE SetByBarb)
     Q_CLASSINFO("ByBarb", "7.レイヤー")
-    Q_CLASSINFO("BoxOnly", "2.スタイル")
 
 public:
     static inline const QString NoDecorationText = QStringLiteral("No decoration line");
@@ -41,12 +35,9 @@ public:
     void SetWidths(const Orvane::Tools::Widths* value);
     std::int16_t WidthNo() const;
     void SetWidthNo(std::int16_t value);
-    bool ByLayer() const { return byLayer; }
-    void SetByLayer(bool value);
-    QString ByLayerText() const { return byLayerText; }
-    void SetByLayerText(const QString& value) { byLayerText = value; }
-    std::int16_t LayerWidthNo() const { return layerWidthNo; }
-    void SetLayerWidthNo(std::int16_t value);
+    void SetByLayer(bool value) override;
+    std::int16_t LayerWidthNo() const { return LayerNo(); }
+    void SetLayerWidthNo(std::int16_t value) { SetLayerNo(value); }
     bool ByBarb() const { return byBarb; }
     void SetByBarb(bool value);
 
@@ -64,9 +55,6 @@ protected:
 
 private:
     const Orvane::Tools::Widths* widths = nullptr;
-    bool byLayer = true;
-    QString byLayerText;
-    std::int16_t layerWidthNo = 0;
     bool byBarb = false;
 };
 

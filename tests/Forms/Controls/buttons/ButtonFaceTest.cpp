@@ -1,10 +1,17 @@
 #include "support/OrvaneTest.h"
 
 #include "Forms/Controls/buttons/ButtonFace.h"
+#include "Forms/Controls/buttons/FlatButton.h"
+#include "Forms/Controls/buttons/SplitFlatButton.h"
+#include "host/DpiHelper.h"
 #include "platform/TextRenderer.h"
 
 #include <QApplication>
 #include <QPainter>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -110,6 +117,81 @@ TEST_F(OrvaneTest, CaptionMeasuresAsTheTextRenderer)
                     Platform::TextRenderer::MeasureText(text, font, QSize(), flags).width());
             }
         }
+    }
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter final : public QObject {
+public:
+    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+// The flat and the split button keep their common properties in one place:
+// each must still be a mouse-only label, repaint when such a property
+// changes (and only then), and measure its text with or without mnemonics.
+TEST_F(OrvaneTest, FlatAndSplitButtonsShareTheirCommonProperties)
+{
+    using Forms::Controls::ButtonProperties;
+    using Forms::Controls::FlatButton;
+    using Forms::Controls::SplitFlatButton;
+    FlatButton flat;
+    SplitFlatButton split;
+    const struct {
+        QWidget* widget;
+        ButtonProperties* button;
+        std::function<int()> overLength;
+        std::function<void(bool)> setUseMnemonic;
+    } cases[] = {
+        { &flat, &flat, [&] { return flat.GetTextOverLength(); }, [&](bool v) { flat.SetUseMnemonic(v); } },
+        { &split, &split, [&] { return split.GetTextOverLength(); }, [&](bool v) { split.SetUseMnemonic(v); } },
+    };
+    const std::vector<std::pair<const char*, std::function<void(ButtonProperties&)>>> setters = {
+        { "FlatStyle", [](ButtonProperties& b) { b.SetFlatStyle(!b.FlatStyle()); } },
+        { "ShowText", [](ButtonProperties& b) { b.SetShowText(!b.ShowText()); } },
+        { "ButtonText", [](ButtonProperties& b) { b.SetButtonText(b.ButtonText() + "x"); } },
+        { "ShowImage", [](ButtonProperties& b) { b.SetShowImage(!b.ShowImage()); } },
+        { "ButtonImageKey", [](ButtonProperties& b) { b.SetButtonImageKey(b.ButtonImageKey() + "k"); } },
+        { "LargeImage", [](ButtonProperties& b) { b.SetLargeImage(!b.LargeImage()); } },
+        { "Vertical", [](ButtonProperties& b) { b.SetVertical(!b.Vertical()); } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.widget->metaObject()->className());
+        EXPECT_EQ(c.widget->focusPolicy(), Qt::NoFocus);
+        EXPECT_TRUE(c.widget->hasMouseTracking());
+
+        c.widget->show();
+        QApplication::processEvents();
+        PaintCounter paints(*c.widget);
+        for (const auto& [name, change] : setters) {
+            paints.count = 0;
+            change(*c.button);
+            QApplication::processEvents();
+            EXPECT_GE(paints.count, 1) << name << " changed";
+        }
+        paints.count = 0;
+        c.button->SetButtonText(c.button->ButtonText());
+        c.button->SetVertical(c.button->Vertical());
+        QApplication::processEvents();
+        EXPECT_EQ(paints.count, 0) << "unchanged values";
+        c.widget->hide();
+
+        // "&&&&" is two ampersands as a mnemonic text, four as plain text.
+        c.widget->resize(Application::DpiHelper::ToDevice(QSize(30, 22)));
+        c.button->SetShowText(true);
+        c.button->SetButtonText(QStringLiteral("&&&&&&&&&&&&&&&&&&&&"));
+        c.setUseMnemonic(true);
+        const int withMnemonics = c.overLength();
+        c.setUseMnemonic(false);
+        EXPECT_GT(c.overLength(), withMnemonics);
     }
 }
 

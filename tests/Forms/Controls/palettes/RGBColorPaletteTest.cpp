@@ -1,5 +1,6 @@
 #include "Forms/Controls/palettes/RGBColorPalette.h"
 #include "Forms/Controls/palettes/DropDownFormRGBColorPalette.h"
+#include "Forms/Controls/valuebox/CGColorComboBox.h"
 #include "Forms/Controls/valuebox/RGBColorComboBox.h"
 #include "OrvaneSampleHost.h"
 #include "PickerDropDownFixture.h"
@@ -339,6 +340,48 @@ TEST_F(RGBDropDownTest, EnterReportsTheCallersColourAndEscapeNothing)
     EXPECT_EQ(selected2.at(0).at(0).value<std::uint32_t>(), kNavy);
     EXPECT_EQ(box->SelectedColor(), kNavy);
     EXPECT_EQ(changed.count(), 0);
+}
+
+// The CG picker opens the same palette on its own recent list, with the
+// by-layer entry as the zero box, and stores what the palette sends back.
+class CGDropDownTest
+    : public Orvane::Test::PickerDropDownFixture<CGColorComboBox, DropDownFormRGBColorPalette, RGBColorPaletteTest> { };
+
+TEST_F(CGDropDownTest, ThePaletteOpensOnTheCGListWithTheByLayerZeroBox)
+{
+    box->SetLayerCGColor(0xFF405060);
+    box->SetCGColor(kNavy);
+    const struct {
+        bool byLayer;
+        bool byLayerColor;
+        const char* zeroText;
+    } cases[] = {
+        { true, false, "Layer CG color" },
+        { true, true, "Layer color" },
+        { false, false, nullptr },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zeroText ? c.zeroText : "no zero box");
+        box->SetByLayer(c.byLayer);
+        box->SetByLayerColor(c.byLayerColor);
+        DropDownFormRGBColorPalette* form = Open();
+        ASSERT_TRUE(form);
+        EXPECT_EQ(form->RecentKey(), CGColorComboBox::RecentKeyName);
+        EXPECT_EQ(form->SelectedColor(), kNavy);
+        EXPECT_EQ(form->EnabledZeroColor(), c.byLayer);
+        if (c.zeroText) {
+            EXPECT_EQ(form->ZeroColorText(), c.zeroText);
+            EXPECT_EQ(form->ZeroColor(), 0xFF405060u);
+        }
+        QSignalSpy changed(box, &CGColorComboBox::SelectedCGColorChanged);
+        emit form->Selected(0xFF123456);
+        EXPECT_EQ(box->CGColor(), 0xFF123456u);
+        EXPECT_EQ(changed.count(), 1);
+        form->close();
+        ProcessEvents();
+        box->SetCGColor(kNavy);
+        Focus(box);
+    }
 }
 
 TEST_F(RGBDropDownTest, KeyboardAlonePicksAColour)

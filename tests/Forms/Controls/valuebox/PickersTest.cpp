@@ -20,6 +20,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
+
 using namespace Orvane;
 using namespace Orvane::Forms::Controls;
 using Orvane::Test::OrvaneTest;
@@ -240,6 +242,42 @@ TEST_F(PickersTest, PatternAndHatchNumbersNoRowHolds)
     EXPECT_EQ(hatches.SelectedIndex(), 0);
     hatches.SetHatchStyleIndex(-1);
     EXPECT_EQ(hatches.SelectedIndex(), -1);
+}
+
+// ByLayer and ByLayerText are declared once for both line pickers: a write
+// through Qt's property system must still reach each picker's own row rule,
+// and the designer categories must still be found on the pickers.
+TEST_F(PickersTest, LinePickersSharedPropertiesWorkThroughQtProperties)
+{
+    PatternComboBox patterns;
+    patterns.SetPatterns(&SampleHost::Patterns());
+    WidthComboBox widths;
+    widths.SetWidths(&SampleHost::Widths());
+    struct Case {
+        ValueBox* box;
+        std::function<int()> firstNumber;
+    };
+    const Case cases[] = {
+        { &patterns, [&] { return patterns.NumberAt(0); } },
+        { &widths, [&] { return widths.WidthNoOfIndex(0); } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box->metaObject()->className());
+        const int rows = c.box->Items().Count();
+        EXPECT_EQ(c.firstNumber(), 0);
+        ASSERT_TRUE(c.box->setProperty("ByLayer", false));
+        EXPECT_EQ(c.box->Items().Count(), rows - 1);
+        EXPECT_EQ(c.firstNumber(), 1);
+        EXPECT_FALSE(c.box->property("ByLayer").toBool());
+        ASSERT_TRUE(c.box->setProperty("ByLayerText", QStringLiteral("By layer")));
+        EXPECT_EQ(c.box->property("ByLayerText").toString(), "By layer");
+        const QMetaObject* meta = c.box->metaObject();
+        for (const char* name : { "ByLayer", "ByLayerText" })
+            EXPECT_STREQ(meta->classInfo(meta->indexOfClassInfo(name)).value(), "7.レイヤー") << name;
+        EXPECT_STREQ(meta->classInfo(meta->indexOfClassInfo("BoxOnly")).value(), "2.スタイル");
+    }
+    EXPECT_EQ(patterns.ByLayerText(), "By layer");
+    EXPECT_EQ(widths.ByLayerText(), "By layer");
 }
 
 TEST_F(PickersTest, FontNamesFallBackToCalibriThenSansSerifThenTheFirst)

@@ -390,6 +390,13 @@ void BM_QListWidget_IconModeScrollThrough(benchmark::State& state)
     // parts is three grid cells, so both lists move the same parts per frame
     // and paint the same number of frames.
     const int page = 3 * list.gridSize().width();
+    list.horizontalScrollBar()->setValue(page);
+    const QRect fourth = list.visualRect(list.model()->index(3, 0));
+    list.horizontalScrollBar()->setValue(0);
+    if (fourth.left() < 0 || fourth.left() >= list.gridSize().width()) {
+        state.SkipWithError("a page step does not bring the fourth part to the front");
+        return;
+    }
     int frames = 0;
     for (auto _ : state) {
         for (int v = 0; v < count; v += 3) {

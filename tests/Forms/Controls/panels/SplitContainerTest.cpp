@@ -188,8 +188,9 @@ TEST_F(SplitContainerTest, ScalingADeepTreeLaysOutEveryLevel)
                                       : QRect(0, d + w, c->width(), c->height() - d - w);
             EXPECT_EQ(c->Panel1()->geometry(), p1) << when << " level " << i;
             EXPECT_EQ(c->Panel2()->geometry(), p2) << when << " level " << i;
-            if (c->Dock() == SplitContainer::DockStyle::Fill)
+            if (c->Dock() == SplitContainer::DockStyle::Fill) {
                 EXPECT_EQ(c->geometry(), c->parentWidget()->contentsRect()) << when << " level " << i;
+            }
         }
     };
     for (double f : { 1.5, 1.25, 1.75 }) {

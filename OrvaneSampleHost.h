@@ -96,6 +96,26 @@ int PartsKindCount();
 
 } // namespace Orvane::SampleHost
 
+// Sample data for the tree, special and document pickers.
+#include "host/ConstructDivisionSetting.h"
+#include "host/DocumentObjects.h"
+#include "host/FireCompartmentPartsInfos.h"
+
+namespace Orvane::SampleHost {
+
+// Drawings attached to the sample document (one of them disabled, one
+// without a group).
+Orvane::Tools::ExternalReferenceSetting ExternalReferences();
+// Layouts in tab groups, with their viewports.
+QList<Orvane::Tools::DocumentInformation::Layout> DocumentLayouts();
+Orvane::Tools::ConstructDivisionSetting ConstructDivisions();
+Orvane::Tools::ZoneCategory Zones();
+Orvane::Tools::FireCompartmentPartsInfos FireCompartmentParts();
+// Equipment of the sample building by backslash path (\group\...\name).
+QStringList EquipmentPaths();
+
+} // namespace Orvane::SampleHost
+
 // Sample data for tag editors and list views (the gallery and tests use it).
 namespace Orvane::SampleHost {
 

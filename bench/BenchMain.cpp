@@ -17,14 +17,17 @@
 namespace {
 
 // The console output, then every pair of ours and its anchors (labels set by
-// BenchPairs.h) with the ratio of their times.
+// BenchPairs.h) with the ratio of their times (their medians when repeated).
 class PairReporter final : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.error_occurred || run.run_type != Run::RT_Iteration)
+            // With repetitions the median comes after the repetitions and
+            // stands for them.
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.error_occurred || (run.run_type != Run::RT_Iteration && !median))
                 continue;
             const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
             const std::string& label = run.report_label;

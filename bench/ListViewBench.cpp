@@ -1,9 +1,12 @@
 // ListView against a stock QTreeWidget: filling a four-column details view
 // and painting it, and moving 1,000 scattered selected items to the top; the
-// tag editor laying out and painting 1,000 tags, against a QListWidget that
-// wraps 1,000 labelled icons the same way.
+// tag editor laying out and painting 1,000 tags (and 1,000 never shown
+// before), against a QListWidget that wraps 1,000 labelled icons the same
+// way.
 #include "Forms/Controls/lists/ListView.h"
 #include "Forms/Controls/richtext/TagEdit.h"
+
+#include "BenchPairs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -212,61 +215,106 @@ void BM_QTreeWidget_MoveScatteredTakeAll(benchmark::State& state)
 
 // --- Tags ---
 
-QStringList TagTexts()
+const QString kTagPair = QStringLiteral("lay out and paint 1000 tags");
+const QString kNewTagPair = QStringLiteral("lay out and paint 1000 tags never shown before");
+
+// The texts of round 0, or of a later round: as long, with other words.
+QStringList TagTexts(int round = 0)
 {
+    static const char* const kWords[] = { "Level", "Layer", "Label", "Lever", "Lines", "Loops", "Laser" };
+    static const char16_t* const kJapanese[] = { u"給水", u"排水", u"配管", u"空調", u"電気", u"照明", u"換気" };
+    const size_t word = static_cast<size_t>(round) % std::size(kWords);
     QStringList t;
     for (int i = 0; i < 1000; ++i)
-        t << QStringLiteral("%1 %2").arg(i % 3 == 0 ? QStringLiteral("給水") : QStringLiteral("Level")).arg(i);
+        t << QStringLiteral("%1 %2")
+                 .arg(i % 3 == 0 ? QString::fromUtf16(kJapanese[word]) : QString::fromLatin1(kWords[word]))
+                 .arg(i);
     return t;
 }
 
-void BM_TagEdit_LayOutAndPaint1000(benchmark::State& state)
+// A third each of colour, label and text tags.
+QList<Orvane::Forms::Controls::TagPtr> Tags(const QStringList& texts)
 {
-    const QStringList texts = TagTexts();
     using namespace Orvane::Forms::Controls;
-    for (auto _ : state) {
-        TagEdit edit;
-        edit.resize(kWidth, edit.height());
-        QList<TagPtr> tags;
-        for (int i = 0; i < texts.size(); ++i) {
-            switch (i % 3) {
-            case 0:
-                tags.append(std::make_shared<ColorTag>(texts[i], QColor(0x2B6CC4)));
-                break;
-            case 1:
-                tags.append(std::make_shared<LabelTag>(texts[i]));
-                break;
-            default:
-                tags.append(std::make_shared<TextTag>(texts[i]));
-                break;
-            }
+    QList<TagPtr> tags;
+    for (int i = 0; i < texts.size(); ++i) {
+        switch (i % 3) {
+        case 0:
+            tags.append(std::make_shared<ColorTag>(texts[i], QColor(0x2B6CC4)));
+            break;
+        case 1:
+            tags.append(std::make_shared<LabelTag>(texts[i]));
+            break;
+        default:
+            tags.append(std::make_shared<TextTag>(texts[i]));
+            break;
         }
-        edit.Tags().AddRange(tags);
+    }
+    return tags;
+}
+
+void LayOutAndPaintTags(benchmark::State& state, bool newTexts)
+{
+    QStringList texts = TagTexts();
+    int round = 0;
+    for (auto _ : state) {
+        if (newTexts) {
+            // Texts of their own at every round (a word comes back after
+            // seven rounds, long after its chips' texts were let go): no chip
+            // text shaped before.
+            state.PauseTiming();
+            texts = TagTexts(++round);
+            state.ResumeTiming();
+        }
+        Orvane::Forms::Controls::TagEdit edit;
+        edit.resize(kWidth, edit.height());
+        edit.Tags().AddRange(Tags(texts));
         QImage image(edit.size(), QImage::Format_ARGB32_Premultiplied);
         edit.render(&image);
         benchmark::DoNotOptimize(image.constBits());
     }
 }
 
+void BM_TagEdit_LayOutAndPaint1000(benchmark::State& state)
+{
+    Orvane::Bench::Ours(state, kTagPair);
+    LayOutAndPaintTags(state, false);
+}
+
+void BM_TagEdit_LayOutAndPaint1000NewTexts(benchmark::State& state)
+{
+    Orvane::Bench::Ours(state, kNewTagPair);
+    LayOutAndPaintTags(state, true);
+}
+
 // A stock widget laying out 1,000 labelled icons in wrapped rows and
-// painting them all.
+// painting them all: sized to show every item (no scroll bars, which would
+// take width and move the rows), laid out once, then the whole widget
+// painted as the tag editor is.
 void BM_QListWidget_WrapAndPaint1000(benchmark::State& state)
 {
+    Orvane::Bench::Anchor(state, kTagPair + QStringLiteral(" ; ") + kNewTagPair,
+        QStringLiteral("QListWidget, left-to-right wrapping list mode, 1000 items with text and a 12 px icon, no "
+                       "scroll bars: fill, lay out, resize to show all, paint the whole widget"));
     const QStringList texts = TagTexts();
-    QPixmap icon(12, 12);
-    icon.fill(QColor(0x2B6CC4));
+    QPixmap pixmap(12, 12);
+    pixmap.fill(QColor(0x2B6CC4));
+    const QIcon icon(pixmap);
     for (auto _ : state) {
         QListWidget list;
         list.setViewMode(QListView::ListMode);
         list.setFlow(QListView::LeftToRight);
         list.setWrapping(true);
-        list.setResizeMode(QListView::Adjust);
+        list.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list.resize(kWidth, 100);
         for (const QString& t : texts)
-            list.addItem(new QListWidgetItem(QIcon(icon), t));
+            list.addItem(new QListWidgetItem(icon, t));
         const QRect last = list.visualItemRect(list.item(texts.size() - 1)); // lays out every item
         list.resize(kWidth, last.bottom() + 8);
-        PaintViewport(list);
+        QImage image(list.size(), QImage::Format_ARGB32_Premultiplied);
+        list.render(&image);
+        benchmark::DoNotOptimize(image.constBits());
     }
 }
 
@@ -278,4 +326,5 @@ BENCHMARK(BM_ListView_MoveScatteredToTop)->Arg(10000)->Arg(100000)->Unit(benchma
 BENCHMARK(BM_QTreeWidget_MoveScatteredTakeInsert)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QTreeWidget_MoveScatteredTakeAll)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TagEdit_LayOutAndPaint1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TagEdit_LayOutAndPaint1000NewTexts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QListWidget_WrapAndPaint1000)->Unit(benchmark::kMillisecond);

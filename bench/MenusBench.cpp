@@ -1,9 +1,16 @@
 // Opening a command drop-down of 200 commands with icons and captions in
-// the grid style (create the form and its buttons, lay them out, ask the
+// the grid style (create the form and its cells, lay them out, ask the
 // host for their state, show, first paint), side by side with a QMenu
 // holding the same 200 commands as actions with icons (popup and first
-// paint; the menu and its actions exist beforehand, as a host would keep them).
+// paint; the menu and its actions exist beforehand, as a host would keep
+// them; and, as a footnote, a QMenu built at each opening).
+//
+// The grid is measured twice: opened again with the captions of the last
+// opening (the captions' shaped text is kept between openings), and opened
+// with captions never shown before (every caption shaped afresh).
 #include <benchmark/benchmark.h>
+
+#include "BenchPairs.h"
 
 #include "Forms/Controls/buttons/CommandButton.h"
 #include "Forms/Controls/buttons/CommandItem.h"
@@ -87,29 +94,63 @@ QRect Opener(const QWidget& window)
 
 } // namespace
 
-static void BM_CommandGridDropDown200(benchmark::State& state)
+namespace {
+
+const QString kGridPair = QStringLiteral("grid drop-down of 200 commands, captions shown before");
+const QString kGridColdPair = QStringLiteral("grid drop-down of 200 commands, captions never shown before");
+
+void OpenGrid(benchmark::State& state, bool newCaptions)
 {
     auto window = std::make_unique<QWidget>();
     window->setGeometry(0, 0, 400, 60);
     window->show();
-    const QList<CommandItem> items = Commands();
+    QList<CommandItem> items = Commands();
     Settle();
+    int opening = 0;
     for (auto _ : state) {
+        if (newCaptions) {
+            state.PauseTiming();
+            // 200 captions of their own at every opening (short numbers, as
+            // short as the registered names): nothing shaped before.
+            ++opening;
+            int index = 0;
+            for (CommandItem& item : items)
+                if (!item.IsBreak())
+                    item.Text = QString::number(opening * 1000 + index++);
+            state.ResumeTiming();
+        }
         auto* form = new DropDownFormCommand(window.get());
         form->SetCommands(false, items, true, false);
         form->CalcBounds(Opener(*window));
         form->Show(window.get());
-        benchmark::DoNotOptimize(form->grab()); // the first paint of every button
+        benchmark::DoNotOptimize(form->grab()); // the first paint of every cell
         state.PauseTiming();
         form->close();
         Settle();
         state.ResumeTiming();
     }
 }
+
+} // namespace
+
+static void BM_CommandGridDropDown200(benchmark::State& state)
+{
+    Orvane::Bench::Ours(state, kGridPair);
+    OpenGrid(state, false);
+}
 BENCHMARK(BM_CommandGridDropDown200)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+
+static void BM_CommandGridDropDown200NewCaptions(benchmark::State& state)
+{
+    Orvane::Bench::Ours(state, kGridColdPair);
+    OpenGrid(state, true);
+}
+BENCHMARK(BM_CommandGridDropDown200NewCaptions)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 
 static void BM_QMenuPopup200(benchmark::State& state)
 {
+    Orvane::Bench::Anchor(state, kGridPair + QStringLiteral(" ; ") + kGridColdPair,
+        QStringLiteral("QMenu with the 200 actions and icons built beforehand: popup + first paint"));
     auto window = std::make_unique<QWidget>();
     window->setGeometry(0, 0, 400, 60);
     window->show();
@@ -148,8 +189,11 @@ static void BuildAndPopup(
     }
 }
 
+const QString kMenuPair = QStringLiteral("menu of 200 commands built at each opening");
+
 static void BM_CommandMenu200(benchmark::State& state)
 {
+    Orvane::Bench::Ours(state, kMenuPair);
     BuildAndPopup(state, [](QWidget* owner, const QList<CommandItem>& items) {
         return CommandButton::CreateContextMenu(owner, items, nullptr);
     });
@@ -158,6 +202,8 @@ BENCHMARK(BM_CommandMenu200)->Unit(benchmark::kMillisecond)->ComputeStatistics("
 
 static void BM_QMenuBuildPopup200(benchmark::State& state)
 {
+    Orvane::Bench::Anchor(state, kMenuPair,
+        QStringLiteral("QMenu built at each opening (200 actions, icons, host state): popup + first paint"));
     BuildAndPopup(state, [](QWidget* owner, const QList<CommandItem>& items) {
         auto* menu = new QMenu(owner);
         FillMenu(*menu, items);
@@ -165,3 +211,17 @@ static void BM_QMenuBuildPopup200(benchmark::State& state)
     });
 }
 BENCHMARK(BM_QMenuBuildPopup200)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+
+// The grid against a QMenu built at each opening too: what the grid costs
+// beside a host that does not keep its menus.
+static void BM_QMenuBuildPopup200ForGrid(benchmark::State& state)
+{
+    Orvane::Bench::Anchor(state, kGridPair + QStringLiteral(" ; ") + kGridColdPair,
+        QStringLiteral("QMenu built at each opening (200 actions, icons, host state): popup + first paint"), true);
+    BuildAndPopup(state, [](QWidget* owner, const QList<CommandItem>& items) {
+        auto* menu = new QMenu(owner);
+        FillMenu(*menu, items);
+        return menu;
+    });
+}
+BENCHMARK(BM_QMenuBuildPopup200ForGrid)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMetaType>
 #include <QString>
 
 #include <cstdint>
@@ -30,3 +31,5 @@ private:
 };
 
 } // namespace Orvane::Tools
+
+Q_DECLARE_METATYPE(Orvane::Tools::ConstructDivisionInfo)

@@ -119,6 +119,15 @@ QPixmap Images::GetFileIcon(const QString& name)
     return SmallImages().CreateImageList(16, 16, { key }).Item(0);
 }
 
+QString Images::GetFileIconKey(const QString& name)
+{
+    const QString suffix = QFileInfo(name.trimmed()).suffix().toLower();
+    for (const char* known : { "kvt", "dwg", "dxf", "jww", "ifc" })
+        if (suffix == QLatin1String(known))
+            return QStringLiteral("file_") + suffix;
+    return QStringLiteral("File_other");
+}
+
 ImageList Images::CreateSmallIconList(const QStringList& keys)
 {
     return SmallImages().CreateImageList(16, 16, keys);

@@ -59,6 +59,10 @@ public:
     // The icon the host shows for a file or folder name (a folder icon for a
     // name without an extension).
     static QPixmap GetFileIcon(const QString& name);
+    // The small-image key the host shows for a drawing file by its extension:
+    // "file_kvt", "file_dwg", "file_dxf", "file_jww", "file_ifc", else
+    // "File_other".
+    static QString GetFileIconKey(const QString& name);
     // Small images for the keys at 16 x 16.
     static ImageList CreateSmallIconList(const QStringList& keys);
     // The host's icons by key, the very objects the stores hand out (two calls

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/DocumentObjects.h" // ZoneCategory
+
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -66,13 +68,6 @@ public:
     // The listed name of a category key (the inverse of the above); empty for
     // a key that is not an external category.
     static QString ToShortTitle(const QString& categoryKey);
-};
-
-// The host's special zone categories.
-class ZoneCategory {
-public:
-    static bool IsRoomCategoryName(const QString& name);
-    static bool IsBoardTerritoryCategoryName(const QString& name);
 };
 
 } // namespace Orvane::Tools

@@ -26,6 +26,13 @@ class ITouchWindow;
 class ICursors;
 class IShell;
 class IPropertyInfos;
+} // namespace Orvane::Application
+
+namespace Orvane::Tools {
+struct IfcEntityInfos;
+} // namespace Orvane::Tools
+
+namespace Orvane::Application {
 
 // What a host implements to serve the facade. Every interface is optional;
 // the facade falls back to a neutral default for a missing one.
@@ -146,8 +153,13 @@ struct Providers {
     std::shared_ptr<IShell> shell;
     std::shared_ptr<IPropertyInfos> propertyInfos;
     std::shared_ptr<IHelpPages> helpPages;
+    std::shared_ptr<Tools::TextFormatSettings> textFormatSettings;
+    std::shared_ptr<Tools::MeasureStyleSettings> measureStyleSettings;
     // Value lists per language (key: the value of a SpotPartsTreeLanguage).
     QMap<int, std::shared_ptr<Tools::ValueLists>> languageValueLists;
+    // The IFC schema records per version (key: the value of an
+    // IfcSchemaVersionInfo::Versions).
+    QMap<int, std::shared_ptr<const Tools::IfcEntityInfos>> ifcEntityInfos;
 };
 
 // Replaces every provider at once (missing ones fall back to the defaults).

@@ -5,6 +5,7 @@
 #include "host/RGBColorNames.h"
 #include "host/SettingsProvider.h"
 #include "host/SpotPartsTree.h"
+#include "host/TextFormatSetting.h"
 #include "host/ValueLists.h"
 
 #include <QApplication>
@@ -391,6 +392,16 @@ Tools::CommandInfos& CommandInfos()
 {
     static Tools::CommandInfos empty;
     return providers().commandInfos ? *providers().commandInfos : empty;
+}
+Tools::TextFormatSettings& TextFormatSettings()
+{
+    static Tools::TextFormatSettings empty;
+    return providers().textFormatSettings ? *providers().textFormatSettings : empty;
+}
+Tools::MeasureStyleSettings& MeasureStyleSettings()
+{
+    static Tools::MeasureStyleSettings empty;
+    return providers().measureStyleSettings ? *providers().measureStyleSettings : empty;
 }
 
 } // namespace Orvane::Application

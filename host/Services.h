@@ -20,6 +20,8 @@ namespace Orvane::Tools {
 class ValueLists;
 class RGBColorNames;
 class CommandInfos;
+class TextFormatSettings;
+class MeasureStyleSettings;
 enum class SpotPartsTreeLanguage;
 } // namespace Orvane::Tools
 
@@ -183,5 +185,9 @@ Tools::ValueLists& ValueLists();
 Tools::ValueLists& ValueLists(Tools::SpotPartsTreeLanguage language);
 Tools::RGBColorNames& RGBColorNames();
 Tools::CommandInfos& CommandInfos();
+// The host's named text formats and dimension styles (empty lists when the
+// host has none).
+Tools::TextFormatSettings& TextFormatSettings();
+Tools::MeasureStyleSettings& MeasureStyleSettings();
 
 } // namespace Orvane::Application

@@ -6,6 +6,7 @@
 #include "host/sample/SampleFormManager.h"
 #include "host/sample/SampleHostDialogs.h"
 #include "host/sample/SampleIcons.h"
+#include "host/sample/SampleSpecialPickers.h"
 #include "host/sample/SampleSettings.h"
 #include "host/sample/SampleTables.h"
 #include "host/sample/SampleTrees.h"
@@ -181,8 +182,13 @@ void Install(const QString& settingsFile)
     p.valueLists = std::make_shared<Tools::ValueLists>(Detail::MakeValueLists());
     Detail::AddPickerValueLists(*p.valueLists);
     Detail::AddHostDialogValueLists(*p.valueLists);
+    Detail::AddTextFormatValueLists(*p.valueLists);
+    p.textFormatSettings = std::make_shared<Tools::TextFormatSettings>(Detail::MakeTextFormatSettings());
+    p.measureStyleSettings = std::make_shared<Tools::MeasureStyleSettings>(Detail::MakeMeasureStyleSettings());
+    Detail::AddSpecialPickerValueLists(*p.valueLists);
     p.rgbColorNames = std::make_shared<Tools::RGBColorNames>(Detail::MakeRGBColorNames());
     p.languageValueLists = Detail::MakeLanguageValueLists();
+    p.ifcEntityInfos = Detail::MakeIfcEntityInfos();
     p.commandInfos = commandInfos;
     p.shortcutKeys = std::make_shared<Detail::SampleShortcutKeys>();
     Detail::AddHostDialogProviders(p);

@@ -2,6 +2,7 @@
 
 #include "host/DpiHelper.h"
 #include "host/sample/SampleHostDialogs.h"
+#include "host/sample/SampleSpecialPickers.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -12,7 +13,7 @@
 namespace Orvane::SampleHost::Detail {
 namespace {
 
-using Glyph = std::function<void(QPainter&)>;
+using Glyph = IconGlyph;
 
 // Glyphs are drawn on a 16 x 16 design grid.
 const QHash<QString, Glyph>& glyphs()
@@ -339,6 +340,8 @@ const QHash<QString, Glyph>& glyphs()
             p.drawPolygon(QPolygonF({QPointF(14.5, 4), QPointF(8, 8), QPointF(14.5, 12)}));
         });
         AddHostDialogGlyphs(g);
+        AddTextFormatGlyphs(g);
+        Detail::AddSpecialPickerGlyphs(g);
         return g;
     }();
     return table;

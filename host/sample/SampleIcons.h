@@ -5,9 +5,17 @@
 #include <QHash>
 #include <QPixmap>
 
+#include <functional>
 #include <memory>
 
+class QPainter;
+
 namespace Orvane::SampleHost::Detail {
+
+// A glyph draws on a 16 x 16 design grid.
+using IconGlyph = std::function<void(QPainter&)>;
+// The glyphs of the text format controls (SampleTextFormatIcons.cpp).
+void AddTextFormatGlyphs(QHash<QString, IconGlyph>& glyphs);
 
 // Icons drawn with vector strokes for a set of keys, at the host scale and
 // the screen's pixel ratio, so they stay crisp at 2x. Each (key, scale) is

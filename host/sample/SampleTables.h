@@ -5,6 +5,7 @@
 #include "host/HatchStyles.h"
 #include "host/Patterns.h"
 #include "host/RGBColorNames.h"
+#include "host/TextFormatSetting.h"
 #include "host/ValueLists.h"
 #include "host/Widths.h"
 
@@ -19,5 +20,9 @@ Tools::ValueLists MakeValueLists();
 void AddPickerValueLists(Tools::ValueLists& lists);
 Tools::RGBColorNames MakeRGBColorNames();
 Tools::CommandInfos MakeCommandInfos();
+// The text format controls' lists and the named formats and styles.
+void AddTextFormatValueLists(Tools::ValueLists& lists);
+Tools::TextFormatSettings MakeTextFormatSettings();
+Tools::MeasureStyleSettings MakeMeasureStyleSettings();
 
 } // namespace Orvane::SampleHost::Detail

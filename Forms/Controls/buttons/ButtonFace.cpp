@@ -2,7 +2,9 @@
 
 #include "platform/PlatformPaint.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 #include <QTextLayout>
 #include <QWidget>
@@ -79,15 +81,76 @@ struct ButtonFace::Caption::Line {
     qreal advance = 0;
 };
 
+namespace {
+
+// The lines shaped lately, by text and font. Two generations: a line found
+// in the older one moves to the newer; when the newer is full the older is
+// dropped, so the cache keeps between kGeneration and twice as many lines
+// and the ones in use stay.
+template <class Line> class ShapedLines {
+public:
+    static ShapedLines& Instance()
+    {
+        static ShapedLines lines;
+        return lines;
+    }
+
+    std::shared_ptr<const Line> Find(const QString& text, const QFont& font)
+    {
+        const Key key { text, font };
+        if (auto it = current_.constFind(key); it != current_.constEnd())
+            return it.value();
+        auto it = previous_.find(key);
+        if (it == previous_.end())
+            return nullptr;
+        std::shared_ptr<const Line> line = it.value();
+        previous_.erase(it);
+        Insert(line);
+        return line;
+    }
+
+    void Insert(const std::shared_ptr<const Line>& line)
+    {
+        // Fonts and layouts must go before the application does.
+        if (current_.isEmpty() && previous_.isEmpty())
+            qAddPostRoutine([] { Instance().Clear(); });
+        if (current_.size() >= kGeneration) {
+            previous_ = std::move(current_);
+            current_.clear();
+        }
+        current_.insert(Key { line->text, line->font }, line);
+    }
+
+    void Clear()
+    {
+        current_.clear();
+        previous_.clear();
+    }
+
+private:
+    static constexpr qsizetype kGeneration = 512;
+    struct Key {
+        QString text;
+        QFont font;
+        bool operator==(const Key& other) const { return text == other.text && font == other.font; }
+    };
+    friend size_t qHash(const Key& key, size_t seed) { return qHashMulti(seed, key.text, key.font); }
+
+    QHash<Key, std::shared_ptr<const Line>> current_;
+    QHash<Key, std::shared_ptr<const Line>> previous_;
+};
+
+} // namespace
+
 ButtonFace::Caption::Caption() = default;
 ButtonFace::Caption::~Caption() = default;
 
 const ButtonFace::Caption::Line* ButtonFace::Caption::SingleLine(
-    const QString& text, const QFont& font, TextFormatFlags flags, const QPainter& painter)
+    const QString& text, const QFont& font, TextFormatFlags flags, Qt::LayoutDirection direction)
 {
     // A painter on an image lays out by the text's own direction; left to
     // right is what both give for a text that starts left to right.
-    if (painter.layoutDirection() == Qt::RightToLeft || text.isRightToLeft() || text.startsWith(QLatin1Char(' ')))
+    if (direction == Qt::RightToLeft || text.isRightToLeft() || text.startsWith(QLatin1Char(' ')))
         return nullptr;
     const bool prefixes = !Platform::HasFlag(flags, TextFormatFlags::NoPrefix);
     for (const QChar c : text) {
@@ -109,8 +172,11 @@ const ButtonFace::Caption::Line* ButtonFace::Caption::SingleLine(
     }
     if (line_ && line_->text == text && line_->font == font)
         return line_.get();
+    auto& shaped = ShapedLines<Line>::Instance();
+    if ((line_ = shaped.Find(text, font)))
+        return line_.get();
 
-    auto line = std::make_unique<Line>();
+    auto line = std::make_shared<Line>();
     line->text = text;
     line->font = font;
     line->layout.setText(text);
@@ -134,8 +200,19 @@ const ButtonFace::Caption::Line* ButtonFace::Caption::SingleLine(
     const QFontMetrics metrics(font);
     line->size = QSize(static_cast<int>(std::ceil(line->naturalWidth)),
         std::max(static_cast<int>(std::ceil(line->height)), metrics.height()));
+    shaped.Insert(line);
     line_ = std::move(line);
     return line_.get();
+}
+
+int ButtonFace::Caption::MeasureWidth(const QString& text, const QFont& font, TextFormatFlags flags)
+{
+    // A measurement leaves trailing spaces out; the drawn line keeps them.
+    const Line* line
+        = text.isEmpty() || text.back().isSpace() ? nullptr : SingleLine(text, font, flags, Qt::LeftToRight);
+    if (!line)
+        return Platform::TextRenderer::MeasureText(text, font, QSize(), flags).width();
+    return line->size.width() + 2 * Platform::TextRenderer::HorizontalPadding(font, flags);
 }
 
 void ButtonFace::Caption::Draw(QPainter& painter, const QString& text, const QFont& font, const QRect& bounds,
@@ -153,9 +230,10 @@ void ButtonFace::Caption::Draw(QPainter& painter, const QString& text, const QFo
         return;
 
     const TextFormatFlags flags = format.flags;
-    const bool wraps = Platform::HasFlag(flags, TextFormatFlags::WordBreak)
-        && !Platform::HasFlag(flags, TextFormatFlags::SingleLine);
-    const Line* line = wraps ? SingleLine(text, font, flags, painter) : nullptr;
+    // A text that wraps, or a single line, takes one line when it fits.
+    const bool singleLine = Platform::HasFlag(flags, TextFormatFlags::SingleLine);
+    const bool oneLine = singleLine || Platform::HasFlag(flags, TextFormatFlags::WordBreak);
+    const Line* line = oneLine ? SingleLine(text, font, flags, painter.layoutDirection()) : nullptr;
     if (!line) {
         Platform::TextRenderer::DrawText(painter, text, font, r, color, flags);
         return;
@@ -164,8 +242,11 @@ void ButtonFace::Caption::Draw(QPainter& painter, const QString& text, const QFo
     const QRect inner = r.adjusted(pad, 0, -pad, 0);
     if (inner.width() <= 0)
         return;
-    if (line->size.width() > inner.width() || line->size.height() > r.height()) {
-        // Too long for one line: wrapped and ended with an ellipsis.
+    // A single line may be taller than its rectangle: centred on it and cut
+    // by it, as the text renderer draws it.
+    if (line->size.width() > inner.width() || (!singleLine && line->size.height() > r.height())
+        || (singleLine && line->advance > inner.width())) {
+        // Too long for one line: wrapped, or cut, and ended with an ellipsis.
         Platform::TextRenderer::DrawText(painter, text, font, r, color, flags);
         return;
     }

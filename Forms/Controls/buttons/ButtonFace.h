@@ -51,7 +51,10 @@ public:
 
     // Draws captions, remembering the last one laid out on a single line:
     // a caption that fits on one line is shaped once and then drawn from
-    // that layout at every repaint.
+    // that layout at every repaint. The shaped lines are shared by all
+    // captions through a small cache of the most recent ones (by text and
+    // font), so a caption that many buttons show, or that a drop-down shows
+    // again at its next opening, is shaped once.
     class Caption {
     public:
         Caption();
@@ -65,6 +68,11 @@ public:
         // short captions are not cut by the renderer's padding.
         void Draw(QPainter& painter, const QString& text, const QFont& font, const QRect& bounds, const QColor& color,
             const TextFormat& format, int d);
+        // The width the text renderer measures for the text on one line
+        // (TextRenderer::MeasureText without a limit), from the line this
+        // caption draws when it lays the text out itself: measuring and
+        // drawing shape the text once.
+        int MeasureWidth(const QString& text, const QFont& font, Platform::TextFormatFlags flags);
 
     private:
         struct Line;
@@ -72,8 +80,8 @@ public:
         // renderer's own handling (mnemonics, line breaks, tabs, leading
         // spaces, right-to-left text or painting).
         const Line* SingleLine(
-            const QString& text, const QFont& font, Platform::TextFormatFlags flags, const QPainter& painter);
-        std::unique_ptr<Line> line_;
+            const QString& text, const QFont& font, Platform::TextFormatFlags flags, Qt::LayoutDirection direction);
+        std::shared_ptr<const Line> line_;
     };
 };
 

@@ -190,15 +190,20 @@ QRect FlatButton::GetTextBounds() const
     return GetBounds().text;
 }
 
-FlatButton::ButtonState FlatButton::PaintState() const
+FlatButton::ButtonState FlatButton::PaintState(bool enabled, bool checked, bool hot, bool mouseDown)
 {
-    if (!isEnabled())
+    if (!enabled)
         return ButtonState::Disabled;
     if (checked)
         return ButtonState::Pressed;
     if (hot)
         return mouseDown ? ButtonState::Pressed : ButtonState::Hot;
     return ButtonState::Normal;
+}
+
+FlatButton::ButtonState FlatButton::PaintState() const
+{
+    return PaintState(isEnabled(), checked, hot, mouseDown);
 }
 
 int FlatButton::GetTextOverLength() const
@@ -441,14 +446,42 @@ void FlatButton::paintEvent(QPaintEvent*)
 
 void FlatButton::PaintFace(QPainter& painter, const QRect& client, bool plainText)
 {
-    const QColor backColor = BackColor();
-    const QColor foreColor = ForeColor();
+    Face face;
+    face.layout = OptionsFor(QPixmap());
+    face.state = PaintState();
+    face.checked = checked;
+    face.flatStyle = flatStyle;
+    face.dropDownButtonFlatStyle = dropDownButtonFlatStyle;
+    face.showDisableChecked = showDisableChecked;
+    face.iconColor = iconColor;
+    face.textHorizontalAlignment = textHorizontalAlignment;
+    face.textVerticalAlignment = textVerticalAlignment;
+    face.clipText = clipText;
+    face.textSingleLine = textSingleLine;
+    face.useMnemonic = useMnemonic;
+    face.text = GetButtonText();
+    face.image = GetButtonImage();
+    face.font = font();
+    face.backColor = BackColor();
+    face.foreColor = ForeColor();
+    DrawFace(painter, client, face, caption, plainText);
+}
+
+void FlatButton::DrawFace(
+    QPainter& painter, const QRect& client, const Face& face, ButtonFace::Caption& caption, bool plainText)
+{
+    const QColor& backColor = face.backColor;
+    const QColor& foreColor = face.foreColor;
     ControlPaint::FillRectangle(painter, client, backColor);
 
-    const ButtonState state = PaintState();
+    const ButtonState state = face.state;
     const bool disabled = state == ButtonState::Disabled;
-    const QPixmap image = GetButtonImage();
-    const Bounds bounds = GetBounds(client, OptionsFor(image));
+    const QPixmap& image = face.image;
+    LayoutOptions options = face.layout;
+    options.imageSize.reset();
+    if (!image.isNull())
+        options.imageSize = LogicalSize(image);
+    const Bounds bounds = GetBounds(client, options);
 
     // The border.
     switch (state) {
@@ -459,16 +492,16 @@ void FlatButton::PaintFace(QPainter& painter, const QRect& client, bool plainTex
         ControlPaint::DrawButton(painter, client, PushButtonState::Pressed);
         break;
     default:
-        if (disabled && showDisableChecked && checked)
+        if (disabled && face.showDisableChecked && face.checked)
             ControlPaint::DrawButton(painter, client, PushButtonState::Pressed);
-        else if (!flatStyle)
+        else if (!face.flatStyle)
             ControlPaint::DrawButton(painter, client, disabled ? PushButtonState::Disabled : PushButtonState::Normal);
         break;
     }
 
-    if (dropDownButton) {
+    if (options.dropDownButton) {
         const QColor markColor = disabled ? Platform::SystemColors::GrayText() : foreColor;
-        if (flatStyle && !dropDownButtonFlatStyle) {
+        if (face.flatStyle && !face.dropDownButtonFlatStyle) {
             if (state == ButtonState::Disabled)
                 ControlPaint::DrawButton(painter, bounds.mark, PushButtonState::Disabled);
             else if (state == ButtonState::Normal)
@@ -479,47 +512,43 @@ void FlatButton::PaintFace(QPainter& painter, const QRect& client, bool plainTex
             bounds.mark.y() + (bounds.mark.height() - n) / 2, n);
     }
 
-    if (showImage) {
+    if (options.showImage) {
         if (!image.isNull()) {
             const QSize size = LogicalSize(image);
             const int x = bounds.image.x() + (bounds.image.width() - size.width()) / 2;
             const int y = bounds.image.y() + (bounds.image.height() - size.height()) / 2;
             ButtonFace::DrawImage(painter, image, x, y, disabled, backColor);
         }
-    } else if (showColorIcon && iconColor.isValid()) {
-        const int w = DpiHelper::ToDevice(largeImage ? 30 : 14);
+    } else if (options.showColorIcon && face.iconColor.isValid()) {
+        const int w = DpiHelper::ToDevice(options.largeImage ? 30 : 14);
         const int h = static_cast<int>(0.8 * w);
         const QRect swatch(bounds.image.x() + (bounds.image.width() - w) / 2,
             bounds.image.y() + (bounds.image.height() - h) / 2, w, h);
-        ControlPaint::FillRectangle(painter, swatch, iconColor);
+        ControlPaint::FillRectangle(painter, swatch, face.iconColor);
         ControlPaint::DrawRectangleInner(painter, swatch, foreColor);
     }
 
-    if (showText)
-        DrawButtonText(painter, bounds.text, disabled ? Platform::SystemColors::GrayText() : foreColor, plainText);
-}
-
-void FlatButton::DrawButtonText(QPainter& painter, const QRect& textBounds, const QColor& color, bool plainText)
-{
-    ButtonFace::TextFormat format = ButtonFace::CaptionFormat(static_cast<ButtonFace::Alignment>(textHorizontalAlignment),
-        static_cast<ButtonFace::Alignment>(textVerticalAlignment), vertical);
+    if (!options.showText)
+        return;
+    ButtonFace::TextFormat format
+        = ButtonFace::CaptionFormat(static_cast<ButtonFace::Alignment>(face.textHorizontalAlignment),
+            static_cast<ButtonFace::Alignment>(face.textVerticalAlignment), options.vertical);
     // Without mnemonics the text renderer draws '&' literally, while plain
     // graphics text still swallows the marker but shows no underline.
-    if (!useMnemonic)
+    if (!face.useMnemonic)
         format.flags |= plainText ? TextFormatFlags::HidePrefix : TextFormatFlags::NoPrefix;
-
     if (!plainText) {
-        if (!clipText)
+        if (!face.clipText)
             format.flags |= TextFormatFlags::NoClipping | TextFormatFlags::NoFullWidthCharacterBreak;
-        if (showColorIcon)
+        if (options.showColorIcon)
             format.flags |= TextFormatFlags::TextBoxControl;
-        if (textSingleLine)
+        if (face.textSingleLine)
             format.flags |= TextFormatFlags::SingleLine;
     }
-
     // Plain graphics text keeps to its rectangle: it never gets NoClipping.
     const int d = plainText ? DpiHelper::ToDevice(2) - 1 : DpiHelper::ToDevice(2);
-    caption.Draw(painter, GetButtonText(), font(), textBounds, color, format, d);
+    caption.Draw(painter, face.text, face.font, bounds.text, disabled ? Platform::SystemColors::GrayText() : foreColor,
+        format, d);
 }
 
 // ---------------------------------------------------------------- mouse

@@ -163,8 +163,41 @@ public:
         std::optional<QSize> imageSize;
     };
 
+    // Everything one paint of the face uses: the button's settings and
+    // state with its caption, image and colours. The button paints itself
+    // from it, and a control that draws buttons without widgets of their own
+    // (the cells of a command drop-down) paints each of them the same way.
+    // `layout.imageSize` is taken from `image`.
+    struct Face {
+        LayoutOptions layout;
+        ButtonState state = ButtonState::Normal;
+        bool checked = false;
+        bool flatStyle = true;
+        bool dropDownButtonFlatStyle = true;
+        bool showDisableChecked = false;
+        QColor iconColor;
+        TextAlignment textHorizontalAlignment = TextAlignment::Auto;
+        TextAlignment textVerticalAlignment = TextAlignment::Auto;
+        bool clipText = false;
+        bool textSingleLine = false;
+        bool useMnemonic = true;
+        QString text;
+        QPixmap image;
+        QFont font;
+        QColor backColor;
+        QColor foreColor;
+    };
+
     explicit FlatButton(QWidget* parent = nullptr);
     ~FlatButton() override;
+
+    // Paints `face` over `client`; `plainText` selects the caption-button
+    // text rules. `caption` keeps the shaped caption between paints.
+    static void DrawFace(
+        QPainter& painter, const QRect& client, const Face& face, ButtonFace::Caption& caption, bool plainText = false);
+    // The painting state: Disabled, else Pressed when checked, else
+    // Hot/Pressed while the pointer is over it, else Normal.
+    static ButtonState PaintState(bool enabled, bool checked, bool hot, bool mouseDown);
 
     // The layout of `client` by the button's rules.
     static Bounds GetBounds(const QRect& client, const LayoutOptions& options);
@@ -313,7 +346,6 @@ private:
     // The whole face, drawn on `painter` over `client`; `plainText` selects
     // the caption-button text rules.
     void PaintFace(QPainter& painter, const QRect& client, bool plainText);
-    void DrawButtonText(QPainter& painter, const QRect& bounds, const QColor& color, bool plainText);
     // Stores a changed value and repaints; an unchanged one does nothing.
     template <typename T> void SetAndRepaint(T& field, const T& value);
     LayoutOptions OptionsFor(const QPixmap& image) const;

@@ -32,8 +32,7 @@ public:
         const QString& key, QWidget* owner, QWidget* button, std::function<void(const QString& text)> closed)
         = 0;
 
-    // The pin-list history; none when the library is built without the pin
-    // list.
+    // The pin-list history, kept in the host settings (the default).
     static std::shared_ptr<SelectPropertyButtonHistory> PinList();
 };
 

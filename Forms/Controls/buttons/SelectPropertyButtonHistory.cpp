@@ -1,15 +1,10 @@
 #include "Forms/Controls/buttons/SelectPropertyButton.h"
 
-// The history drop-down is the pin list of the special drop-downs; a build
-// without it has no history (the history button then opens nothing).
-#if __has_include("Forms/Controls/pickers/DropDownFormPinList.h")
+// The history drop-down is the pin list of the special drop-downs.
 #include "Forms/Controls/pickers/DropDownFormPinList.h"
-#define ORVANE_SELECT_PROPERTY_PIN_LIST 1
-#endif
 
 namespace Orvane::Forms::Controls {
 
-#ifdef ORVANE_SELECT_PROPERTY_PIN_LIST
 namespace {
 
 class PinListHistory final : public SelectPropertyButtonHistory {
@@ -38,11 +33,5 @@ std::shared_ptr<SelectPropertyButtonHistory> SelectPropertyButtonHistory::PinLis
     static const auto history = std::make_shared<PinListHistory>();
     return history;
 }
-#else
-std::shared_ptr<SelectPropertyButtonHistory> SelectPropertyButtonHistory::PinList()
-{
-    return nullptr;
-}
-#endif
 
 } // namespace Orvane::Forms::Controls

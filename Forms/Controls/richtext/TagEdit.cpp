@@ -1,5 +1,6 @@
 #include "Forms/Controls/richtext/TagEdit.h"
 
+#include "Forms/AccessibleFactoryDetail.h"
 #include "Forms/ControlPaint.h"
 #include "Forms/Controls/richtext/TagRender.h"
 #include "host/DpiHelper.h"
@@ -24,27 +25,17 @@ namespace {
 
 // --- Accessibility: the chips are painted, so they get interfaces of their own ---
 
-class TagChipAccessible final : public QAccessibleInterface {
+class TagChipAccessible final : public AccessibleFactoryDetail::PaintedPart<TagEdit> {
 public:
-    TagChipAccessible(TagEdit* edit, int index) : edit_(edit), index_(index) { }
+    TagChipAccessible(TagEdit* edit, int index) : PaintedPart(edit, index) { }
 
-    bool isValid() const override { return edit_ && index_ < edit_->Tags().Count(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return edit_ ? edit_->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override
-    {
-        return edit_ ? QAccessible::queryAccessibleInterface(edit_.data()) : nullptr;
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    bool isValid() const override { return owner_ && index_ < owner_->Tags().Count(); }
     QAccessibleInterface* focusChild() const override { return nullptr; }
     QString text(QAccessible::Text t) const override
     {
         if (!isValid())
             return {};
-        const TagPtr tag = edit_->Tags().Item(index_);
+        const TagPtr tag = owner_->Tags().Item(index_);
         const QString text = tag ? tag->Text() : QString();
         const QString kind = tag ? tag->KindName() : QStringLiteral("empty tag");
         switch (t) {
@@ -56,29 +47,24 @@ public:
             return {};
         }
     }
-    void setText(QAccessible::Text, const QString&) override { }
     QRect rect() const override
     {
         if (!isValid())
             return {};
-        const TagEditLayout layout = edit_->GetLayout();
+        const TagEditLayout layout = owner_->GetLayout();
         if (index_ >= layout.Chips.size())
             return {};
         const QRect r = layout.Chips[index_];
-        return QRect(edit_->mapToGlobal(r.topLeft()), r.size());
+        return QRect(owner_->mapToGlobal(r.topLeft()), r.size());
     }
     QAccessible::Role role() const override { return QAccessible::PushButton; }
     QAccessible::State state() const override
     {
         QAccessible::State s;
-        s.invisible = !edit_ || !edit_->isVisible();
-        s.disabled = edit_ && !edit_->isEnabled();
+        s.invisible = !owner_ || !owner_->isVisible();
+        s.disabled = owner_ && !owner_->isEnabled();
         return s;
     }
-
-private:
-    QPointer<TagEdit> edit_;
-    int index_;
 };
 
 class TagEditAccessible final : public QAccessibleWidget {
@@ -86,37 +72,20 @@ public:
     explicit TagEditAccessible(TagEdit* edit) : QAccessibleWidget(edit, QAccessible::Grouping, QStringLiteral("Tags"))
     {
     }
-    ~TagEditAccessible() override
-    {
-        for (QAccessible::Id id : chips_)
-            QAccessible::deleteAccessibleInterface(id);
-    }
 
     int childCount() const override { return Edit()->Tags().Count() + 1; }
     QAccessibleInterface* child(int index) const override
     {
         const int tags = Edit()->Tags().Count();
-        if (index < 0 || index > tags)
-            return nullptr;
         if (index == tags)
             return QAccessible::queryAccessibleInterface(Edit()->TextBox());
-        while (static_cast<int>(chips_.size()) <= index) {
-            auto* chip = new TagChipAccessible(Edit(), static_cast<int>(chips_.size()));
-            chips_.push_back(QAccessible::registerAccessibleInterface(chip));
-        }
-        return QAccessible::accessibleInterface(chips_[static_cast<size_t>(index)]);
+        return chips_.At(index, tags, [this](int i) { return new TagChipAccessible(Edit(), i); });
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        if (!child)
-            return -1;
-        if (child->object() == Edit()->TextBox())
+        if (child && child->object() == Edit()->TextBox())
             return Edit()->Tags().Count();
-        for (size_t i = 0; i < chips_.size(); ++i) {
-            if (QAccessible::accessibleInterface(chips_[i]) == child)
-                return static_cast<int>(i) < Edit()->Tags().Count() ? static_cast<int>(i) : -1;
-        }
-        return -1;
+        return chips_.IndexOf(child, Edit()->Tags().Count());
     }
     QAccessibleInterface* childAt(int x, int y) const override
     {
@@ -128,15 +97,8 @@ public:
 
 private:
     TagEdit* Edit() const { return static_cast<TagEdit*>(widget()); }
-    mutable std::vector<QAccessible::Id> chips_;
+    AccessibleFactoryDetail::PaintedParts chips_;
 };
-
-QAccessibleInterface* tagEditAccessibleFactory(const QString& className, QObject* object)
-{
-    if (object && object->isWidgetType() && className == QLatin1String("Orvane::Forms::Controls::TagEdit"))
-        return new TagEditAccessible(static_cast<TagEdit*>(object));
-    return nullptr;
-}
 
 bool isEnter(int key)
 {
@@ -151,11 +113,7 @@ TagEdit::TagEdit(QWidget* parent)
       textBox_(new QLineEdit(this)),
       cache_(std::make_unique<LayoutCache>())
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(tagEditAccessibleFactory);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    AccessibleFactoryDetail::InstallOnce(AccessibleFactoryDetail::FactoryOf<TagEdit, TagEditAccessible>);
 
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -197,12 +155,12 @@ void TagEdit::Clear()
 
 int TagEdit::ChipWidth(int index) const
 {
-    if (index < 0 || index >= widths_.size())
+    if (index < 0 || index >= chips_.size())
         return 0;
-    int& w = widths_[index];
-    if (w < 0)
-        w = TagRender::MeasureTag(tags_.Item(index).get(), font()).width();
-    return w;
+    Chip& chip = chips_[index];
+    if (chip.width < 0)
+        chip.width = TagRender::MeasureTag(tags_.Item(index).get(), font(), *chip.text).width();
+    return chip.width;
 }
 
 // The row wrapping, one chip after the other; kept between calls so that a
@@ -329,19 +287,20 @@ void TagEdit::OnTagsChanged(TagCollection::Change change, int index)
         && c.layout.Chips.size() == index;
     switch (change) {
     case TagCollection::Change::Inserted:
-        widths_.insert(index, -1);
+        chips_.insert(index, Chip());
         break;
     case TagCollection::Change::Replaced:
-        widths_[index] = -1;
+        chips_[index] = Chip();
         break;
     case TagCollection::Change::Removed:
-        widths_.removeAt(index);
+        chips_.removeAt(index);
         break;
     case TagCollection::Change::Cleared:
-        widths_.clear();
+        chips_.clear();
         break;
     case TagCollection::Change::Sorted:
-        widths_.fill(-1);
+        for (Chip& chip : chips_)
+            chip.width = -1;
         break;
     }
     if (appended) {
@@ -374,7 +333,8 @@ void TagEdit::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
     if (e->type() == QEvent::FontChange) {
-        widths_.fill(-1);
+        for (Chip& chip : chips_)
+            chip.width = -1;
         cache_->valid = false;
         textBox_->setFont(font());
         UpdateHeight();
@@ -406,11 +366,19 @@ void TagEdit::paintEvent(QPaintEvent* e)
     ControlPaint::DrawComboBoxButton(g, l.Button, state);
 
     const QColor fore = enabled ? palette().color(foregroundRole()) : Platform::SystemColors::GrayText();
-    for (int i = 0; i < l.Chips.size(); ++i) {
-        if (!l.Chips[i].intersects(e->rect()))
-            continue;
-        TagRender::DrawTag(g, l.Chips[i], tags_.Item(i).get(), font(), fore, QColor(Qt::transparent));
+    // The chips to repaint: their outlines in one pass, then what each holds.
+    const qsizetype count = std::min(l.Chips.size(), chips_.size());
+    QList<qsizetype> shown;
+    QList<QRect> outlines;
+    for (qsizetype i = 0; i < count; ++i) {
+        if (l.Chips[i].intersects(e->rect())) {
+            shown.append(i);
+            outlines.append(l.Chips[i]);
+        }
     }
+    TagRender::DrawBorders(g, outlines, TagRender::BorderColor(), QColor(Qt::transparent));
+    for (const qsizetype i : std::as_const(shown))
+        TagRender::DrawTagContent(g, l.Chips[i], tags_.Item(static_cast<int>(i)).get(), font(), fore, *chips_[i].text);
 }
 
 // --- Mouse ---

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Forms/Controls/richtext/TagCollection.h"
+#include "Forms/Controls/richtext/TagRender.h"
 #include "Forms/Controls/richtext/TagTypes.h"
 
 #include <QList>
@@ -146,7 +147,13 @@ private:
 
     QString prompt_;
     TagCollection tags_;
-    mutable QList<int> widths_; // measured chip widths, -1 = not measured
+    // What each chip keeps between layouts and paints: its measured width
+    // (-1 = not measured) and its shaped text.
+    struct Chip {
+        int width = -1;
+        std::shared_ptr<TagRender::ChipText> text = std::make_shared<TagRender::ChipText>();
+    };
+    mutable QList<Chip> chips_;
     bool buttonHover_ = false;
     bool buttonPressed_ = false;
     HitTestInfo pressed_; // what the left button went down on

@@ -68,22 +68,43 @@ QColor TagRender::BorderColor()
     return Platform::VisualStyleInformation::TextControlBorder();
 }
 
-QSize TagRender::MeasureTag(const QString& text, const QFont& font, bool drawIcon)
+namespace {
+
+// Measured as it is drawn: ampersands stay, no padding, no width limit.
+constexpr TextFormatFlags kMeasureFlags
+    = TextFormatFlags::NoPadding | TextFormatFlags::NoPrefix | TextFormatFlags::SingleLine;
+
+QSize chipSize(int textWidth, const QFont& font, bool drawIcon)
 {
     const int u = U();
-    const int fontHeight = FontHeight(font);
-    // Measured as it is drawn: ampersands stay, no padding, no width limit.
-    const int textWidth = Platform::TextRenderer::MeasureText(
-        text, font, QSize(), TextFormatFlags::NoPadding | TextFormatFlags::NoPrefix | TextFormatFlags::SingleLine)
-                              .width();
+    const int fontHeight = TagRender::FontHeight(font);
     return QSize(textWidth + (drawIcon ? fontHeight - u : 0) + 4 * u, fontHeight + 4 * u);
+}
+
+} // namespace
+
+QSize TagRender::MeasureTag(const QString& text, const QFont& font, bool drawIcon)
+{
+    ChipText chip;
+    return chipSize(chip.Width(text, font), font, drawIcon);
 }
 
 QSize TagRender::MeasureTag(const ITag* tag, const QFont& font)
 {
+    ChipText chip;
+    return MeasureTag(tag, font, chip);
+}
+
+QSize TagRender::MeasureTag(const ITag* tag, const QFont& font, ChipText& text)
+{
     if (!tag)
-        return MeasureTag(QString(), font, false);
-    return MeasureTag(tag->Text(), font, tag->Icon() != nullptr);
+        return chipSize(text.Width(QString(), font), font, false);
+    return chipSize(text.Width(tag->Text(), font), font, tag->Icon() != nullptr);
+}
+
+int TagRender::ChipText::Width(const QString& text, const QFont& font)
+{
+    return caption_.MeasureWidth(text, font, kMeasureFlags);
 }
 
 QRect TagRender::IconBounds(const QRect& bounds)
@@ -120,11 +141,24 @@ void TagRender::DrawTag(QPainter& graphics, const QRect& bounds, const QString& 
 void TagRender::DrawTag(QPainter& graphics, const QRect& bounds, const ITag* tag, const QFont& font,
     const QColor& foreColor, const QColor& backColor)
 {
-    if (!tag) {
-        DrawTag(graphics, bounds, QString(), font, foreColor, backColor);
-        return;
-    }
-    DrawTag(graphics, bounds, tag->Text(), font, foreColor, backColor, tag->Icon());
+    ChipText text;
+    DrawTag(graphics, bounds, tag, font, foreColor, backColor, text);
+}
+
+void TagRender::DrawTag(QPainter& graphics, const QRect& bounds, const ITag* tag, const QFont& font,
+    const QColor& foreColor, const QColor& backColor, ChipText& text)
+{
+    DrawBorder(graphics, bounds, BorderColor(), backColor);
+    DrawTagContent(graphics, bounds, tag, font, foreColor, text);
+}
+
+void TagRender::DrawTagContent(QPainter& graphics, const QRect& bounds, const ITag* tag, const QFont& font,
+    const QColor& foreColor, ChipText& text)
+{
+    const ITagIcon* icon = tag ? tag->Icon() : nullptr;
+    text.Draw(graphics, TextBounds(bounds, icon != nullptr), tag ? tag->Text() : QString(), font, foreColor);
+    if (icon)
+        icon->Draw(graphics, IconBounds(bounds));
 }
 
 void TagRender::DrawColorTag(QPainter& graphics, const QRect& bounds, const QString& text, const QFont& font,
@@ -160,27 +194,47 @@ void TagRender::DrawImageTag(QPainter& graphics, const QRect& bounds, const QStr
     DrawTag(graphics, bounds, text, font, foreColor, backColor, &icon);
 }
 
-void TagRender::DrawBorder(QPainter& graphics, const QRect& bounds, const QColor& borderColor, const QColor& backColor)
+namespace {
+
+// One chip's outline: arcs of diameter 2r at the corners, joined by
+// straight edges; a chip smaller than the corners shrinks them.
+void addBorder(QPainterPath& path, const QRect& bounds)
 {
-    if (bounds.width() <= 0 || bounds.height() <= 0)
-        return;
     const qreal r = DpiHelper::ToDevice(4);
     const qreal left = bounds.x(), top = bounds.y();
     const qreal right = Platform::Right(bounds) - 1, bottom = Platform::Bottom(bounds) - 1;
-    // Arcs of diameter 2r at the corners, joined by straight edges; a chip
-    // smaller than the corners shrinks them.
     const qreal d = std::min({ 2 * r, right - left, bottom - top });
-    QPainterPath path;
     if (d <= 0) {
         path.addRect(QRectF(left, top, right - left, bottom - top));
-    } else {
-        path.arcMoveTo(QRectF(left, top, d, d), 180);
-        path.arcTo(QRectF(left, top, d, d), 180, -90);
-        path.arcTo(QRectF(right - d, top, d, d), 90, -90);
-        path.arcTo(QRectF(right - d, bottom - d, d, d), 0, -90);
-        path.arcTo(QRectF(left, bottom - d, d, d), 270, -90);
-        path.closeSubpath();
+        return;
     }
+    path.arcMoveTo(QRectF(left, top, d, d), 180);
+    path.arcTo(QRectF(left, top, d, d), 180, -90);
+    path.arcTo(QRectF(right - d, top, d, d), 90, -90);
+    path.arcTo(QRectF(right - d, bottom - d, d, d), 0, -90);
+    path.arcTo(QRectF(left, bottom - d, d, d), 270, -90);
+    path.closeSubpath();
+}
+
+} // namespace
+
+void TagRender::DrawBorder(QPainter& graphics, const QRect& bounds, const QColor& borderColor, const QColor& backColor)
+{
+    DrawBorders(graphics, { bounds }, borderColor, backColor);
+}
+
+void TagRender::DrawBorders(
+    QPainter& graphics, const QList<QRect>& bounds, const QColor& borderColor, const QColor& backColor)
+{
+    // Outlines apart from each other cover apart pixels, so one path for all
+    // of them fills and strokes each pixel as a path of its own would, at a
+    // fraction of the cost of a path each.
+    QPainterPath path;
+    for (const QRect& chip : bounds)
+        if (chip.width() > 0 && chip.height() > 0)
+            addBorder(path, chip);
+    if (path.isEmpty())
+        return;
     CentredPixels centred(graphics);
     if (backColor.isValid() && backColor.alpha() > 0)
         graphics.fillPath(path, backColor);
@@ -189,6 +243,13 @@ void TagRender::DrawBorder(QPainter& graphics, const QRect& bounds, const QColor
 }
 
 void TagRender::DrawText(
+    QPainter& graphics, const QRect& bounds, const QString& text, const QFont& font, const QColor& color)
+{
+    ChipText chip;
+    chip.Draw(graphics, bounds, text, font, color);
+}
+
+void TagRender::ChipText::Draw(
     QPainter& graphics, const QRect& bounds, const QString& text, const QFont& font, const QColor& color)
 {
     const QRect visible = Platform::PlatformPaint::VisiblePart(graphics, bounds);
@@ -200,8 +261,10 @@ void TagRender::DrawText(
             color, (kTextFlags & ~TextFormatFlags::HorizontalCenter) | TextFormatFlags::Left);
         return;
     }
-    Platform::TextRenderer::DrawText(
-        graphics, Platform::TextRenderer::CutToBounds(text, font, bounds), font, bounds, color, kTextFlags);
+    ButtonFace::TextFormat format;
+    format.flags = kTextFlags;
+    format.centred = true;
+    caption_.Draw(graphics, Platform::TextRenderer::CutToBounds(text, font, bounds), font, bounds, color, format, 0);
 }
 
 void TagRender::DrawColorIcon(QPainter& graphics, const QRect& bounds, const QColor& color)

@@ -75,8 +75,13 @@ void TreeStore::Attach(int parent, int index, int id)
         else
             nodes[parent].rowsDirty = true;
     }
-    if (notify)
+    if (notify) {
         model->EndInsert();
+        // A node marked expanded while it had no children opens in the view
+        // with its first child.
+        if (parent >= 0 && count == 0 && nodes[parent].expanded && view)
+            view->SyncExpanded(parent);
+    }
 }
 
 void TreeStore::Detach(int id)

@@ -7,6 +7,7 @@
 #include "support/OrvaneTest.h"
 
 #if __has_include("Forms/Controls/pickers/DropDownFormPinList.h")
+#include "Forms/Controls/grid/DataGridView.h"
 #include "Forms/Controls/pickers/DropDownFormPinList.h"
 #include <QApplication>
 #include <QKeyEvent>

@@ -11,14 +11,23 @@
 #include "host/Images.h"
 #include "host/Services.h"
 #include "platform/Geometry.h"
+#include "platform/TextRenderer.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPointer>
+#include <QRegion>
 #include <QSignalSpy>
+#include <QTest>
+#include <QToolTip>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -383,9 +392,8 @@ TEST_F(CommandButtonsTest, ChangeCommandAdoptsTheChosenItem)
         } else {
             auto* form = qobject_cast<DropDownFormCommand*>(b->CurrentList());
             ASSERT_NE(form, nullptr);
-            CommandButton* choice = form->CommandButtons().value(0);
-            ASSERT_NE(choice, nullptr);
-            Fixture::Click(choice, choice->rect().center());
+            ASSERT_EQ(form->Cells().size(), 1);
+            Fixture::Click(form, form->Cells()[0].Bounds.center());
             Fixture::ProcessEvents();
             EXPECT_EQ(formClicks.count(), 1);
         }
@@ -524,23 +532,34 @@ QList<CommandItem> Items(const QStringList& commands)
     return items;
 }
 
+// The one line of a form with that name.
+std::optional<DropDownFormCommand::Line> LineNamed(const DropDownFormCommand& form, const char* name)
+{
+    for (const DropDownFormCommand::Line& line : form.Lines())
+        if (line.Name == QLatin1String(name))
+            return line;
+    return std::nullopt;
+}
+
 TEST_F(CommandButtonsTest, GridBreakStartsANewRowSpanningTheForm)
 {
     DropDownFormCommand form(window.get());
     form.SetCommands(false, Items({ "Draw.Pipe", "Draw.Duct", "Break", "Draw.Wire" }), true, false);
-    const QList<CommandButton*> buttons = form.CommandButtons();
-    ASSERT_EQ(buttons.size(), 3);
+    const QList<DropDownFormCommand::Cell>& cells = form.Cells();
+    ASSERT_EQ(cells.size(), 3);
     const QPoint o = form.ClientRectangle().topLeft();
-    EXPECT_EQ(buttons[0]->geometry(), QRect(o, QSize(60, 66)));
-    EXPECT_EQ(buttons[1]->geometry(), QRect(o + QPoint(60, 0), QSize(60, 66)));
-    EXPECT_EQ(buttons[2]->geometry(), QRect(o + QPoint(0, 69), QSize(60, 66)));
+    EXPECT_EQ(cells[0].Bounds, QRect(o, QSize(60, 66)));
+    EXPECT_EQ(cells[1].Bounds, QRect(o + QPoint(60, 0), QSize(60, 66)));
+    EXPECT_EQ(cells[2].Bounds, QRect(o + QPoint(0, 69), QSize(60, 66)));
     EXPECT_EQ(form.ClientRectangle().size(), QSize(120, 135));
-    QWidget* line = form.findChild<QWidget*>(QStringLiteral("Break"));
-    ASSERT_NE(line, nullptr);
-    EXPECT_EQ(line->geometry(), QRect(o + QPoint(2, 67), QSize(120 - 4, 1)));
-    EXPECT_TRUE(buttons[0]->Vertical());
-    EXPECT_TRUE(buttons[0]->LargeImage());
-    EXPECT_TRUE(buttons[0]->ShowText());
+    const auto line = LineNamed(form, "Break");
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->Bounds, QRect(o + QPoint(2, 67), QSize(120 - 4, 1)));
+    const FlatButton::Face face = form.CellFace(0);
+    EXPECT_TRUE(face.layout.vertical);
+    EXPECT_TRUE(face.layout.largeImage);
+    EXPECT_TRUE(face.layout.showText);
+    EXPECT_EQ(face.text, QStringLiteral("Pipe"));
 }
 
 TEST_F(CommandButtonsTest, GridCellsAndSeparatorsByStyle)
@@ -562,24 +581,162 @@ TEST_F(CommandButtonsTest, GridCellsAndSeparatorsByStyle)
         items[2].ButtonWidth = 90; // ignored without text
         form.SetCommands(true, items, c.largeImage, c.imageOnly);
         const QPoint o = form.ClientRectangle().topLeft();
-        const QList<CommandButton*> buttons = form.CommandButtons();
-        ASSERT_EQ(buttons.size(), 2);
-        EXPECT_FALSE(buttons[0]->ShowText());
-        EXPECT_TRUE(buttons[0]->PreviewMode);
-        EXPECT_EQ(buttons[1]->geometry(), QRect(o + QPoint(c.cell.width() + 3, 0), c.cell));
-        QWidget* separator = form.findChild<QWidget*>(QStringLiteral("Separator"));
-        ASSERT_NE(separator, nullptr);
-        EXPECT_EQ(separator->geometry(), QRect(o + QPoint(c.cell.width() + 1, 2), QSize(1, c.cell.height() - 4)));
+        const QList<DropDownFormCommand::Cell>& cells = form.Cells();
+        ASSERT_EQ(cells.size(), 2);
+        EXPECT_FALSE(form.CellFace(0).layout.showText);
+        EXPECT_EQ(form.CellFace(0).layout.largeImage, c.largeImage);
+        EXPECT_TRUE(form.PreviewMode());
+        EXPECT_EQ(cells[1].Bounds, QRect(o + QPoint(c.cell.width() + 3, 0), c.cell));
+        const auto separator = LineNamed(form, "Separator");
+        ASSERT_TRUE(separator);
+        EXPECT_EQ(separator->Bounds, QRect(o + QPoint(c.cell.width() + 1, 2), QSize(1, c.cell.height() - 4)));
     }
-    // With text, a button width of its own; the host's tooltip when asked for.
+    // With text, a button width of its own.
     DropDownFormCommand form(window.get());
     QList<CommandItem> items = Items({ "Draw.Pipe", "Draw.Duct" });
     items[0].ButtonWidth = 90;
-    items[1].ToolTipInfoID = QStringLiteral("Draws a duct run");
     form.SetCommands(false, items, true, false);
-    EXPECT_EQ(form.CommandButtons().value(0)->size(), QSize(90, 66));
-    EXPECT_TRUE(form.CommandButtons().value(0)->toolTip().isEmpty());
-    EXPECT_TRUE(form.CommandButtons().value(1)->toolTip().contains(QStringLiteral("Draws a duct run")));
+    EXPECT_EQ(form.Cells().value(0).Bounds.size(), QSize(90, 66));
+}
+
+// The first pixel where two images differ, for the failure message.
+std::string FirstDifference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return "sizes differ";
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return QStringLiteral("(%1, %2): %3 against %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(a.pixel(x, y), 8, 16)
+                    .arg(b.pixel(x, y), 8, 16)
+                    .toStdString();
+    return {};
+}
+
+// The cells are painted by the form; a CommandButton laid in a cell's place,
+// as the form used to make them, must show the very same pixels in every
+// state, style and kind of caption.
+TEST_F(CommandButtonsTest, CellsPaintAsCommandButtonsInTheirPlace)
+{
+    enum class Pointer { None, Hover, Press, PressAndLeave };
+    struct State {
+        const char* name;
+        bool enabled;
+        bool checked;
+        Pointer pointer;
+    };
+    const State states[] = {
+        { "normal", true, false, Pointer::None },
+        { "hot", true, false, Pointer::Hover },
+        { "pressed", true, false, Pointer::Press },
+        { "pressed, pointer gone", true, false, Pointer::PressAndLeave },
+        { "checked", true, true, Pointer::None },
+        { "disabled", false, false, Pointer::Hover },
+        { "disabled, checked", false, true, Pointer::None },
+    };
+    struct Style {
+        const char* name;
+        int style; // 0: column, else grid with (largeImage, imageOnly)
+        bool largeImage;
+        bool imageOnly;
+    };
+    const Style styles[] = {
+        { "grid with captions", 1, true, false },
+        { "grid of large icons", 1, true, true },
+        { "grid of small icons", 1, false, true },
+        { "column", 0, false, false },
+    };
+    // A plain caption, one that wraps, a Japanese one, an unknown command
+    // (no icon), and a text and icon key of the item's own.
+    QList<CommandItem> items = Items({ "File.Open", "Tools.Pick", "Draw.Valve", "No.Such.Command", "Edit.Cut" });
+    items[4].Text = QStringLiteral("Cut &it");
+    items[4].ImageKey = QStringLiteral("Folder");
+
+    for (const double scale : { 1.0, 2.0 }) {
+        for (const Style& style : styles) {
+            for (const State& state : states) {
+                SCOPED_TRACE(std::string(style.name) + ", " + state.name + ", scale " + std::to_string(scale));
+                SampleHost::SetScale(scale);
+                for (const CommandItem& item : items)
+                    host->Set(item.Command, state.enabled, state.checked);
+                auto* form = new DropDownFormCommand(window.get());
+                if (style.style == 0)
+                    form->SetCommandsMenuStyle(false, items, 0);
+                else
+                    form->SetCommands(false, items, style.largeImage, style.imageOnly);
+                form->move(window->mapToGlobal(QPoint(0, 0)));
+                form->Show(window.get());
+                Fixture::ProcessEvents();
+                ASSERT_EQ(form->Cells().size(), items.size());
+                for (int i = 0; i < items.size(); ++i) {
+                    SCOPED_TRACE(items[i].Command.toStdString());
+                    const QRect cell = form->Cells()[i].Bounds;
+                    auto applyPointer = [&](QWidget* target, const QPoint& at) {
+                        if (state.pointer == Pointer::None)
+                            return;
+                        Fixture::Hover(target, at);
+                        if (state.pointer == Pointer::Hover)
+                            return;
+                        Fixture::SendMouse(target, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+                        if (state.pointer == Pointer::PressAndLeave)
+                            Fixture::SendMouse(
+                                target, QEvent::MouseMove, at + QPoint(0, 200), Qt::NoButton, Qt::LeftButton);
+                    };
+                    applyPointer(form, cell.center());
+                    const QImage drawn = Fixture::RenderWidget(*form);
+
+                    auto* button = new CommandButton(form);
+                    button->SetCommand(items[i]);
+                    button->SetShowImage(true);
+                    button->SetShowText(style.style == 0 || !style.imageOnly);
+                    button->SetLargeImage(style.style != 0 && style.largeImage);
+                    button->SetVertical(style.style != 0);
+                    button->setGeometry(cell);
+                    button->setEnabled(state.enabled);
+                    button->SetChecked(state.checked);
+                    button->show();
+                    applyPointer(button, cell.center() - cell.topLeft());
+                    const QImage reference = Fixture::RenderWidget(*form);
+                    EXPECT_EQ(FirstDifference(drawn.copy(cell), reference.copy(cell)), std::string());
+                    delete button;
+                    // Let go of the form's press (off the cell) before the next one.
+                    Fixture::SendMouse(form, QEvent::MouseMove, QPoint(-5, -5), Qt::NoButton, Qt::LeftButton);
+                    Fixture::SendMouse(form, QEvent::MouseButtonRelease, QPoint(-5, -5), Qt::LeftButton, Qt::NoButton);
+                    ASSERT_FALSE(form->IsClosed());
+                    QEvent leave(QEvent::Leave);
+                    QApplication::sendEvent(form, &leave);
+                }
+                delete form;
+            }
+        }
+    }
+}
+
+TEST_F(CommandButtonsTest, CellsShowTheHostsToolTipOfTheirOwn)
+{
+    auto* form = new DropDownFormCommand(window.get());
+    QList<CommandItem> items = Items({ "Draw.Pipe", "Draw.Duct" });
+    items[1].ToolTipInfoID = QStringLiteral("Draws a duct run");
+    form->SetCommands(false, items, true, false);
+    form->Show(window.get());
+    Fixture::ProcessEvents();
+    auto tipAt = [&](int cell) {
+        const QPoint p = form->Cells()[cell].Bounds.center();
+        QHelpEvent help(QEvent::ToolTip, p, form->mapToGlobal(p));
+        QApplication::sendEvent(form, &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_TRUE(tipAt(0).isEmpty());
+    EXPECT_TRUE(tipAt(1).contains(QStringLiteral("Draws a duct run")));
+    // Over a cell without one, the tip goes.
+    tipAt(0);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+    // The tip belongs to the cell; the form keeps none of its own.
+    EXPECT_TRUE(form->toolTip().isEmpty());
+    form->close();
 }
 
 TEST_F(CommandButtonsTest, MenuStyleColumnsAreAtLeastTheMinimumWidth)
@@ -587,28 +744,30 @@ TEST_F(CommandButtonsTest, MenuStyleColumnsAreAtLeastTheMinimumWidth)
     DropDownFormCommand form(window.get());
     form.SetCommandsMenuStyle(false, Items({ "File.Open", "Separator", "File.Save", "Break", "Edit.Cut" }), 150);
     const QPoint o = form.ClientRectangle().topLeft();
-    const QList<CommandButton*> buttons = form.CommandButtons();
-    ASSERT_EQ(buttons.size(), 3);
-    EXPECT_EQ(buttons[0]->geometry(), QRect(o, QSize(150, 22)));
-    EXPECT_EQ(buttons[1]->geometry(), QRect(o + QPoint(0, 25), QSize(150, 22)));
-    EXPECT_EQ(buttons[2]->geometry(), QRect(o + QPoint(153, 0), QSize(150, 22)));
-    EXPECT_FALSE(buttons[0]->Vertical());
-    EXPECT_FALSE(buttons[0]->LargeImage());
-    QWidget* separator = form.findChild<QWidget*>(QStringLiteral("Separator"));
-    ASSERT_NE(separator, nullptr);
-    EXPECT_EQ(separator->geometry(), QRect(o + QPoint(2, 23), QSize(150 - 4, 1)));
-    QWidget* line = form.findChild<QWidget*>(QStringLiteral("Break"));
-    ASSERT_NE(line, nullptr);
-    EXPECT_EQ(line->geometry(), QRect(o + QPoint(151, 2), QSize(1, 47 - 4)));
+    const QList<DropDownFormCommand::Cell>& cells = form.Cells();
+    ASSERT_EQ(cells.size(), 3);
+    EXPECT_EQ(cells[0].Bounds, QRect(o, QSize(150, 22)));
+    EXPECT_EQ(cells[1].Bounds, QRect(o + QPoint(0, 25), QSize(150, 22)));
+    EXPECT_EQ(cells[2].Bounds, QRect(o + QPoint(153, 0), QSize(150, 22)));
+    EXPECT_FALSE(form.CellFace(0).layout.vertical);
+    EXPECT_FALSE(form.CellFace(0).layout.largeImage);
+    const auto separator = LineNamed(form, "Separator");
+    ASSERT_TRUE(separator);
+    EXPECT_EQ(separator->Bounds, QRect(o + QPoint(2, 23), QSize(150 - 4, 1)));
+    const auto line = LineNamed(form, "Break");
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->Bounds, QRect(o + QPoint(151, 2), QSize(1, 47 - 4)));
     EXPECT_EQ(form.ClientRectangle().size(), QSize(303, 47));
 
     // Without a minimum the column is as wide as its widest caption needs.
     DropDownFormCommand narrow(window.get());
     narrow.SetCommandsMenuStyle(false, Items({ "File.Open", "Tools.Settings" }), 0);
-    const int widest = narrow.CommandButtons().value(0)->width();
+    const int widest = narrow.Cells().value(0).Bounds.width();
     EXPECT_GT(widest, 28);
-    EXPECT_EQ(narrow.CommandButtons().value(1)->width(), widest);
-    EXPECT_EQ(narrow.CommandButtons().value(0)->GetTextOverLength(), 0);
+    EXPECT_EQ(narrow.Cells().value(1).Bounds.width(), widest);
+    const FlatButton::Face face = narrow.CellFace(1);
+    const QRect text = FlatButton::GetBounds(QRect(QPoint(0, 0), QSize(widest, 22)), face.layout).text;
+    EXPECT_LE(Platform::TextRenderer::MeasureText(face.text, narrow.font()).width(), text.width());
 }
 
 TEST_F(CommandButtonsTest, FormRunsTheCommandThenReportsAndCloses)
@@ -633,17 +792,238 @@ TEST_F(CommandButtonsTest, FormRunsTheCommandThenReportsAndCloses)
     // Under the button (right edges aligned, being narrower); the host's
     // state asked when shown.
     EXPECT_EQ(form->pos(), b->mapToGlobal(QPoint(b->width() - form->width(), b->height())));
-    const QList<CommandButton*> buttons = form->CommandButtons();
-    ASSERT_EQ(buttons.size(), 2);
-    EXPECT_FALSE(buttons[0]->isEnabled());
-    EXPECT_TRUE(buttons[1]->isEnabled());
+    const QList<DropDownFormCommand::Cell>& cells = form->Cells();
+    ASSERT_EQ(cells.size(), 2);
+    EXPECT_FALSE(cells[0].Enabled);
+    EXPECT_TRUE(cells[1].Enabled);
 
-    Fixture::Click(buttons[1], buttons[1]->rect().center());
+    // A disabled cell takes no click.
+    Fixture::Click(form, cells[0].Bounds.center());
+    EXPECT_TRUE(order.empty());
+    Fixture::Click(form, cells[1].Bounds.center());
     EXPECT_EQ(order, (std::vector<std::string> { "command Edit.Copy", "chosen Edit.Copy" }));
     EXPECT_FALSE(Application::FormManager::IsRegistered(form));
     Fixture::ProcessEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(form.isNull());
+}
+
+TEST_F(CommandButtonsTest, CellsFollowTheFlatButtonPointerRules)
+{
+    using Fixture::SendMouse;
+    struct Case {
+        const char* name;
+        std::function<void(DropDownFormCommand*, const QPoint& a, const QPoint& b)> gesture;
+        QStringList run;
+    };
+    const Case cases[] = {
+        { "a tap with no move before it",
+            [](DropDownFormCommand* f, const QPoint& a, const QPoint&) {
+                SendMouse(f, QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
+                SendMouse(f, QEvent::MouseButtonRelease, a, Qt::LeftButton, Qt::NoButton);
+            },
+            { "Edit.Cut" } },
+        { "pressed on one cell, released on another",
+            [](DropDownFormCommand* f, const QPoint& a, const QPoint& b) {
+                Fixture::Hover(f, a);
+                SendMouse(f, QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
+                SendMouse(f, QEvent::MouseMove, b, Qt::NoButton, Qt::LeftButton);
+                SendMouse(f, QEvent::MouseButtonRelease, b, Qt::LeftButton, Qt::NoButton);
+            },
+            {} },
+        { "moved off and back before the release",
+            [](DropDownFormCommand* f, const QPoint& a, const QPoint& b) {
+                Fixture::Hover(f, a);
+                SendMouse(f, QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
+                SendMouse(f, QEvent::MouseMove, b, Qt::NoButton, Qt::LeftButton);
+                SendMouse(f, QEvent::MouseMove, a, Qt::NoButton, Qt::LeftButton);
+                SendMouse(f, QEvent::MouseButtonRelease, a, Qt::LeftButton, Qt::NoButton);
+            },
+            { "Edit.Cut" } },
+        { "the right button",
+            [](DropDownFormCommand* f, const QPoint& a, const QPoint&) {
+                Fixture::Hover(f, a);
+                SendMouse(f, QEvent::MouseButtonPress, a, Qt::RightButton, Qt::RightButton);
+                SendMouse(f, QEvent::MouseButtonRelease, a, Qt::RightButton, Qt::NoButton);
+            },
+            {} },
+        { "a press on a disabled cell",
+            [](DropDownFormCommand* f, const QPoint&, const QPoint& b) { Fixture::Click(f, b); }, {} },
+    };
+    host->Set(QStringLiteral("Edit.Copy"), false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host->commands.clear();
+        QPointer<DropDownFormCommand> form = new DropDownFormCommand(window.get());
+        form->SetCommands(false, Items({ "Edit.Cut", "Edit.Copy" }), true, false);
+        form->Show(window.get());
+        Fixture::ProcessEvents();
+        QSignalSpy chosen(form.data(), &DropDownFormCommand::ButtonClick);
+        c.gesture(form, form->Cells()[0].Bounds.center(), form->Cells()[1].Bounds.center());
+        EXPECT_EQ(host->CommandNames(), c.run);
+        EXPECT_EQ(chosen.count(), c.run.size());
+        EXPECT_EQ(form->IsClosed(), !c.run.isEmpty());
+        // Whatever happened, no cell is left hot or pressed.
+        if (!form->IsClosed()) {
+            Fixture::SendMouse(form, QEvent::MouseMove, QPoint(-5, -5), Qt::NoButton, Qt::NoButton);
+            EXPECT_EQ(form->CellState(0), FlatButton::ButtonState::Normal);
+            EXPECT_EQ(form->CellState(1), FlatButton::ButtonState::Disabled);
+            form->close();
+        }
+        Fixture::ProcessEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(form.isNull());
+    }
+
+    // In preview the click is reported and the form closes, but nothing runs.
+    host->commands.clear();
+    auto* preview = new DropDownFormCommand(window.get());
+    preview->SetCommands(true, Items({ "Edit.Cut" }), true, true);
+    preview->Show(window.get());
+    QSignalSpy chosen(preview, &DropDownFormCommand::ButtonClick);
+    Fixture::Click(preview, preview->Cells()[0].Bounds.center());
+    EXPECT_EQ(chosen.count(), 1);
+    EXPECT_TRUE(preview->IsClosed());
+    EXPECT_TRUE(host->commands.empty());
+}
+
+TEST_F(CommandButtonsTest, CellStateFollowsTheHostAndThePointer)
+{
+    auto* form = new DropDownFormCommand(window.get());
+    form->SetCommands(false, Items({ "View.Grid", "View.Snap" }), true, false);
+    host->Set(QStringLiteral("View.Grid"), true, true);
+    form->Show(window.get());
+    Fixture::ProcessEvents();
+    const QPoint grid = form->Cells()[0].Bounds.center();
+    const QPoint snap = form->Cells()[1].Bounds.center();
+    EXPECT_EQ(form->CellState(0), FlatButton::ButtonState::Pressed); // checked
+    Fixture::Hover(form, snap);
+    EXPECT_EQ(form->CellState(1), FlatButton::ButtonState::Hot);
+    Fixture::SendMouse(form, QEvent::MouseButtonPress, snap, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(form->CellState(1), FlatButton::ButtonState::Pressed);
+    // The host disables the pressed cell: the press is dropped, the release
+    // clicks nothing.
+    host->Set(QStringLiteral("View.Snap"), false);
+    host->Set(QStringLiteral("View.Grid"), true, false);
+    form->UpdateState();
+    EXPECT_EQ(form->CellState(0), FlatButton::ButtonState::Normal);
+    EXPECT_EQ(form->CellState(1), FlatButton::ButtonState::Disabled);
+    // Enabled again before the release, it does not come back pressed.
+    host->Set(QStringLiteral("View.Snap"), true);
+    form->UpdateState();
+    EXPECT_EQ(form->CellState(1), FlatButton::ButtonState::Normal);
+    Fixture::SendMouse(form, QEvent::MouseMove, snap, Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(form->CellState(1), FlatButton::ButtonState::Hot);
+    Fixture::SendMouse(form, QEvent::MouseButtonRelease, snap, Qt::LeftButton, Qt::NoButton);
+    EXPECT_TRUE(host->commands.empty());
+    EXPECT_FALSE(form->IsClosed());
+    // A checked cell still runs its command when clicked.
+    Fixture::Click(form, grid);
+    EXPECT_EQ(host->CommandNames(), QStringList { "View.Grid" });
+}
+
+// The region the form repainted, gathered from its paint events.
+class RepaintRecorder final : public QObject {
+public:
+    explicit RepaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion region;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+// The cells are not widgets: whatever changes a cell's look must repaint it
+// (the cell it leaves too), and only the cells it changes.
+TEST_F(CommandButtonsTest, CellsRepaintWhenTheirLookChanges)
+{
+    auto* form = new DropDownFormCommand(window.get());
+    form->SetCommands(false, Items({ "Edit.Cut", "Edit.Copy", "Edit.Paste" }), true, false);
+    form->Show(window.get());
+    Fixture::ProcessEvents();
+    const auto cell = [&](int i) { return form->Cells()[i].Bounds; };
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        QList<int> repainted;
+    };
+    const Step steps[] = {
+        { "pointer onto a cell", [&] { Fixture::Hover(form, cell(0).center()); }, { 0 } },
+        { "pointer onto the next", [&] { Fixture::Hover(form, cell(1).center()); }, { 0, 1 } },
+        { "press",
+            [&] {
+                Fixture::SendMouse(form, QEvent::MouseButtonPress, cell(1).center(), Qt::LeftButton, Qt::LeftButton);
+            },
+            { 1 } },
+        { "held press leaves",
+            [&] {
+                Fixture::SendMouse(form, QEvent::MouseMove, cell(2).center(), Qt::NoButton, Qt::LeftButton);
+                Fixture::SendMouse(form, QEvent::MouseButtonRelease, cell(2).center(), Qt::LeftButton, Qt::NoButton);
+            },
+            { 1 } },
+        { "host checks a cell",
+            [&] {
+                host->Set(QStringLiteral("Edit.Paste"), true, true);
+                form->UpdateState();
+            },
+            { 2 } },
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        RepaintRecorder recorder(form);
+        step.act();
+        Fixture::ProcessEvents();
+        for (int i = 0; i < 3; ++i) {
+            if (step.repainted.contains(i))
+                EXPECT_EQ(recorder.region.intersected(cell(i)), QRegion(cell(i))) << "cell " << i << " repainted whole";
+            else
+                EXPECT_FALSE(recorder.region.intersects(cell(i))) << "cell " << i << " left alone";
+        }
+    }
+}
+
+TEST_F(CommandButtonsTest, CellsAreButtonsToAccessibility)
+{
+    auto* form = new DropDownFormCommand(window.get());
+    QList<CommandItem> items = Items({ "File.Open", "Separator", "View.Grid", "Edit.Cut" });
+    items[0].CommandOnCurrentForm = true;
+    form->SetCommands(false, items, true, false);
+    host->Set(QStringLiteral("View.Grid"), true, true);
+    host->Set(QStringLiteral("Edit.Cut"), false);
+    form->Show(window.get());
+    Fixture::ProcessEvents();
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(form);
+    ASSERT_NE(iface, nullptr);
+    ASSERT_EQ(iface->childCount(), 3); // the lines are no buttons
+    QAccessibleInterface* open = iface->child(0);
+    QAccessibleInterface* grid = iface->child(1);
+    QAccessibleInterface* cut = iface->child(2);
+    ASSERT_TRUE(open && grid && cut);
+    EXPECT_EQ(open->role(), QAccessible::Button);
+    EXPECT_EQ(open->text(QAccessible::Name), QStringLiteral("Open"));
+    EXPECT_EQ(open->parent(), iface);
+    EXPECT_EQ(iface->indexOfChild(grid), 1);
+    EXPECT_EQ(open->rect(), QRect(form->mapToGlobal(form->Cells()[0].Bounds.topLeft()), QSize(60, 66)));
+    EXPECT_EQ(iface->childAt(open->rect().center().x(), open->rect().center().y()), open);
+    EXPECT_TRUE(grid->state().checked);
+    EXPECT_TRUE(cut->state().disabled);
+    EXPECT_FALSE(open->state().disabled);
+    // Pressing through accessibility is a click: the command on this form,
+    // the report, the closing; a disabled cell does nothing.
+    QSignalSpy chosen(form, &DropDownFormCommand::ButtonClick);
+    ASSERT_NE(cut->actionInterface(), nullptr);
+    cut->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(host->commands.empty());
+    open->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_EQ(host->commands.size(), 1u);
+    EXPECT_EQ(host->commands[0].command, QStringLiteral("File.Open"));
+    EXPECT_EQ(host->commands[0].form, form);
+    EXPECT_EQ(chosen.count(), 1);
+    EXPECT_TRUE(form->IsClosed());
 }
 
 TEST_F(CommandButtonsTest, EnterAndEscapeCloseTheForm)
@@ -720,8 +1100,7 @@ TEST_F(CommandButtonsTest, HandlersMayDeleteTheButtonOrCloseTheList)
     Fixture::Click(list, list->rect().center());
     QPointer<DropDownFormCommand> form = qobject_cast<DropDownFormCommand*>(list->CurrentList());
     ASSERT_NE(form, nullptr);
-    CommandButton* choice = form->CommandButtons().value(0);
-    Fixture::Click(choice, choice->rect().center());
+    Fixture::Click(form, form->Cells().value(0).Bounds.center());
     EXPECT_EQ(chosen.count(), 1);
     EXPECT_FALSE(Application::FormManager::IsRegistered(form));
 
@@ -734,8 +1113,7 @@ TEST_F(CommandButtonsTest, HandlersMayDeleteTheButtonOrCloseTheList)
     Fixture::Click(doomed, doomed->rect().center());
     form = qobject_cast<DropDownFormCommand*>(doomed->CurrentList());
     ASSERT_NE(form, nullptr);
-    choice = form->CommandButtons().value(0);
-    Fixture::Click(choice, choice->rect().center());
+    Fixture::Click(form, form->Cells().value(0).Bounds.center());
     EXPECT_TRUE(doomed.isNull());
     EXPECT_FALSE(Application::FormManager::IsRegistered(form));
     Fixture::ProcessEvents();

@@ -14,6 +14,9 @@
 #include <QPainter>
 #include <QSignalSpy>
 
+#include <functional>
+#include <vector>
+
 using namespace Orvane::Forms::Controls;
 using Orvane::Platform::Bottom;
 using Orvane::Platform::Right;
@@ -263,6 +266,98 @@ TEST_F(TagEditTest, ChipPaintsOutlineIconAndText)
     const QRect ink = Orvane::Test::ColorBounds(image, Qt::black);
     ASSERT_FALSE(ink.isEmpty());
     EXPECT_TRUE(TagRender::TextBounds(chip, true).contains(ink)) << ink.x() << "," << ink.width();
+}
+
+// Tags of every kind and text a chip must cope with: plain, coloured,
+// labelled, with a host image, Japanese, ampersands, an unknown image, none.
+QList<TagPtr> AssortedTags()
+{
+    return { Text("Pipe"), std::make_shared<ColorTag>("給水 12", QColor(0x2B6CC4)), std::make_shared<LabelTag>("A&B"),
+        std::make_shared<ImageTag>("Folder", "Folder"), std::make_shared<ImageTag>("Lost", "NoSuchImage"), nullptr,
+        Text("Level 9 j"), std::make_shared<LabelTag>("Duct", QColor(Qt::red)), Text("") };
+}
+
+// The editor draws all outlines in one pass, then each chip's text and
+// icon, and keeps each chip's shaped text: every pixel must still be what
+// drawing the chips one by one, from scratch, gives.
+TEST_F(TagEditTest, ChipsPaintAsDrawnOneByOne)
+{
+    const QList<TagPtr> tags = AssortedTags();
+    // At the host scales, and on a surface of device pixel ratio 2, where the
+    // anti-aliased outlines of neighbouring chips come closest.
+    for (const double scale : { 1.0, 2.0 }) {
+        Orvane::SampleHost::SetScale(scale);
+        QList<QRect> chips;
+        int x = 2;
+        for (int i = 0; i < tags.size(); ++i) {
+            const QSize size = TagRender::MeasureTag(tags[i].get(), QApplication::font());
+            chips.append(QRect(QPoint(x, 3 + (i % 2) * size.height()), size));
+            x += size.width() + 1;
+        }
+        const QSize size(x + 2, 2 * chips[0].height() + 6);
+        for (const qreal ratio : { 1.0, 2.0 }) {
+            for (const QColor& back : { QColor(Qt::transparent), QColor(255, 250, 230) }) {
+                SCOPED_TRACE(QStringLiteral("scale %1, ratio %2, back %3")
+                                 .arg(scale)
+                                 .arg(ratio)
+                                 .arg(back.name(QColor::HexArgb))
+                                 .toStdString());
+                auto paint = [&](const std::function<void(QPainter&)>& draw) {
+                    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+                    image.setDevicePixelRatio(ratio);
+                    image.fill(QColor(200, 220, 240));
+                    QPainter p(&image);
+                    draw(p);
+                    return image;
+                };
+                auto oneByOne = [&](QPainter& p) {
+                    for (int i = 0; i < tags.size(); ++i)
+                        TagRender::DrawTag(p, chips[i], tags[i].get(), QApplication::font(), Qt::black, back);
+                };
+                std::vector<TagRender::ChipText> texts(static_cast<size_t>(tags.size()));
+                auto inOnePass = [&](QPainter& p) {
+                    TagRender::DrawBorders(p, chips, TagRender::BorderColor(), back);
+                    for (int i = 0; i < tags.size(); ++i)
+                        TagRender::DrawTagContent(
+                            p, chips[i], tags[i].get(), QApplication::font(), Qt::black, texts[static_cast<size_t>(i)]);
+                };
+                const QImage expected = paint(oneByOne);
+                EXPECT_EQ(paint(inOnePass), expected);
+                EXPECT_EQ(paint(inOnePass), expected) << "from the kept texts";
+            }
+        }
+    }
+}
+
+// A chip's kept text and width follow its tag: replaced, sorted or
+// re-fonted chips paint as an editor that shows those tags from the start.
+TEST_F(TagEditTest, KeptChipsFollowTheirTags)
+{
+    TagEdit kept; // neither editor is shown, so neither has the focus
+    kept.resize(260, kept.height());
+    kept.Tags().AddRange(AssortedTags());
+    Orvane::Test::RenderWidget(kept); // measured and painted once
+    QFont bold = kept.font();
+    bold.setBold(true);
+    struct Step {
+        const char* name;
+        std::function<void(TagEdit&)> change;
+    };
+    const Step steps[] = {
+        { "replaced", [](TagEdit& e) { e.Tags().SetItem(0, Text("Pipes and ducts")); } },
+        { "sorted", [](TagEdit& e) { e.Tags().Sort(); } },
+        { "removed", [](TagEdit& e) { e.Tags().RemoveAt(1); } },
+        { "font", [&](TagEdit& e) { e.setFont(bold); } },
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change(kept);
+        TagEdit fresh;
+        fresh.resize(260, fresh.height());
+        fresh.setFont(kept.font());
+        fresh.Tags().AddRange(kept.Tags().ToList());
+        EXPECT_EQ(Orvane::Test::RenderWidget(kept), Orvane::Test::RenderWidget(fresh));
+    }
 }
 
 TEST_F(TagEditTest, LabelIconHasAHoleAndUnknownImagesDrawNothing)

@@ -16,9 +16,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QPolygonF>
 #include <QScrollBar>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Orvane::Forms::Controls {
@@ -653,7 +655,37 @@ void PlatformTreeView::drawBranches(QPainter* painter, const QRect& rect, const 
 {
     if (drawMode_ == TreeViewDrawMode::OwnerDrawAll || !showPlusMinus_)
         return;
-    QTreeView::drawBranches(painter, rect, index);
+    if (Application::DpiHelper::Scale() == 1.0) {
+        QTreeView::drawBranches(painter, rect, index);
+        return;
+    }
+    // The style sizes its branch arrow for 96 DPI; at a host scale the arrow
+    // is drawn here, scaled, in the cell just left of the node.
+    const int cellWidth = indentation();
+    if (cellWidth <= 0 || rect.width() < cellWidth || !model()->hasChildren(index))
+        return;
+    const QRect cell(rect.right() - cellWidth + 1, rect.top(), cellWidth, rect.height());
+    const qreal size = std::min<qreal>(Application::DpiHelper::ToDevice(8.0), std::min(cell.width(), cell.height()));
+    const QPointF c = QRectF(cell).center();
+    const qreal h = size / 2;
+    QPolygonF arrow;
+    if (isExpanded(index))
+        arrow << QPointF(c.x() - h, c.y() - h / 2) << QPointF(c.x() + h, c.y() - h / 2)
+              << QPointF(c.x(), c.y() + h / 2);
+    else if (layoutDirection() == Qt::RightToLeft)
+        arrow << QPointF(c.x() + h / 2, c.y() - h) << QPointF(c.x() + h / 2, c.y() + h)
+              << QPointF(c.x() - h / 2, c.y());
+    else
+        arrow << QPointF(c.x() - h / 2, c.y() - h) << QPointF(c.x() - h / 2, c.y() + h)
+              << QPointF(c.x() + h / 2, c.y());
+    QColor color = palette().color(QPalette::WindowText);
+    color.setAlpha(170);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(color);
+    painter->drawPolygon(arrow);
+    painter->restore();
 }
 
 void PlatformTreeView::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const

@@ -450,6 +450,15 @@ TEST_F(OrvaneTest, RowsFitTheFontAndImagesAtEveryScale)
             const QRect cell = tree->NodeLayout(nodes[1]).Image;
             const QRect ink = Orvane::Test::InkBounds(shot.copy(cell), shot.pixelColor(cell.topLeft()));
             EXPECT_GT(ink.height(), icon / 2);
+            // So is the open node's arrow (the style's is a 96-DPI size).
+            const QRect plus = tree->NodeLayout(nodes[0]).PlusMinus;
+            if (k == 0) {
+                ASSERT_FALSE(plus.isEmpty());
+                const QRect arrow = Orvane::Test::InkBounds(
+                    shot.copy(plus.intersected(shot.rect())), shot.pixelColor(plus.topLeft()));
+                EXPECT_GE(arrow.width(), DpiHelper::ToDevice(6));
+                EXPECT_LE(arrow.width(), plus.width());
+            }
         }
     }
 

@@ -3,6 +3,7 @@
 // Small helpers the painting core and the controls built on it share.
 // Private to the library's sources: not installed, not in the umbrella header.
 
+#include "Forms/ControlPaint.h"
 #include "host/Images.h"
 #include "host/MathFunctions.h"
 
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QPixmap>
+#include <QPolygon>
 #include <QRectF>
 #include <QSize>
 #include <QString>
@@ -90,6 +92,28 @@ inline QPixmap StoreImage(const QString& imageKey, bool large = false)
         return large ? App::CreateLargeImageForDesigner(imageKey) : App::CreateSmallImageForDesigner(imageKey);
     const QPixmap* image = large ? App::LargeImages().Item(imageKey) : App::SmallImages().Item(imageKey);
     return image ? *image : QPixmap();
+}
+
+// The insert marker of a row move in a list: a line 2 pixels wide from
+// (x1, y) to (x2, y) and, at both ends, wedges above the line (their flat
+// side at y - 1, pointing up) and below it (flat side at y, pointing down).
+inline void DrawInsertLine(
+    QPainter& g, int x1, int x2, int y, bool line, bool upperWedges, bool lowerWedges, const QColor& color)
+{
+    PainterScope scope(g);
+    g.setRenderHint(QPainter::Antialiasing, false);
+    if (line) {
+        g.setPen(QPen(color, 2));
+        g.drawLine(x1, y, x2, y);
+    }
+    if (upperWedges) {
+        ControlPaint::FillPolygon(g, QPolygon({ QPoint(x1, y - 1), QPoint(x1 + 3, y - 1), QPoint(x1, y - 4) }), color);
+        ControlPaint::FillPolygon(g, QPolygon({ QPoint(x2, y - 1), QPoint(x2 - 3, y - 1), QPoint(x2, y - 4) }), color);
+    }
+    if (lowerWedges) {
+        ControlPaint::FillPolygon(g, QPolygon({ QPoint(x1, y), QPoint(x1 + 3, y), QPoint(x1, y + 3) }), color);
+        ControlPaint::FillPolygon(g, QPolygon({ QPoint(x2, y), QPoint(x2 - 3, y), QPoint(x2, y + 3) }), color);
+    }
 }
 
 // The host's rounding of a length (Orvane::Math::Calc::Round, halves away

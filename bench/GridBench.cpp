@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QListWidget>
 #include <QPainter>
@@ -317,6 +318,7 @@ void FillPartsList(PartsListView& list, int count)
     for (const auto& p : Catalogue(count))
         list.Add(p.ID, p.BaseID, p.Properties, p.Image, p.HighlightNames, p.HighlightValues);
     list.show();
+    QApplication::processEvents();
 }
 
 // One step: the tiles bound to the next parts and (second argument 1) the
@@ -342,13 +344,16 @@ void BM_PartsListView_ScrollThrough(benchmark::State& state)
     const int count = static_cast<int>(state.range(0));
     PartsListView list;
     FillPartsList(list, count);
+    int frames = 0;
     for (auto _ : state) {
         for (int v = 0; v < count; v += list.ColumnCount()) {
             list.HorizontalScrollBar()->SetValue(v);
             RenderWidget(list);
+            ++frames;
         }
         list.HorizontalScrollBar()->SetValue(0);
     }
+    state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
     state.SetComplexityN(count);
 }
 
@@ -378,13 +383,30 @@ void BM_QListWidget_IconModeScrollThrough(benchmark::State& state)
         list.addItem(new QListWidgetItem(*icon, text));
     }
     list.show();
+    // Its layout and scroll bar come from posted events: let them run, so
+    // that its scroll bar is shown and painted as ours is.
+    QApplication::processEvents();
+    // Icon mode scrolls in pixels (whatever the scroll mode): a page of three
+    // parts is three grid cells, so both lists move the same parts per frame
+    // and paint the same number of frames.
+    const int page = 3 * list.gridSize().width();
+    list.horizontalScrollBar()->setValue(page);
+    const QRect fourth = list.visualRect(list.model()->index(3, 0));
+    list.horizontalScrollBar()->setValue(0);
+    if (fourth.left() < 0 || fourth.left() >= list.gridSize().width()) {
+        state.SkipWithError("a page step does not bring the fourth part to the front");
+        return;
+    }
+    int frames = 0;
     for (auto _ : state) {
         for (int v = 0; v < count; v += 3) {
-            list.horizontalScrollBar()->setValue(v);
+            list.horizontalScrollBar()->setValue(v / 3 * page);
             RenderWidget(list);
+            ++frames;
         }
         list.horizontalScrollBar()->setValue(0);
     }
+    state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
     state.SetComplexityN(count);
 }
 

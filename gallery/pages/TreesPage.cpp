@@ -13,6 +13,7 @@
 #include "Forms/Controls/trees/ThreeStateCheckTreeViewEx.h"
 #include "Forms/Controls/trees/TreeView.h"
 #include "OrvaneSampleHost.h"
+#include "host/DpiHelper.h"
 #include "host/Images.h"
 #include "host/Layers.h"
 
@@ -30,6 +31,7 @@ namespace {
 
 using namespace Orvane::Forms::Controls;
 using Box = ThreeStateCheckTreeView::CheckBoxState;
+using Orvane::Application::DpiHelper;
 
 FlatButton* MakeButton(const QString& text, const QString& imageKey = {})
 {
@@ -39,7 +41,7 @@ FlatButton* MakeButton(const QString& text, const QString& imageKey = {})
         b->SetButtonImageKey(imageKey);
         b->SetShowImage(true);
     }
-    b->setFixedSize(imageKey.isEmpty() ? 64 : 70, 24);
+    b->setFixedSize(DpiHelper::ToDevice(QSize(imageKey.isEmpty() ? 64 : 70, 24)));
     return b;
 }
 
@@ -63,6 +65,8 @@ class TreesPage final : public QWidget {
 public:
     TreesPage()
     {
+        // The host's font at the host's scale, as the controls expect.
+        DpiHelper::SetupDefaultFont(this);
         auto* outer = new QVBoxLayout(this);
         auto* intro = new QLabel(
             QStringLiteral("Drag a node among its siblings or use the buttons; hover a closed folder during a drag "
@@ -72,7 +76,7 @@ public:
         intro->setWordWrap(true);
         outer->addWidget(intro);
         auto* grid = new QGridLayout;
-        grid->setHorizontalSpacing(12);
+        grid->setHorizontalSpacing(DpiHelper::ToDevice(12));
         outer->addLayout(grid, 1);
         auto heading = [grid](int row, int col, const QString& text) {
             grid->addWidget(new QLabel(QStringLiteral("<b>%1</b>").arg(text)), row, col);
@@ -236,7 +240,7 @@ public:
 
         log_ = new QLabel(QStringLiteral(" "));
         outer->addWidget(log_);
-        resize(1180, 760);
+        resize(DpiHelper::ToDevice(QSize(1180, 760)));
 
         // A drag under way, so that the marker shows; it ends by itself.
         QTimer::singleShot(0, this, [this] { StartDemoDrag(); });
@@ -255,7 +259,8 @@ private:
         const QPoint start = from.Bounds().center();
         Send(vp, QEvent::MouseButtonPress, start, Qt::LeftButton);
         Send(vp, QEvent::MouseMove, start + QPoint(1, 0), Qt::LeftButton);
-        Send(vp, QEvent::MouseMove, QPoint(over.Bounds().x() + 4, over.Bounds().y() + 3), Qt::LeftButton);
+        Send(vp, QEvent::MouseMove, QPoint(over.Bounds().x() + 4, over.Bounds().y() + over.Bounds().height() / 4),
+            Qt::LeftButton);
         QTimer::singleShot(2000, tree, [tree] {
             if (!tree || !tree->RowMove()->IsDragging())
                 return;

@@ -161,9 +161,9 @@ void Click(QWidget* w, const QPoint& p)
     SendMouse(w, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
 }
 
-void Press(QWidget* w, const QPoint& p)
+void Press(QWidget* w, const QPoint& p, Qt::KeyboardModifiers modifiers)
 {
-    SendMouse(w, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(w, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton, modifiers);
 }
 
 void Release(QWidget* w, const QPoint& p)

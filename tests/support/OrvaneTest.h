@@ -71,7 +71,7 @@ void Hover(QWidget* w, const QPoint& p);
 // The pointer arrives, presses and releases the left button, as a user's click does.
 void Click(QWidget* w, const QPoint& p);
 // The left button goes down (or up) there, with no move before it.
-void Press(QWidget* w, const QPoint& p);
+void Press(QWidget* w, const QPoint& p, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void Release(QWidget* w, const QPoint& p);
 // The pointer moves there with the left button held.
 void DragTo(QWidget* w, const QPoint& p);

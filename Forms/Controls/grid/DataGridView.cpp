@@ -104,7 +104,7 @@ void DottedLine(QPainter& g, int x0, int y0, int x1, int y1, const QColor& c)
 } // namespace
 
 DataGridView::DataGridView(QWidget* parent)
-    : PlatformDataGridView(parent), dragAutoFillDisableColumns(this), dragTimer(new RowMoveAutoScroll(this, 100))
+    : PlatformDataGridView(parent), dragAutoFillDisableColumns(this), drag(this, *this)
 {
     // Lengths follow the host scale as the form would scale them.
     SetColumnHeadersHeightSizeMode(DataGridViewColumnHeadersHeightSizeMode::DisableResizing);
@@ -112,10 +112,6 @@ DataGridView::DataGridView(QWidget* parent)
     SetRowTemplateHeight(DpiHelper::ToDevice(20));
     SetRowHeadersWidth(DpiHelper::ToDevice(41));
     SetColumnHeadersWrapMode(DataGridViewTriState::False);
-    connect(dragTimer, &RowMoveAutoScroll::Ticked, this, [this] {
-        if (dragLoop.IsActive())
-            dragLoop.Poll(*this);
-    });
 }
 
 DataGridView::~DataGridView() = default;
@@ -131,31 +127,15 @@ void DataGridView::SetEnabledDragAutoFillMode(DataGridViewDragAutoFillMode mode)
     viewport()->update();
 }
 
-int DataGridView::IntervalScrollByDragDrop() const
-{
-    return dragTimer->Interval();
-}
-
-void DataGridView::SetIntervalScrollByDragDrop(int ms)
-{
-    dragTimer->SetInterval(ms);
-}
-
 void DataGridView::SetRowsUpButton(FlatButton* button)
 {
-    disconnect(rowsUpConnection);
-    rowsUpButton = button;
-    if (button)
-        rowsUpConnection = connect(button, &FlatButton::ButtonClick, this, &DataGridView::OnRowsUpButtonClick);
+    moveButtons.SetUp(button, this, [this] { OnRowsButtonClick(true); });
     SetEnableUpDownButton();
 }
 
 void DataGridView::SetRowsDownButton(FlatButton* button)
 {
-    disconnect(rowsDownConnection);
-    rowsDownButton = button;
-    if (button)
-        rowsDownConnection = connect(button, &FlatButton::ButtonClick, this, &DataGridView::OnRowsDownButtonClick);
+    moveButtons.SetDown(button, this, [this] { OnRowsButtonClick(false); });
     SetEnableUpDownButton();
 }
 
@@ -616,10 +596,8 @@ void DataGridView::StartArmedDrag(const DataGridViewCellMouseEventArgs& e)
     // The platform's press ends here: the row drag owns the mouse now.
     if (PlatformSawPress())
         AbandonPlatformPress();
-    dragDropRowsMoving = true;
-    dragLoop.Begin(this, rows, rect());
     const QPoint client = CellTopLeft(e.ColumnIndex(), e.RowIndex()) + e.Location();
-    dragLoop.Move(*this, client, e.Buttons(), e.Modifiers());
+    drag.Begin(rows, rect(), client, e.Buttons(), e.Modifiers());
 }
 
 void DataGridView::OnCellMouseUp(DataGridViewCellMouseEventArgs& e)
@@ -690,7 +668,9 @@ void DataGridView::CompleteNotSelectClick(const DataGridViewCellMouseEventArgs& 
 
 void DataGridView::mousePressEvent(QMouseEvent* e)
 {
-    if (dragLoop.IsActive() || isDraggingAutoFill) {
+    if (drag.Swallow(e))
+        return;
+    if (isDraggingAutoFill) {
         e->accept();
         return;
     }
@@ -700,11 +680,8 @@ void DataGridView::mousePressEvent(QMouseEvent* e)
 void DataGridView::mouseMoveEvent(QMouseEvent* e)
 {
     const QPoint client = ViewportToClient(e->position().toPoint());
-    if (dragLoop.IsActive()) {
-        dragLoop.Move(*this, client, e->buttons(), e->modifiers());
-        e->accept();
+    if (drag.Move(e, client))
         return;
-    }
     if (isDraggingAutoFill) {
         FillDragMove(client);
         e->accept();
@@ -715,16 +692,8 @@ void DataGridView::mouseMoveEvent(QMouseEvent* e)
 
 void DataGridView::mouseReleaseEvent(QMouseEvent* e)
 {
-    QPointer<DataGridView> self(this);
-    const QPoint client = ViewportToClient(e->position().toPoint());
-    if (dragLoop.IsActive() || dragDropRowsMoving) {
-        if (dragLoop.IsActive())
-            dragLoop.Release(*this, client, e->buttons(), e->modifiers());
-        if (self)
-            EndRowDrag();
-        e->accept();
+    if (drag.Release(e, ViewportToClient(e->position().toPoint()), [this] { EndRowDrag(); }))
         return;
-    }
     if (isDraggingAutoFill) {
         if (e->button() == Qt::LeftButton)
             FillDragRelease();
@@ -736,17 +705,8 @@ void DataGridView::mouseReleaseEvent(QMouseEvent* e)
 
 void DataGridView::keyPressEvent(QKeyEvent* e)
 {
-    if (dragLoop.IsActive()) {
-        if (e->key() == Qt::Key_Escape) {
-            QPointer<DataGridView> self(this);
-            dragLoop.Escape(*this);
-            if (self)
-                EndRowDrag();
-        }
-        e->accept();
-        return;
-    }
-    PlatformDataGridView::keyPressEvent(e);
+    if (!drag.Key(e, [this] { EndRowDrag(); }))
+        PlatformDataGridView::keyPressEvent(e);
 }
 
 // --- The fill drag ---
@@ -881,7 +841,7 @@ void DataGridView::InvalidateInsertTarget(int t)
 
 void DataGridView::RowDragOver(RowDragEventArgs& e)
 {
-    if (!dragDropRowsMoving)
+    if (!drag.IsMoving())
         return;
     QPointer<DataGridView> self(this);
     e.Effect = Qt::MoveAction;
@@ -898,7 +858,7 @@ void DataGridView::RowDragOver(RowDragEventArgs& e)
     }
     DataGridViewRowsMoveEventArgs a(RowsWithSelectedCells(), position, p);
     OnRowsMove(a);
-    if (!self || !dragDropRowsMoving)
+    if (!self || !drag.IsMoving())
         return;
     bool lower = false;
     if (!a.RowsMove()) {
@@ -915,7 +875,7 @@ void DataGridView::RowDragOver(RowDragEventArgs& e)
 
 void DataGridView::RowDragLeave(const QPoint& p)
 {
-    if (!dragDropRowsMoving)
+    if (!drag.IsMoving())
         return;
     if (p.x() < 0 || p.x() >= width())
         SetInsertTarget(-1, dropRowsMoveInsertTargetLower);
@@ -923,59 +883,39 @@ void DataGridView::RowDragLeave(const QPoint& p)
 
 void DataGridView::RowQueryContinueDrag(RowQueryContinueDragEventArgs& q)
 {
-    if (!dragDropRowsMoving) {
-        q.Action = RowDragAction::Cancel;
-        return;
-    }
-    const QPoint p = q.Point;
-    const bool left = q.Buttons & Qt::LeftButton;
-    auto cancel = [&] {
-        SetInsertTarget(-1, dropRowsMoveInsertTargetLower);
-        dragTimer->Stop();
-        dragDropRowsMoving = false;
-        q.Action = RowDragAction::Cancel;
-    };
-    if (q.EscapePressed) {
-        cancel();
-        return;
-    }
-    if (p.x() >= 0 && p.x() <= width() && p.y() >= 0 && p.y() <= height()) {
+    // Inside, the grid scrolls by itself near its top and bottom edges while
+    // rows remain hidden there; a release drops.
+    const auto inside = [this](RowQueryContinueDragEventArgs& query, bool left) {
         if (!left) {
-            dragTimer->Stop();
-            q.Action = RowDragAction::Drop;
+            drag.Timer()->Stop();
+            query.Action = RowDragAction::Drop;
             return;
         }
-        q.Action = RowDragAction::Continue;
+        query.Action = RowDragAction::Continue;
+        const QPoint p = query.Point;
         const int first = FirstDisplayedScrollingRowIndex();
         const int shown = DisplayedRowCount(false);
         bool visibleAbove = false;
         for (int r = first - 1; r >= 0 && !visibleAbove; --r)
             visibleAbove = IsRowVisible(r);
         if (p.y() < 32 && first > 0 && visibleAbove) {
-            dragTimer->Step([this] { return AutoScrollUp(); });
+            drag.Timer()->Step([this] { return AutoScrollUp(); });
             return;
         }
         bool visibleBelow = false;
         for (int r = first + 1; r <= RowCount() - shown && r < RowCount() && !visibleBelow; ++r)
             visibleBelow = IsRowVisible(r);
         if (first + shown < RowCount() && p.y() > height() - 32 && visibleBelow) {
-            dragTimer->Step([this] { return AutoScrollDown(); });
+            drag.Timer()->Step([this] { return AutoScrollDown(); });
             return;
         }
-        dragTimer->Stop();
-        return;
-    }
-    if (!left) {
-        cancel();
-        return;
-    }
-    q.Action = RowDragAction::Continue;
-    if (p.x() >= 0 && p.x() < width()) {
-        if (p.y() < 0)
-            dragTimer->Step([this] { return AutoScrollUp(); });
-        else if (p.y() > height())
-            dragTimer->Step([this] { return AutoScrollDown(); });
-    }
+        drag.Timer()->Stop();
+    };
+    drag.Poll(q,
+        { size(), [this] { SetInsertTarget(-1, dropRowsMoveInsertTargetLower); }, inside, nullptr,
+            [this](const QPoint& p) {
+                drag.Timer()->Step([this, up = p.y() < 0] { return up ? AutoScrollUp() : AutoScrollDown(); });
+            } });
 }
 
 bool DataGridView::AutoScrollUp()
@@ -1009,7 +949,7 @@ bool DataGridView::AutoScrollDown()
 
 void DataGridView::RowDragDrop(RowDragEventArgs& e)
 {
-    if (!dragDropRowsMoving)
+    if (!drag.IsMoving())
         return;
     QPointer<DataGridView> self(this);
     int position = dropRowsMoveInsertTargetIndex;
@@ -1017,7 +957,7 @@ void DataGridView::RowDragDrop(RowDragEventArgs& e)
     if (position >= 0 && lower)
         position += 1;
     SetInsertTarget(-1, lower);
-    dragDropRowsMoving = false;
+    drag.SetMoving(false);
     if (position >= 0 && e.Data) {
         DataGridViewRowsMoveInsertEventArgs a(*e.Data, position, lower);
         RunRowsMoveInsert(a);
@@ -1026,15 +966,13 @@ void DataGridView::RowDragDrop(RowDragEventArgs& e)
         e.Effect = Qt::MoveAction;
     }
     InvalidateInsertTarget(position);
-    dragTimer->Stop();
+    drag.Timer()->Stop();
 }
 
 void DataGridView::EndRowDrag()
 {
-    dragDropRowsMoving = false;
+    drag.End();
     SetInsertTarget(-1, dropRowsMoveInsertTargetLower);
-    dragTimer->Stop();
-    dragLoop.End();
 }
 
 // --- Moving rows ---
@@ -1117,7 +1055,7 @@ void DataGridView::RunButtonMove(const QList<int>& rows, int proposal)
     RunRowsMoveInsert(e);
 }
 
-void DataGridView::OnRowsUpButtonClick()
+void DataGridView::OnRowsButtonClick(bool up)
 {
     QPointer<DataGridView> self(this);
     EndEdit();
@@ -1126,20 +1064,10 @@ void DataGridView::OnRowsUpButtonClick()
     const QList<int> rows = RowsWithSelectedCells();
     if (rows.isEmpty())
         return;
-    Guard(-1, -1, [&] { RunButtonMove(rows, rows.first() == 0 ? 0 : rows.first() - 1); });
-}
-
-void DataGridView::OnRowsDownButtonClick()
-{
-    QPointer<DataGridView> self(this);
-    EndEdit();
-    if (!self)
-        return;
-    const QList<int> rows = RowsWithSelectedCells();
-    if (rows.isEmpty())
-        return;
+    const int first = rows.first();
     const int last = rows.last();
-    Guard(-1, -1, [&] { RunButtonMove(rows, last == RowCount() - 1 ? last : last + 2); });
+    const int proposal = up ? (first == 0 ? 0 : first - 1) : (last == RowCount() - 1 ? last : last + 2);
+    Guard(-1, -1, [&] { RunButtonMove(rows, proposal); });
 }
 
 bool DataGridView::ProbeMove(const QList<int>& rows, int position)
@@ -1156,7 +1084,7 @@ bool DataGridView::ProbeMove(const QList<int>& rows, int position)
 
 void DataGridView::SetEnableUpDownButton()
 {
-    if ((!rowsUpButton && !rowsDownButton) || updatingButtons)
+    if ((!moveButtons.Up() && !moveButtons.Down()) || updatingButtons)
         return;
     QPointer<DataGridView> self(this);
     updatingButtons = true;
@@ -1176,10 +1104,7 @@ void DataGridView::SetEnableUpDownButton()
     if (!self)
         return;
     updatingButtons = false;
-    if (rowsUpButton)
-        rowsUpButton->setEnabled(up);
-    if (rowsDownButton)
-        rowsDownButton->setEnabled(down);
+    moveButtons.SetEnabled(up, down);
 }
 
 // --- Reacting to the platform ---

@@ -3,12 +3,12 @@
 #include "Forms/Controls/buttons/FlatButton.h"
 #include "Forms/Controls/grid/DataGridViewColumnCollection.h"
 #include "Forms/Controls/grid/PlatformDataGridView.h"
+#include "Forms/Controls/lists/RowDragSession.h"
+#include "Forms/Controls/lists/RowMoveButtons.h"
 #include "Forms/Controls/lists/RowMoveEngine.h"
 
 #include <QList>
-#include <QMetaObject>
 #include <QPoint>
-#include <QPointer>
 
 #include <cstdint>
 #include <functional>
@@ -210,11 +210,11 @@ public:
     void SetEnabledRowsMoveInsertByDragDrop(bool value) { enabledRowsMoveInsertByDragDrop = value; }
     bool EnabledCellDrag() const { return enabledCellDrag; }
     void SetEnabledCellDrag(bool value) { enabledCellDrag = value; }
-    int IntervalScrollByDragDrop() const;
-    void SetIntervalScrollByDragDrop(int ms);
-    FlatButton* RowsUpButton() const { return rowsUpButton; }
+    int IntervalScrollByDragDrop() const { return drag.Interval(); }
+    void SetIntervalScrollByDragDrop(int ms) { drag.SetInterval(ms); }
+    FlatButton* RowsUpButton() const { return moveButtons.Up(); }
     void SetRowsUpButton(FlatButton* button);
-    FlatButton* RowsDownButton() const { return rowsDownButton; }
+    FlatButton* RowsDownButton() const { return moveButtons.Down(); }
     void SetRowsDownButton(FlatButton* button);
     QList<int> NotSelectColumns() const { return notSelectColumnIndexs; }
     void SetNotSelectColumns(const QList<int>& columns) { notSelectColumnIndexs = columns; }
@@ -272,11 +272,11 @@ public:
     bool IsDraggingAutoFill() const { return isDraggingAutoFill; }
     int ExtendingRowIndex() const { return extendingRowIndex; }
     int ExtendingColumnIndex() const { return extendingColumnIndex; }
-    bool IsRowsMoving() const { return dragDropRowsMoving; }
+    bool IsRowsMoving() const { return drag.IsMoving(); }
     bool IsDragArmed() const { return enabledDragStartPoint; }
     int RowsMoveInsertTargetIndex() const { return dropRowsMoveInsertTargetIndex; }
     bool RowsMoveInsertTargetLower() const { return dropRowsMoveInsertTargetLower; }
-    RowMoveAutoScroll* DragTimer() const { return dragTimer; }
+    RowMoveAutoScroll* DragTimer() const { return drag.Timer(); }
 
     // Geometry the painting follows (client coordinates).
     QRect CellArea() const { return CellsArea(); }
@@ -342,8 +342,7 @@ private:
     bool AreaOffersAutoFill(const DataGridViewSelectedArea& area) const;
     void SetEnableUpDownButton();
     bool ProbeMove(const QList<int>& rows, int position);
-    void OnRowsUpButtonClick();
-    void OnRowsDownButtonClick();
+    void OnRowsButtonClick(bool up);
     void RunButtonMove(const QList<int>& rows, int proposal);
     void RunRowsMoveInsert(DataGridViewRowsMoveInsertEventArgs& e);
     void CompleteNotSelectClick(const DataGridViewCellMouseEventArgs& e);
@@ -381,16 +380,10 @@ private:
     bool mouseUpSelect = false;
     bool enabledCellDrag = false;
     bool enabledRowsMoveInsertByDragDrop = false;
-    bool dragDropRowsMoving = false;
     int dropRowsMoveInsertTargetIndex = -1;
     bool dropRowsMoveInsertTargetLower = false;
-    RowMoveAutoScroll* dragTimer;
-    RowDragLoop dragLoop;
-    // Buttons
-    QPointer<FlatButton> rowsUpButton;
-    QPointer<FlatButton> rowsDownButton;
-    QMetaObject::Connection rowsUpConnection;
-    QMetaObject::Connection rowsDownConnection;
+    RowDragSession drag; // dragTimer, dragDropRowsMoving and the drag loop
+    RowMoveButtons moveButtons;
     // Not-selectable columns
     QList<int> notSelectColumnIndexs;
     int notSelectColumnClickIndex = -1;

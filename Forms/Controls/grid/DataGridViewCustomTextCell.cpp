@@ -28,6 +28,17 @@ template <typename T> bool Store(std::optional<T>& own, const T& value)
     return true;
 }
 
+// A setting of the cell's own, else the column's; the type's default
+// without a custom column.
+template <typename T>
+T OwnOrColumn(const std::optional<T>& own, const DataGridViewCustomTextColumn* column,
+    T (DataGridViewCustomTextColumn::*columnSetting)() const)
+{
+    if (own)
+        return *own;
+    return column ? (column->*columnSetting)() : T();
+}
+
 } // namespace
 
 DataGridViewCustomTextCell::DataGridViewCustomTextCell() = default;
@@ -61,10 +72,7 @@ DataGridViewCustomTextColumn* DataGridViewCustomTextCell::CustomColumn() const
 
 bool DataGridViewCustomTextCell::ShowDropDownButton() const
 {
-    if (showDropDownButton_)
-        return *showDropDownButton_;
-    const auto* c = CustomColumn();
-    return c && c->ShowDropDownButton();
+    return OwnOrColumn(showDropDownButton_, CustomColumn(), &DataGridViewCustomTextColumn::ShowDropDownButton);
 }
 void DataGridViewCustomTextCell::SetShowDropDownButton(bool value)
 {
@@ -73,10 +81,7 @@ void DataGridViewCustomTextCell::SetShowDropDownButton(bool value)
 }
 bool DataGridViewCustomTextCell::ShowImageButton() const
 {
-    if (showImageButton_)
-        return *showImageButton_;
-    const auto* c = CustomColumn();
-    return c && c->ShowImageButton();
+    return OwnOrColumn(showImageButton_, CustomColumn(), &DataGridViewCustomTextColumn::ShowImageButton);
 }
 void DataGridViewCustomTextCell::SetShowImageButton(bool value)
 {
@@ -85,10 +90,7 @@ void DataGridViewCustomTextCell::SetShowImageButton(bool value)
 }
 bool DataGridViewCustomTextCell::ShowTextButton() const
 {
-    if (showTextButton_)
-        return *showTextButton_;
-    const auto* c = CustomColumn();
-    return c && c->ShowTextButton();
+    return OwnOrColumn(showTextButton_, CustomColumn(), &DataGridViewCustomTextColumn::ShowTextButton);
 }
 void DataGridViewCustomTextCell::SetShowTextButton(bool value)
 {
@@ -97,10 +99,7 @@ void DataGridViewCustomTextCell::SetShowTextButton(bool value)
 }
 QString DataGridViewCustomTextCell::ButtonImageKey() const
 {
-    if (buttonImageKey_)
-        return *buttonImageKey_;
-    const auto* c = CustomColumn();
-    return c ? c->ButtonImageKey() : QString();
+    return OwnOrColumn(buttonImageKey_, CustomColumn(), &DataGridViewCustomTextColumn::ButtonImageKey);
 }
 void DataGridViewCustomTextCell::SetButtonImageKey(const QString& value)
 {
@@ -109,10 +108,7 @@ void DataGridViewCustomTextCell::SetButtonImageKey(const QString& value)
 }
 QString DataGridViewCustomTextCell::ButtonText() const
 {
-    if (buttonText_)
-        return *buttonText_;
-    const auto* c = CustomColumn();
-    return c ? c->ButtonText() : QString();
+    return OwnOrColumn(buttonText_, CustomColumn(), &DataGridViewCustomTextColumn::ButtonText);
 }
 void DataGridViewCustomTextCell::SetButtonText(const QString& value)
 {
@@ -121,10 +117,7 @@ void DataGridViewCustomTextCell::SetButtonText(const QString& value)
 }
 int DataGridViewCustomTextCell::ButtonWidth() const
 {
-    if (buttonWidth_)
-        return *buttonWidth_;
-    const auto* c = CustomColumn();
-    return c ? c->ButtonWidth() : 0;
+    return OwnOrColumn(buttonWidth_, CustomColumn(), &DataGridViewCustomTextColumn::ButtonWidth);
 }
 void DataGridViewCustomTextCell::SetButtonWidth(int value)
 {
@@ -135,10 +128,7 @@ void DataGridViewCustomTextCell::SetButtonWidth(int value)
 }
 QString DataGridViewCustomTextCell::FormatString() const
 {
-    if (formatString_)
-        return *formatString_;
-    const auto* c = CustomColumn();
-    return c ? c->FormatString() : QString();
+    return OwnOrColumn(formatString_, CustomColumn(), &DataGridViewCustomTextColumn::FormatString);
 }
 void DataGridViewCustomTextCell::SetFormatString(const QString& value)
 {

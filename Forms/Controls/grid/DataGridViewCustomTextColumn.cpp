@@ -4,66 +4,73 @@
 
 namespace Orvane::Forms::Controls {
 
+namespace {
+
+// Writes a column setting; false when it holds that value already (a null
+// text and an empty one differ).
+template <typename T> bool Store(T& own, const T& value)
+{
+    if (own == value)
+        return false;
+    own = value;
+    return true;
+}
+bool Store(QString& own, const QString& value)
+{
+    if (own == value && own.isNull() == value.isNull())
+        return false;
+    own = value;
+    return true;
+}
+
+} // namespace
+
 DataGridViewCustomTextColumn::DataGridViewCustomTextColumn() : DataGridViewTextBoxColumn(new DataGridViewCustomTextCell)
 {
 }
 
 void DataGridViewCustomTextColumn::SetShowDropDownButton(bool value)
 {
-    if (value == showDropDownButton_)
-        return;
-    showDropDownButton_ = value;
-    InvalidateColumn();
+    if (Store(showDropDownButton_, value))
+        InvalidateColumn();
 }
 
 void DataGridViewCustomTextColumn::SetShowImageButton(bool value)
 {
-    if (value == showImageButton_)
-        return;
-    showImageButton_ = value;
-    InvalidateColumn();
+    if (Store(showImageButton_, value))
+        InvalidateColumn();
 }
 
 void DataGridViewCustomTextColumn::SetShowTextButton(bool value)
 {
-    if (value == showTextButton_)
-        return;
-    showTextButton_ = value;
-    InvalidateColumn();
+    if (Store(showTextButton_, value))
+        InvalidateColumn();
 }
 
 void DataGridViewCustomTextColumn::SetButtonImageKey(const QString& value)
 {
-    if (value == buttonImageKey_ && value.isNull() == buttonImageKey_.isNull())
-        return;
-    buttonImageKey_ = value;
-    InvalidateColumn();
+    if (Store(buttonImageKey_, value))
+        InvalidateColumn();
 }
 
 void DataGridViewCustomTextColumn::SetButtonText(const QString& value)
 {
-    if (value == buttonText_ && value.isNull() == buttonText_.isNull())
-        return;
-    buttonText_ = value;
-    InvalidateColumn();
+    if (Store(buttonText_, value))
+        InvalidateColumn();
 }
 
 void DataGridViewCustomTextColumn::SetButtonWidth(int value)
 {
     if (value < 0)
         throw Platform::ArgumentOutOfRangeException("ButtonWidth", "the button width must not be negative");
-    if (value == buttonWidth_)
-        return;
-    buttonWidth_ = value;
-    InvalidateColumn();
+    if (Store(buttonWidth_, value))
+        InvalidateColumn();
 }
 
 void DataGridViewCustomTextColumn::SetFormatString(const QString& value)
 {
-    if (value == formatString_ && value.isNull() == formatString_.isNull())
-        return;
-    formatString_ = value;
-    InvalidateColumn();
+    if (Store(formatString_, value))
+        InvalidateColumn();
 }
 
 void DataGridViewCustomTextColumn::CheckCellTemplate(DataGridViewCell* cellTemplate) const

@@ -113,7 +113,8 @@ PartsListViewItem::PartsListViewItem(QWidget* parent)
       valueColumn(new DataGridViewTextBoxColumn)
 {
     DpiHelper::SetupDefaultFont(this);
-    setAutoFillBackground(true);
+    // The tile fills its own background (paintEvent), rectangle by rectangle.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     resize(DpiHelper::ToDevice(QSize(200, 400)));
     picture->setGeometry(DpiHelper::ToDevice(QRect(3, 3, 194, 150)));
     picture->installEventFilter(this);
@@ -271,10 +272,23 @@ void PartsListViewItem::NameColumnWidthChanged()
 
 void PartsListViewItem::paintEvent(QPaintEvent* e)
 {
+    // What is left to paint is a ring around the picture and the table. A
+    // fill that meets more than one rectangle of such a region goes through
+    // the raster engine's line-by-line clipped path (and, for a tile this
+    // tall, its worker threads), which costs more than the rest of the
+    // tile's painting: every fill here is clipped to one rectangle.
     QPainter p(this);
-    if (selected)
-        p.fillRect(e->rect(), Platform::SystemColors::ActiveCaption());
-    ControlPaint::DrawRectangle(p, QRect(0, 0, width() - 1, height() - 1), Platform::SystemColors::ControlDark());
+    const QBrush background = selected ? QBrush(Platform::SystemColors::ActiveCaption()) : palette().window();
+    for (const QRect& r : e->region()) {
+        p.setClipRect(r);
+        p.fillRect(r, background);
+    }
+    const QColor border = Platform::SystemColors::ControlDark();
+    const int w = width(), h = height();
+    for (const QRect& edge : { QRect(0, 0, w, 1), QRect(0, h - 1, w, 1), QRect(0, 0, 1, h), QRect(w - 1, 0, 1, h) }) {
+        p.setClipRect(edge);
+        p.fillRect(edge, border);
+    }
 }
 
 void PartsListViewItem::mousePressEvent(QMouseEvent* e)

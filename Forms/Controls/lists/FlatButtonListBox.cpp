@@ -1,6 +1,7 @@
 #include "Forms/Controls/lists/FlatButtonListBox.h"
 
 #include "Forms/ControlPaint.h"
+#include "Forms/ControlPaintDetail.h"
 #include "host/DpiHelper.h"
 #include "host/Images.h"
 #include "platform/Geometry.h"
@@ -16,6 +17,7 @@
 namespace Orvane::Forms::Controls {
 
 using Orvane::Application::DpiHelper;
+using Orvane::Forms::ControlPaintDetail::LogicalSize;
 using Orvane::Platform::Right;
 using Orvane::Platform::SystemColors;
 
@@ -25,11 +27,6 @@ void RegisterTextForm()
     static const bool registered = QMetaType::registerConverter<FlatButtonListBox::ItemData, QString>(
         [](const FlatButtonListBox::ItemData& d) { return d.Text; });
     Q_UNUSED(registered);
-}
-
-QSize NaturalSize(const QPixmap& image)
-{
-    return image.deviceIndependentSize().toSize();
 }
 } // namespace
 
@@ -130,7 +127,7 @@ int FlatButtonListBox::GetMaxWidth(int minWidth) const
             const ItemData d = v.value<ItemData>();
             text = d.Text;
             if (!d.Image.isNull())
-                w += NaturalSize(d.Image).width() + 1;
+                w += LogicalSize(d.Image).width() + 1;
         } else {
             text = ListItemText(v);
         }
@@ -188,7 +185,7 @@ void FlatButtonListBox::OnDrawItem(Orvane::Platform::DrawItemEventArgs& e)
         const QPixmap* pin = Orvane::Application::SmallImages().Item(QString::fromLatin1(key));
         if (!pin || pin->isNull())
             return;
-        const QSize s = NaturalSize(*pin);
+        const QSize s = LogicalSize(*pin);
         g.drawPixmap(
             QRect(QPoint(Right(b) - DpiHelper::ToDevice(2) - s.width(), b.y() + (b.height() - s.height()) / 2), s),
             *pin);
@@ -207,7 +204,7 @@ void FlatButtonListBox::OnDrawItem(Orvane::Platform::DrawItemEventArgs& e)
     const int s2 = DpiHelper::ToDevice(2);
     QRect content(b.x() + s5, b.y() + s2, b.width() - 2 * s5, b.height() - 2 * s2);
     if (!image.isNull()) {
-        const QSize s = NaturalSize(image);
+        const QSize s = LogicalSize(image);
         const int y = content.y() + (content.height() - s.height()) / 2;
         if (enabled)
             g.drawPixmap(QRect(QPoint(content.x(), y), s), image);

@@ -1,7 +1,6 @@
 #include "Forms/Controls/lists/ListBox.h"
 
-#include "Forms/ControlPaint.h"
-#include "Forms/Controls/buttons/FlatButton.h"
+#include "Forms/ControlPaintDetail.h"
 #include "host/DpiHelper.h"
 #include "host/Services.h"
 #include "host/ValueLists.h"
@@ -12,7 +11,6 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 
 namespace Orvane::Forms::Controls {
 
@@ -20,17 +18,11 @@ using Orvane::Application::DpiHelper;
 using Orvane::Platform::Bottom;
 using Orvane::Platform::Right;
 
-ListBox::ListBox(QWidget* parent) : PlatformListBox(parent), dragTimer(new RowMoveAutoScroll(this, 100))
+ListBox::ListBox(QWidget* parent) : PlatformListBox(parent), drag(this, *this)
 {
     // A default length, scaled like every control's default size.
     SetItemHeight(DpiHelper::ToDevice(16));
     SetIntegralHeight(false);
-    // The window system's drag loop polls while the pointer rests; ours polls
-    // when the pacing timer fires, so auto-scroll goes on without movement.
-    connect(dragTimer, &RowMoveAutoScroll::Ticked, this, [this] {
-        if (dragLoop.IsActive())
-            dragLoop.Poll(*this);
-    });
 }
 
 ListBox::~ListBox() = default;
@@ -43,29 +35,14 @@ void ListBox::SetOwnerDrawItem(bool value)
     viewport()->update();
 }
 
-int ListBox::IntervalScrollByDragDrop() const
-{
-    return dragTimer->Interval();
-}
-void ListBox::SetIntervalScrollByDragDrop(int ms)
-{
-    dragTimer->SetInterval(ms);
-}
-
 void ListBox::SetRowsUpButton(FlatButton* button)
 {
-    disconnect(rowsUpConnection);
-    rowsUpButton = button;
-    if (button)
-        rowsUpConnection = connect(button, &FlatButton::ButtonClick, this, &ListBox::OnRowsUpButtonClick);
+    moveButtons.SetUp(button, this, [this] { OnRowsButtonClick(true); });
 }
 
 void ListBox::SetRowsDownButton(FlatButton* button)
 {
-    disconnect(rowsDownConnection);
-    rowsDownButton = button;
-    if (button)
-        rowsDownConnection = connect(button, &FlatButton::ButtonClick, this, &ListBox::OnRowsDownButtonClick);
+    moveButtons.SetDown(button, this, [this] { OnRowsButtonClick(false); });
 }
 
 void ListBox::SetMultiColumn(bool value)
@@ -180,43 +157,19 @@ void ListBox::DrawRowsMoveInsertLine(Orvane::Platform::DrawItemEventArgs& e)
     if (!own && !above)
         return;
 
-    QPainter& g = e.Graphics();
     const QRect b = e.Bounds();
-    const int L = b.x();
-    const int R = Right(b);
-    const QColor color = Platform::SystemColors::ControlText();
-    g.save();
-    g.setRenderHint(QPainter::Antialiasing, false);
-    auto line = [&](int y) {
-        g.setPen(QPen(color, 2));
-        g.drawLine(L, y, R, y);
-    };
-    auto lowerWedges = [&](int y) {
-        ControlPaint::FillPolygon(g, QPolygon({ QPoint(L, y), QPoint(L + 3, y), QPoint(L, y + 3) }), color);
-        ControlPaint::FillPolygon(g, QPolygon({ QPoint(R, y), QPoint(R - 3, y), QPoint(R, y + 3) }), color);
-    };
-    auto upperWedges = [&](int y) {
-        ControlPaint::FillPolygon(g, QPolygon({ QPoint(L, y - 1), QPoint(L + 3, y - 1), QPoint(L, y - 4) }), color);
-        ControlPaint::FillPolygon(g, QPolygon({ QPoint(R, y - 1), QPoint(R - 3, y - 1), QPoint(R, y - 4) }), color);
+    auto draw = [&](int y, bool line, bool upperWedges, bool lowerWedges) {
+        ControlPaintDetail::DrawInsertLine(
+            e.Graphics(), b.x(), Right(b), y, line, upperWedges, lowerWedges, Platform::SystemColors::ControlText());
     };
     if (!upper) {
-        const int y = Bottom(b) - 1;
-        line(y);
-        lowerWedges(y);
-        upperWedges(y);
+        draw(Bottom(b) - 1, true, true, true);
     } else if (own) {
-        const int y = b.y() + 1;
-        line(y);
-        lowerWedges(y);
+        draw(b.y() + 1, true, false, true);
     } else {
-        const int y = Bottom(b) + 1;
-        upperWedges(y);
-        if (t == Items().Count()) {
-            line(y);
-            lowerWedges(y);
-        }
+        const bool last = t == Items().Count();
+        draw(Bottom(b) + 1, last, true, last);
     }
-    g.restore();
 }
 
 QRect ListBox::DragDropTargetRowsBounds(int t) const
@@ -323,23 +276,12 @@ void ListBox::RunRowsMoveInsert(ListBoxRowsMoveInsertEventArgs& e)
         [this](ListBoxRowsMoveInsertEventArgs& a) { emit RowsMoveInserted(a); });
 }
 
-void ListBox::OnRowsUpButtonClick()
+void ListBox::OnRowsButtonClick(bool up)
 {
-    const auto move = RowMove::UpButtonMove(SelectedIndices(), Items().Count(), allowUserToAddRows);
+    const auto move = RowMove::ButtonMoveOf(up, SelectedIndices(), Items().Count(), allowUserToAddRows);
     if (!move)
         return;
-    ListBoxRowsMoveInsertEventArgs e(move->Rows, move->Position);
-    e.SetDragDrop(false);
-    RunRowsMoveInsert(e);
-}
-
-void ListBox::OnRowsDownButtonClick()
-{
-    const auto move = RowMove::DownButtonMove(SelectedIndices(), Items().Count(), allowUserToAddRows);
-    if (!move)
-        return;
-    ListBoxRowsMoveInsertEventArgs e(move->Rows, move->Position);
-    e.SetDragDrop(false);
+    ListBoxRowsMoveInsertEventArgs e(move->Rows, move->Position); // DragDrop false: a button move
     RunRowsMoveInsert(e);
 }
 
@@ -359,25 +301,17 @@ QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex&
     // In an extended multi-selection a plain press on a selected row keeps
     // the selection, so that the selected rows can be dragged together; the
     // release selects the row alone when no drag followed.
-    if (enabledRowsMoveInsertByDragDrop && event && event->type() == QEvent::MouseButtonPress
-        && GetSelectionMode() == SelectionMode::MultiExtended && index.isValid()
-        && selectionModel()->isSelected(index)) {
-        const auto* me = static_cast<const QMouseEvent*>(event);
-        if (me->button() == Qt::LeftButton && me->modifiers() == Qt::NoModifier) {
-            const_cast<ListBox*>(this)->deferredSelectRow = index.row();
-            return QItemSelectionModel::NoUpdate;
-        }
-    }
+    if (enabledRowsMoveInsertByDragDrop && GetSelectionMode() == SelectionMode::MultiExtended && index.isValid()
+        && selectionModel()->isSelected(index) && deferredSelect.Defer(event, index.row()))
+        return QItemSelectionModel::NoUpdate;
     return PlatformListBox::selectionCommand(index, event);
 }
 
 void ListBox::mousePressEvent(QMouseEvent* e)
 {
-    if (dragLoop.IsActive()) {
-        e->accept();
+    if (drag.Swallow(e))
         return;
-    }
-    deferredSelectRow = -1;
+    deferredSelect.Clear();
     QPointer<ListBox> self(this);
     PlatformListBox::mousePressEvent(e);
     if (!self)
@@ -389,11 +323,8 @@ void ListBox::mousePressEvent(QMouseEvent* e)
 void ListBox::mouseMoveEvent(QMouseEvent* e)
 {
     const QPoint p = e->position().toPoint();
-    if (dragLoop.IsActive()) {
-        dragLoop.Move(*this, p, e->buttons(), e->modifiers());
-        e->accept();
+    if (drag.Move(e, p))
         return;
-    }
     QPointer<ListBox> self(this);
     if (enabledRowsMoveInsertByDragDrop && (e->buttons() & Qt::LeftButton) && click.IsValid() && click.Moved(p)
         && !clickNewRow) {
@@ -405,15 +336,13 @@ void ListBox::mouseMoveEvent(QMouseEvent* e)
         if (movable.PlaceholderSelected)
             clickNewRow = true;
         if (!movable.Rows.isEmpty()) {
-            deferredSelectRow = -1;
+            deferredSelect.Clear();
             clickPending = false; // a drag is no item click, even when cancelled
             OnSelectedIndexChanged();
             if (!self)
                 return;
-            dragDropRowsMoving = true;
-            dragLoop.Begin(this, movable.Rows, rect().translated(-viewport()->pos()));
-            dragLoop.Move(*this, p, e->buttons(), e->modifiers());
             e->accept();
+            drag.Begin(movable.Rows, rect().translated(-viewport()->pos()), p, e->buttons(), e->modifiers());
             return;
         }
     }
@@ -453,27 +382,20 @@ void ListBox::SelectHovered(const QPoint& p)
 void ListBox::mouseReleaseEvent(QMouseEvent* e)
 {
     const QPoint p = e->position().toPoint();
-    QPointer<ListBox> self(this);
-    if (dragLoop.IsActive() || dragDropRowsMoving) {
-        if (dragLoop.IsActive())
-            dragLoop.Release(*this, p, e->buttons(), e->modifiers());
-        if (!self)
-            return;
-        EndRowDrag();
-        click.Invalidate();
-        clickPending = false;
-        deferredSelectRow = -1;
-        e->accept();
+    if (drag.Release(e, p, [this] {
+            EndRowDrag();
+            click.Invalidate();
+            clickPending = false;
+            deferredSelect.Clear();
+        }))
         return;
-    }
+    QPointer<ListBox> self(this);
     PlatformListBox::mouseReleaseEvent(e);
     if (!self)
         return;
     clickNewRow = false;
     click.Invalidate();
-    if (deferredSelectRow >= 0) {
-        const int row = deferredSelectRow;
-        deferredSelectRow = -1;
+    if (const int row = deferredSelect.Take(); row >= 0) {
         if (row < Items().Count()) {
             SelectionEvents events(*this);
             selectionModel()->setCurrentIndex(model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
@@ -491,10 +413,8 @@ void ListBox::mouseReleaseEvent(QMouseEvent* e)
 
 void ListBox::mouseDoubleClickEvent(QMouseEvent* e)
 {
-    if (dragLoop.IsActive()) {
-        e->accept();
+    if (drag.Swallow(e))
         return;
-    }
     QPointer<ListBox> self(this);
     PlatformListBox::mouseDoubleClickEvent(e);
     if (!self)
@@ -509,32 +429,21 @@ void ListBox::mouseDoubleClickEvent(QMouseEvent* e)
 
 void ListBox::keyPressEvent(QKeyEvent* e)
 {
-    if (dragLoop.IsActive()) {
-        if (e->key() == Qt::Key_Escape) {
-            QPointer<ListBox> self(this);
-            dragLoop.Escape(*this);
-            if (self)
-                EndRowDrag();
-        }
-        e->accept();
-        return;
-    }
-    PlatformListBox::keyPressEvent(e);
+    if (!drag.Key(e, [this] { EndRowDrag(); }))
+        PlatformListBox::keyPressEvent(e);
 }
 
 void ListBox::leaveEvent(QEvent* e)
 {
-    if (!dragLoop.IsActive())
+    if (!drag.IsLooping())
         click.Invalidate();
     PlatformListBox::leaveEvent(e);
 }
 
 void ListBox::EndRowDrag()
 {
-    dragDropRowsMoving = false;
+    drag.End();
     SetInsertTarget(-1, dropRowsMoveInsertTargetUpper);
-    dragTimer->Stop();
-    dragLoop.End();
 }
 
 // --- The row drag ---
@@ -551,7 +460,7 @@ RowMove::VerticalRows ListBox::Rows() const
 
 void ListBox::RowDragOver(RowDragEventArgs& e)
 {
-    if (!dragDropRowsMoving)
+    if (!drag.IsMoving())
         return;
     e.Effect = Qt::MoveAction;
     QPoint p = e.Point;
@@ -564,7 +473,7 @@ void ListBox::RowDragOver(RowDragEventArgs& e)
     ListBoxRowsMoveEventArgs a(p, target.Position, target.Upper);
     QPointer<ListBox> self(this);
     emit RowsMove(a);
-    if (!self || !dragDropRowsMoving)
+    if (!self || !drag.IsMoving())
         return;
     if (!a.RowsMove()) {
         e.Effect = Qt::IgnoreAction;
@@ -576,7 +485,7 @@ void ListBox::RowDragOver(RowDragEventArgs& e)
 
 void ListBox::RowDragLeave(const QPoint& p)
 {
-    if (!dragDropRowsMoving)
+    if (!drag.IsMoving())
         return;
     // Leaving through the top or bottom keeps the position, for scrolling.
     if (p.x() < 0 || p.x() >= width())
@@ -585,57 +494,29 @@ void ListBox::RowDragLeave(const QPoint& p)
 
 void ListBox::RowQueryContinueDrag(RowQueryContinueDragEventArgs& q)
 {
-    if (!dragDropRowsMoving) {
-        q.Action = RowDragAction::Cancel;
-        return;
-    }
-    const QPoint p = q.Point;
-    const QRect client = ClientRectangle();
-    const bool left = q.Buttons & Qt::LeftButton;
-    auto cancel = [&] {
+    const auto clearTarget = [this] {
         SetInsertTarget(-1, dropRowsMoveInsertTargetUpper);
-        dragDropRowsMoving = false;
         click.Invalidate();
-        dragTimer->Stop();
-        q.Action = RowDragAction::Cancel;
     };
-    if (q.EscapePressed) {
-        cancel();
-        return;
-    }
-    if (p.x() >= 0 && p.x() <= client.width() && p.y() >= 0 && p.y() <= client.height()) {
-        dragTimer->Stop();
-        ListBoxRowsMoveEventArgs a(p, -1, false);
+    const auto ask = [this, &q]() -> std::optional<bool> {
+        ListBoxRowsMoveEventArgs a(q.Point, -1, false);
         QPointer<ListBox> self(this);
         emit RowsMove(a);
-        if (!self) {
-            q.Action = RowDragAction::Cancel;
-            return;
-        }
-        if (a.RowsMove()) {
-            viewport()->setCursor(Qt::ArrowCursor);
-            q.Action = left ? RowDragAction::Continue : RowDragAction::Drop;
-        } else if (left) {
-            q.Action = RowDragAction::Continue;
-        } else {
-            cancel();
-        }
-        return;
-    }
-    if (!left) {
-        cancel();
-        return;
-    }
-    q.Action = RowDragAction::Continue;
-    if (p.x() >= 0 && p.x() < client.width() && (p.y() < 0 || p.y() > client.height()))
-        DoScroll(p);
+        return self ? std::optional<bool>(a.RowsMove()) : std::nullopt;
+    };
+    drag.Poll(q,
+        { ClientRectangle().size(), clearTarget,
+            [&](RowQueryContinueDragEventArgs& query, bool left) {
+                drag.AskHost(query, left, ask, clearTarget, [this] { viewport()->setCursor(Qt::ArrowCursor); });
+            },
+            nullptr, [this](const QPoint& p) { DoScroll(p); } });
 }
 
 void ListBox::DoScroll(const QPoint& p)
 {
-    if (!dragDropRowsMoving)
+    if (!drag.IsMoving())
         return;
-    dragTimer->Step([&] {
+    drag.Timer()->Step([&] {
         const RowMove::ScrollStep s
             = RowMove::AutoScrollStep(p.y(), ClientRectangle().height(), Rows(), allowUserToAddRows);
         if (s.Scrolled) {
@@ -650,13 +531,13 @@ void ListBox::DoScroll(const QPoint& p)
 
 void ListBox::RowDragDrop(RowDragEventArgs& e)
 {
-    if (!dragDropRowsMoving)
+    if (!drag.IsMoving())
         return;
     int position = dropRowsMoveInsertTargetIndex;
     if (position >= 0 && !dropRowsMoveInsertTargetUpper)
         position += 1;
     SetInsertTarget(-1, dropRowsMoveInsertTargetUpper);
-    dragDropRowsMoving = false;
+    drag.SetMoving(false);
     click.Invalidate();
     QPointer<ListBox> self(this);
     if (position >= 0 && e.Data) {
@@ -669,7 +550,7 @@ void ListBox::RowDragDrop(RowDragEventArgs& e)
     }
     if (position >= 0)
         InvalidateDragDropTargetRows(position);
-    dragTimer->Stop();
+    drag.Timer()->Stop();
     emit AfterDragDrop(e);
 }
 

@@ -2,13 +2,13 @@
 
 #include "Forms/Controls/buttons/FlatButton.h"
 #include "Forms/Controls/lists/PlatformListBox.h"
+#include "Forms/Controls/lists/RowDragSession.h"
+#include "Forms/Controls/lists/RowMoveButtons.h"
 #include "Forms/Controls/lists/RowMoveEngine.h"
 #include "host/Interfaces.h"
 
 #include <QList>
-#include <QMetaObject>
 #include <QPoint>
-#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -118,11 +118,11 @@ public:
     void SetAllowUserToAddRows(bool value) { allowUserToAddRows = value; }
     bool EnabledRowsMoveInsertByDragDrop() const { return enabledRowsMoveInsertByDragDrop; }
     void SetEnabledRowsMoveInsertByDragDrop(bool value) { enabledRowsMoveInsertByDragDrop = value; }
-    int IntervalScrollByDragDrop() const;
-    void SetIntervalScrollByDragDrop(int ms);
-    FlatButton* RowsUpButton() const { return rowsUpButton; }
+    int IntervalScrollByDragDrop() const { return drag.Interval(); }
+    void SetIntervalScrollByDragDrop(int ms) { drag.SetInterval(ms); }
+    FlatButton* RowsUpButton() const { return moveButtons.Up(); }
     void SetRowsUpButton(FlatButton* button);
-    FlatButton* RowsDownButton() const { return rowsDownButton; }
+    FlatButton* RowsDownButton() const { return moveButtons.Down(); }
     void SetRowsDownButton(FlatButton* button);
     bool MultiColumn() const { return MultiColumnMode(); }
     void SetMultiColumn(bool value);
@@ -152,10 +152,10 @@ public:
     void ScaleControl(double factorX, double factorY);
 
     // Row drag state, for the host and for tests.
-    bool IsRowsMoving() const { return dragDropRowsMoving; }
+    bool IsRowsMoving() const { return drag.IsMoving(); }
     int RowsMoveInsertTargetIndex() const { return dropRowsMoveInsertTargetIndex; }
     bool RowsMoveInsertTargetUpper() const { return dropRowsMoveInsertTargetUpper; }
-    RowMoveAutoScroll* DragTimer() const { return dragTimer; }
+    RowMoveAutoScroll* DragTimer() const { return drag.Timer(); }
     // The band that the insert marker for position t touches (client
     // coordinates; empty for -1).
     QRect DragDropTargetRowsBounds(int t) const;
@@ -196,8 +196,7 @@ protected:
     void DoScroll(const QPoint& p);
 
 private:
-    void OnRowsUpButtonClick();
-    void OnRowsDownButtonClick();
+    void OnRowsButtonClick(bool up);
     void RunRowsMoveInsert(ListBoxRowsMoveInsertEventArgs& e);
     void SetInsertTarget(int index, bool upper);
     void EndRowDrag();
@@ -209,19 +208,14 @@ private:
     bool allowUserToAddRows = false;
     bool enabledRowsMoveInsertByDragDrop = false;
     QString helpTopic;
-    QPointer<FlatButton> rowsUpButton;
-    QPointer<FlatButton> rowsDownButton;
-    QMetaObject::Connection rowsUpConnection;
-    QMetaObject::Connection rowsDownConnection;
-    RowMoveAutoScroll* dragTimer;
-    bool dragDropRowsMoving = false;
+    RowMoveButtons moveButtons;
+    RowDragSession drag; // dragTimer, dragDropRowsMoving and the drag loop
     int dropRowsMoveInsertTargetIndex = -1;
     bool dropRowsMoveInsertTargetUpper = true;
     RowMove::DragGesture click; // validClickStartLocation / clickStartLocation
     bool clickNewRow = false;
-    RowDragLoop dragLoop;
     bool clickPending = false; // a press inside, for the item click
-    int deferredSelectRow = -1; // a press on a selected row of a multi-selection
+    mutable RowMove::DeferredSelect deferredSelect; // read by the const selectionCommand
 };
 
 } // namespace Orvane::Forms::Controls

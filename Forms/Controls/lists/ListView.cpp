@@ -1,6 +1,7 @@
 #include "Forms/Controls/lists/ListView.h"
 
 #include "Forms/ControlPaint.h"
+#include "Forms/ControlPaintDetail.h"
 #include "host/DpiHelper.h"
 #include "platform/Geometry.h"
 #include "platform/SystemColors.h"
@@ -23,15 +24,9 @@ using Orvane::Platform::ListViewItemState;
 using Orvane::Platform::Right;
 using ViewKind = Orvane::Platform::View;
 
-ListView::ListView(QWidget* parent) : NormalListView(parent), dragTimer(new RowMoveAutoScroll(this, 100))
+ListView::ListView(QWidget* parent) : NormalListView(parent), drag(this, *this)
 {
     SetOwnerDraw(true);
-    // The window system's drag loop polls while the pointer rests; ours polls
-    // when the pacing timer fires, so auto-scroll goes on without movement.
-    connect(dragTimer, &RowMoveAutoScroll::Ticked, this, [this] {
-        if (dragLoop.IsActive())
-            dragLoop.Poll(*this);
-    });
 }
 
 ListView::~ListView() = default;
@@ -42,29 +37,14 @@ void ListView::SetEnabledRowsMoveInsertByDragDrop(bool value)
     viewport()->update();
 }
 
-int ListView::IntervalScrollByDragDrop() const
-{
-    return dragTimer->Interval();
-}
-void ListView::SetIntervalScrollByDragDrop(int ms)
-{
-    dragTimer->SetInterval(ms);
-}
-
 void ListView::SetRowsUpButton(FlatButton* button)
 {
-    disconnect(rowsUpConnection);
-    rowsUpButton = button;
-    if (button)
-        rowsUpConnection = connect(button, &FlatButton::ButtonClick, this, &ListView::OnRowsUpButtonClick);
+    moveButtons.SetUp(button, this, [this] { OnRowsButtonClick(true); });
 }
 
 void ListView::SetRowsDownButton(FlatButton* button)
 {
-    disconnect(rowsDownConnection);
-    rowsDownButton = button;
-    if (button)
-        rowsDownConnection = connect(button, &FlatButton::ButtonClick, this, &ListView::OnRowsDownButtonClick);
+    moveButtons.SetDown(button, this, [this] { OnRowsButtonClick(false); });
 }
 
 QSize ListView::EffectiveTileSize() const
@@ -471,18 +451,9 @@ void ListView::RunRowsMoveInsert(ListViewRowsMoveInsertEventArgs& e)
         [this](ListViewRowsMoveInsertEventArgs& a) { emit RowsMoveInserted(a); });
 }
 
-void ListView::OnRowsUpButtonClick()
+void ListView::OnRowsButtonClick(bool up)
 {
-    const auto move = RowMove::UpButtonMove(SelectedIndices(), Items().Count(), allowUserToAddRows);
-    if (!move)
-        return;
-    ListViewRowsMoveInsertEventArgs e(move->Rows, move->Position);
-    RunRowsMoveInsert(e);
-}
-
-void ListView::OnRowsDownButtonClick()
-{
-    const auto move = RowMove::DownButtonMove(SelectedIndices(), Items().Count(), allowUserToAddRows);
+    const auto move = RowMove::ButtonMoveOf(up, SelectedIndices(), Items().Count(), allowUserToAddRows);
     if (!move)
         return;
     ListViewRowsMoveInsertEventArgs e(move->Rows, move->Position);
@@ -562,23 +533,8 @@ void ListView::DrawTile(Platform::DrawListViewItemEventArgs& e)
 void ListView::DrawLineTriangle(
     Platform::DrawListViewSubItemEventArgs& e, int x1, int x2, int y, bool line, bool triangleUp, bool triangleDown)
 {
-    QPainter& g = e.Graphics();
-    const QColor color = Platform::SystemColors::ControlText();
-    g.save();
-    g.setRenderHint(QPainter::Antialiasing, false);
-    if (line) {
-        g.setPen(QPen(color, 2));
-        g.drawLine(x1, y, x2, y);
-    }
-    if (triangleUp) {
-        ControlPaint::FillPolygon(g, QPolygon({ QPoint(x1, y - 1), QPoint(x1 + 3, y - 1), QPoint(x1, y - 4) }), color);
-        ControlPaint::FillPolygon(g, QPolygon({ QPoint(x2, y - 1), QPoint(x2 - 3, y - 1), QPoint(x2, y - 4) }), color);
-    }
-    if (triangleDown) {
-        ControlPaint::FillPolygon(g, QPolygon({ QPoint(x1, y), QPoint(x1 + 3, y), QPoint(x1, y + 3) }), color);
-        ControlPaint::FillPolygon(g, QPolygon({ QPoint(x2, y), QPoint(x2 - 3, y), QPoint(x2, y + 3) }), color);
-    }
-    g.restore();
+    ControlPaintDetail::DrawInsertLine(
+        e.Graphics(), x1, x2, y, line, triangleUp, triangleDown, Platform::SystemColors::ControlText());
 }
 
 void ListView::DrawLineVerticalTriangle(
@@ -734,24 +690,17 @@ QItemSelectionModel::SelectionFlags ListView::selectionCommand(const QModelIndex
     // A plain press on an item of a multi-selection keeps the selection, so
     // the selected items can be dragged together; the release selects the
     // item alone when no drag followed.
-    if (enabledRowsMoveInsertByDragDrop && event && event->type() == QEvent::MouseButtonPress && MultiSelect()
-        && index.isValid() && selectionModel()->isSelected(index.siblingAtColumn(0))) {
-        const auto* me = static_cast<const QMouseEvent*>(event);
-        if (me->button() == Qt::LeftButton && me->modifiers() == Qt::NoModifier) {
-            const_cast<ListView*>(this)->deferredSelectRow = index.row();
-            return QItemSelectionModel::NoUpdate;
-        }
-    }
+    if (enabledRowsMoveInsertByDragDrop && MultiSelect() && index.isValid()
+        && selectionModel()->isSelected(index.siblingAtColumn(0)) && deferredSelect.Defer(event, index.row()))
+        return QItemSelectionModel::NoUpdate;
     return NormalListView::selectionCommand(index, event);
 }
 
 void ListView::mousePressEvent(QMouseEvent* e)
 {
-    if (dragLoop.IsActive()) {
-        e->accept();
+    if (drag.Swallow(e))
         return;
-    }
-    deferredSelectRow = -1;
+    deferredSelect.Clear();
     QPointer<ListView> self(this);
     NormalListView::mousePressEvent(e);
     if (!self)
@@ -763,11 +712,8 @@ void ListView::mousePressEvent(QMouseEvent* e)
 void ListView::mouseMoveEvent(QMouseEvent* e)
 {
     const QPoint p = e->position().toPoint();
-    if (dragLoop.IsActive()) {
-        dragLoop.Move(*this, p, e->buttons(), e->modifiers());
-        e->accept();
+    if (drag.Move(e, p))
         return;
-    }
     if (enabledRowsMoveInsertByDragDrop && (e->buttons() & Qt::LeftButton) && click.Moved(p) && !clickNewRow
         && !IsHeaderMouseActive()) {
         const RowMove::MovableRows movable
@@ -775,11 +721,9 @@ void ListView::mouseMoveEvent(QMouseEvent* e)
         if (movable.PlaceholderSelected)
             clickNewRow = true;
         if (!movable.Rows.isEmpty()) {
-            deferredSelectRow = -1;
-            dragDropRowsMoving = true;
-            dragLoop.Begin(this, movable.Rows, rect().translated(-viewport()->pos()));
-            dragLoop.Move(*this, p, e->buttons(), e->modifiers());
+            deferredSelect.Clear();
             e->accept();
+            drag.Begin(movable.Rows, rect().translated(-viewport()->pos()), p, e->buttons(), e->modifiers());
             return;
         }
     }
@@ -788,63 +732,40 @@ void ListView::mouseMoveEvent(QMouseEvent* e)
 
 void ListView::mouseReleaseEvent(QMouseEvent* e)
 {
-    const QPoint p = e->position().toPoint();
-    QPointer<ListView> self(this);
-    if (dragLoop.IsActive() || dragDropRowsMoving) {
-        e->accept();
-        if (dragLoop.IsActive())
-            dragLoop.Release(*this, p, e->buttons(), e->modifiers());
-        if (!self)
-            return;
-        EndRowDrag();
-        click.Invalidate();
-        deferredSelectRow = -1;
+    if (drag.Release(e, e->position().toPoint(), [this] {
+            EndRowDrag();
+            click.Invalidate();
+            deferredSelect.Clear();
+        }))
         return;
-    }
+    QPointer<ListView> self(this);
     NormalListView::mouseReleaseEvent(e);
     if (!self)
         return;
     clickNewRow = false;
     click.Invalidate();
-    if (deferredSelectRow >= 0) {
-        const int row = deferredSelectRow;
-        deferredSelectRow = -1;
-        if (row < Items().Count())
-            selectionModel()->setCurrentIndex(
-                model()->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    }
+    if (const int row = deferredSelect.Take(); row >= 0 && row < Items().Count())
+        selectionModel()->setCurrentIndex(
+            model()->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void ListView::mouseDoubleClickEvent(QMouseEvent* e)
 {
-    if (dragLoop.IsActive()) {
-        e->accept();
+    if (drag.Swallow(e))
         return;
-    }
     NormalListView::mouseDoubleClickEvent(e);
 }
 
 void ListView::keyPressEvent(QKeyEvent* e)
 {
-    if (dragLoop.IsActive()) {
-        if (e->key() == Qt::Key_Escape) {
-            QPointer<ListView> self(this);
-            dragLoop.Escape(*this);
-            if (self)
-                EndRowDrag();
-        }
-        e->accept();
-        return;
-    }
-    NormalListView::keyPressEvent(e);
+    if (!drag.Key(e, [this] { EndRowDrag(); }))
+        NormalListView::keyPressEvent(e);
 }
 
 void ListView::EndRowDrag()
 {
-    dragDropRowsMoving = false;
+    drag.End();
     SetTargetIndex(-1);
-    dragTimer->Stop();
-    dragLoop.End();
     viewport()->unsetCursor();
 }
 
@@ -852,7 +773,7 @@ void ListView::EndRowDrag()
 
 void ListView::RowDragOver(RowDragEventArgs& e)
 {
-    if (!dragDropRowsMoving)
+    if (!drag.IsMoving())
         return;
     QPoint p = e.Point;
     if (View() != ViewKind::Tile)
@@ -861,7 +782,7 @@ void ListView::RowDragOver(RowDragEventArgs& e)
     ListViewRowsMoveEventArgs a(SelectedIndices(), p);
     QPointer<ListView> self(this);
     emit RowsMove(a);
-    if (!self || !dragDropRowsMoving)
+    if (!self || !drag.IsMoving())
         return;
     const int n = Items().Count();
     if (i >= n)
@@ -902,7 +823,7 @@ void ListView::RowDragOver(RowDragEventArgs& e)
 
 void ListView::RowDragLeave(const QPoint& p)
 {
-    if (!dragDropRowsMoving)
+    if (!drag.IsMoving())
         return;
     // Leaving through the top or bottom keeps the position, for scrolling.
     if (p.x() < 0 || p.x() >= width())
@@ -911,59 +832,33 @@ void ListView::RowDragLeave(const QPoint& p)
 
 void ListView::RowQueryContinueDrag(RowQueryContinueDragEventArgs& q)
 {
-    if (!dragDropRowsMoving) {
-        q.Action = RowDragAction::Cancel;
-        return;
-    }
-    const QPoint p = q.Point;
-    const bool left = q.Buttons & Qt::LeftButton;
-    auto cancel = [&] {
-        SetTargetIndex(-1);
-        dragDropRowsMoving = false;
-        dragTimer->Stop();
-        q.Action = RowDragAction::Cancel;
-    };
-    if (q.EscapePressed) {
-        cancel();
-        return;
-    }
-    if (p.x() >= 0 && p.x() <= width() && p.y() >= 0 && p.y() <= height()) {
-        dragTimer->Stop();
-        ListViewRowsMoveEventArgs a(SelectedIndices(), p);
+    const auto clearTarget = [this] { SetTargetIndex(-1); };
+    const auto ask = [this, &q]() -> std::optional<bool> {
+        ListViewRowsMoveEventArgs a(SelectedIndices(), q.Point);
         QPointer<ListView> self(this);
         emit RowsMove(a);
-        if (!self) {
-            q.Action = RowDragAction::Cancel;
-            return;
-        }
-        if (a.RowsMove())
-            q.Action = left ? RowDragAction::Continue : RowDragAction::Drop;
-        else if (left)
-            q.Action = RowDragAction::Continue;
-        else
-            cancel();
-        return;
-    }
-    if (!left) {
-        cancel();
-        viewport()->setCursor(Qt::ArrowCursor);
-        return;
-    }
-    q.Action = RowDragAction::Continue;
-    if (p.x() >= 0 && p.x() < width() && (p.y() < 0 || p.y() > height()))
-        DoScroll(p);
+        return self ? std::optional<bool>(a.RowsMove()) : std::nullopt;
+    };
+    // Accepted inside, the cursor stays as it is; a release outside restores
+    // the arrow.
+    drag.Poll(q,
+        { size(), clearTarget,
+            [&](RowQueryContinueDragEventArgs& query, bool left) {
+                drag.AskHost(query, left, ask, clearTarget, nullptr);
+            },
+            [this] { viewport()->setCursor(Qt::ArrowCursor); }, [this](const QPoint& p) { DoScroll(p); } });
 }
 
 void ListView::DoScroll(const QPoint& p)
 {
-    if (!dragDropRowsMoving)
+    if (!drag.IsMoving())
         return;
     QPointer<ListView> self(this);
-    dragTimer->Step([&] {
+    drag.Timer()->Step([&] {
         const QList<int> selected = SelectedIndices();
         ListViewScrollableEventArgs a(selected.isEmpty() ? -1 : selected.first());
         emit Scrolled(a);
-        if (!self || !dragDropRowsMoving || !a.Scrollable())
+        if (!self || !drag.IsMoving() || !a.Scrollable())
             return false;
         const int n = Items().Count();
         if (n == 0)
@@ -1053,11 +948,11 @@ void ListView::DoScroll(const QPoint& p)
 
 void ListView::RowDragDrop(RowDragEventArgs& e)
 {
-    if (!dragDropRowsMoving)
+    if (!drag.IsMoving())
         return;
     const int position = dropRowsMoveInsertTargetIndex;
     SetTargetIndex(-1);
-    dragDropRowsMoving = false;
+    drag.SetMoving(false);
     QPointer<ListView> self(this);
     if (position >= 0 && e.Data) {
         // The items selected now; never the placeholder for a new item.
@@ -1071,7 +966,7 @@ void ListView::RowDragDrop(RowDragEventArgs& e)
     }
     if (position >= 0)
         InvalidateDragDropTargetRows(position);
-    dragTimer->Stop();
+    drag.Timer()->Stop();
 }
 
 } // namespace Orvane::Forms::Controls

@@ -2,12 +2,12 @@
 
 #include "Forms/Controls/buttons/FlatButton.h"
 #include "Forms/Controls/lists/NormalListView.h"
+#include "Forms/Controls/lists/RowDragSession.h"
+#include "Forms/Controls/lists/RowMoveButtons.h"
 #include "Forms/Controls/lists/RowMoveEngine.h"
 
 #include <QList>
-#include <QMetaObject>
 #include <QPoint>
-#include <QPointer>
 
 #include <functional>
 #include <optional>
@@ -109,11 +109,11 @@ public:
 
     bool EnabledRowsMoveInsertByDragDrop() const { return enabledRowsMoveInsertByDragDrop; }
     void SetEnabledRowsMoveInsertByDragDrop(bool value);
-    int IntervalScrollByDragDrop() const;
-    void SetIntervalScrollByDragDrop(int ms);
-    FlatButton* RowsUpButton() const { return rowsUpButton; }
+    int IntervalScrollByDragDrop() const { return drag.Interval(); }
+    void SetIntervalScrollByDragDrop(int ms) { drag.SetInterval(ms); }
+    FlatButton* RowsUpButton() const { return moveButtons.Up(); }
     void SetRowsUpButton(FlatButton* button);
-    FlatButton* RowsDownButton() const { return rowsDownButton; }
+    FlatButton* RowsDownButton() const { return moveButtons.Down(); }
     void SetRowsDownButton(FlatButton* button);
     bool AllowUserToAddRows() const { return allowUserToAddRows; }
     void SetAllowUserToAddRows(bool value) { allowUserToAddRows = value; }
@@ -156,10 +156,10 @@ public:
         bool triangleLeft, bool triangleRight);
 
     // Item drag state, for the host and for tests.
-    bool IsRowsMoving() const { return dragDropRowsMoving; }
+    bool IsRowsMoving() const { return drag.IsMoving(); }
     int RowsMoveInsertTargetIndex() const { return dropRowsMoveInsertTargetIndex; }
     bool DropToUpper() const { return dropToUpper; }
-    RowMoveAutoScroll* DragTimer() const { return dragTimer; }
+    RowMoveAutoScroll* DragTimer() const { return drag.Timer(); }
     // The area the marker for position t touches (empty for -1).
     QRect DragDropTargetRowsBounds(int t) const;
 
@@ -199,8 +199,7 @@ protected:
     void InvalidateDragDropTargetRows(int t);
 
 private:
-    void OnRowsUpButtonClick();
-    void OnRowsDownButtonClick();
+    void OnRowsButtonClick(bool up);
     void RunRowsMoveInsert(ListViewRowsMoveInsertEventArgs& e);
     void SetTargetIndex(int index);
     void EndRowDrag();
@@ -215,19 +214,14 @@ private:
 
     bool enabledRowsMoveInsertByDragDrop = false;
     bool allowUserToAddRows = false;
-    QPointer<FlatButton> rowsUpButton;
-    QPointer<FlatButton> rowsDownButton;
-    QMetaObject::Connection rowsUpConnection;
-    QMetaObject::Connection rowsDownConnection;
-    RowMoveAutoScroll* dragTimer;
-    bool dragDropRowsMoving = false;
+    RowMoveButtons moveButtons;
+    RowDragSession drag; // dragTimer, dragDropRowsMoving and the drag loop
     int dropRowsMoveInsertTargetIndex = -1;
     bool dropToUpper = false;
     RowMove::DragGesture click; // clickStartLocation
     bool clickNewRow = false;
     std::optional<int> trackingColumnIndex;
-    RowDragLoop dragLoop;
-    int deferredSelectRow = -1; // a press on a selected item of a multi-selection
+    mutable RowMove::DeferredSelect deferredSelect; // read by the const selectionCommand
     bool capping = false;
 };
 

@@ -1,5 +1,6 @@
 #include "Forms/Controls/lists/RowMoveEngine.h"
 
+#include <QMouseEvent>
 #include <QTimer>
 
 namespace Orvane::Forms::Controls {
@@ -136,6 +137,11 @@ std::optional<ButtonMove> DownButtonMove(const QList<int>& selected, int rowCoun
     return ButtonMove { rows.Rows, last >= lastMovable ? last : last + 2 };
 }
 
+std::optional<ButtonMove> ButtonMoveOf(bool up, const QList<int>& selected, int rowCount, bool hasPlaceholder)
+{
+    return up ? UpButtonMove(selected, rowCount, hasPlaceholder) : DownButtonMove(selected, rowCount, hasPlaceholder);
+}
+
 bool IsLeadingBlock(const QList<int>& rows)
 {
     for (int i = 0; i < rows.size(); ++i) {
@@ -244,6 +250,17 @@ int SiblingInsertIndex(int nodeIndex, const SiblingTarget& target)
     if (target.Index < 0)
         return -1;
     return (nodeIndex < target.Index && target.Upper) ? target.Index - 1 : target.Index;
+}
+
+bool DeferredSelect::Defer(const QEvent* event, int row)
+{
+    if (!event || event->type() != QEvent::MouseButtonPress)
+        return false;
+    const auto* e = static_cast<const QMouseEvent*>(event);
+    if (e->button() != Qt::LeftButton || e->modifiers() != Qt::NoModifier)
+        return false;
+    row_ = row;
+    return true;
 }
 
 } // namespace RowMove

@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+class QEvent;
 class QMimeData;
 class QTimer;
 
@@ -110,6 +111,8 @@ MovableRows CollectMovableRows(const QList<int>& selected, int rowCount, bool ha
 // placeholder nor lands below it. None when no movable row is selected.
 std::optional<ButtonMove> UpButtonMove(const QList<int>& selected, int rowCount, bool hasPlaceholder);
 std::optional<ButtonMove> DownButtonMove(const QList<int>& selected, int rowCount, bool hasPlaceholder);
+// The move of the up button (`up`) or of the down button.
+std::optional<ButtonMove> ButtonMoveOf(bool up, const QList<int>& selected, int rowCount, bool hasPlaceholder);
 
 // A vertical list as the insert-position rules see it.
 struct VerticalRows {
@@ -240,6 +243,27 @@ public:
 private:
     bool valid_ = false;
     QPoint start_;
+};
+
+// A plain left press on a selected row of a multi-selection leaves the
+// selection as it is, so that the selected rows can be dragged together;
+// the release then selects that row alone when no drag followed.
+class DeferredSelect {
+public:
+    // Whether `event` is such a press (left button, no modifier); `row` is
+    // kept for the release when it is.
+    bool Defer(const QEvent* event, int row);
+    // The row kept (-1 for none); it is forgotten.
+    int Take()
+    {
+        const int row = row_;
+        row_ = -1;
+        return row;
+    }
+    void Clear() { row_ = -1; }
+
+private:
+    int row_ = -1;
 };
 
 } // namespace RowMove

@@ -230,6 +230,7 @@ void SplitContainer::PerformLayout()
 {
     if (layoutSuspended > 0)
         return;
+    layoutPending = false;
     ApplyBorderRule(borderStyle);
     if (!panel1Collapsed && !panel2Collapsed)
         DistanceFromFixedParameter();
@@ -415,13 +416,22 @@ void SplitContainer::Scale(const QSizeF& factor)
     const double fy = factor.height();
     if (!std::isfinite(fx) || !std::isfinite(fy) || fx <= 0 || fy <= 0)
         return;
+    ScaleTree(fx, fy);
+    // One layout pass from the outside in: laying out the innermost first
+    // would be undone whenever a rounded, scaled bound differs from the one
+    // its panel docks it to, relaying every level below again.
+    LayoutScaled();
+}
+
+void SplitContainer::ScaleTree(double fx, double fy)
+{
     ++layoutSuspended;
     const QRect g = geometry();
     setGeometry(ScaleInt(g.x(), fx), ScaleInt(g.y(), fy), ScaleInt(g.width(), fx), ScaleInt(g.height(), fy));
     for (SplitterPanel* panel : { panel1, panel2 }) {
         for (QObject* child : panel->children()) {
             if (auto* nested = qobject_cast<SplitContainer*>(child)) {
-                nested->Scale(factor);
+                nested->ScaleTree(fx, fy);
             } else if (auto* widget = qobject_cast<QWidget*>(child); widget && !widget->isWindow()) {
                 const QRect c = widget->geometry();
                 widget->setGeometry(
@@ -429,11 +439,23 @@ void SplitContainer::Scale(const QSizeF& factor)
             }
         }
     }
-    ScaleControl(factor);
+    ScaleControl(QSizeF(fx, fy));
     --layoutSuspended;
+    layoutPending = true;
+}
+
+void SplitContainer::LayoutScaled()
+{
     // A docked container keeps its scaled bounds until its parent, scaled in
-    // the same pass, docks it again.
-    PerformLayout();
+    // the same pass, docks it again; docking it to new bounds lays it out.
+    if (layoutPending)
+        PerformLayout();
+    for (SplitterPanel* panel : { panel1, panel2 }) {
+        for (QObject* child : panel->children()) {
+            if (auto* nested = qobject_cast<SplitContainer*>(child))
+                nested->LayoutScaled();
+        }
+    }
 }
 
 void SplitContainer::ScaleControl(const QSizeF& factor)

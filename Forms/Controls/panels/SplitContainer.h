@@ -168,6 +168,10 @@ private:
     void RestoreCursor();
     void StopDragging();
     void MoveSplitterBy(int delta);
+    // Scale without the layout pass, and that pass afterwards for every
+    // container the scaling left unlaid.
+    void ScaleTree(double fx, double fy);
+    void LayoutScaled();
 
     SplitterPanel* panel1 = nullptr;
     SplitterPanel* panel2 = nullptr;
@@ -193,6 +197,7 @@ private:
     std::optional<QCursor> savedCursor;
     bool savedCursorWasSet = false;
     int layoutSuspended = 0;
+    bool layoutPending = false;
 };
 
 } // namespace Orvane::Forms::Controls

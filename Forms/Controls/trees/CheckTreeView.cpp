@@ -1,5 +1,6 @@
 #include "Forms/Controls/trees/CheckTreeView.h"
 
+#include "host/DpiHelper.h"
 #include "host/Images.h"
 #include "platform/Geometry.h"
 
@@ -73,9 +74,9 @@ void CheckTreeView::OnNodeMouseClick(const TreeNodeMouseClickEventArgs& e)
 {
     const TreeNode node = e.Node();
     if (node && node.Level() > hideCheckBoxNodeLevel) {
-        // The box strip: 16 pixels left of the text.
+        // The box strip: 16 pixels (at the host scale) left of the text.
         const int left = node.Bounds().x();
-        if (e.X() > left - 16 && e.X() < left) {
+        if (e.X() > left - Application::DpiHelper::ToDevice(16) && e.X() < left) {
             QPointer<CheckTreeView> self(this);
             node.SetChecked(!node.Checked());
             if (!self)

@@ -1,6 +1,7 @@
 #include "Forms/Controls/trees/LayerTreeView.h"
 
 #include "Forms/ControlPaint.h"
+#include "host/DpiHelper.h"
 #include "host/Images.h"
 #include "platform/SystemColors.h"
 
@@ -122,27 +123,12 @@ void LayerTreeView::SetSelectedNodeName(const QString& name)
 
 TreeNode LayerTreeView::NextNode(const TreeNode& node)
 {
-    if (node.IsNull())
-        return {};
-    if (const TreeNode first = node.FirstNode())
-        return first;
-    for (TreeNode n = node; n; n = n.Parent()) {
-        if (const TreeNode next = n.NextNode())
-            return next;
-    }
-    return {};
+    return NextInPreOrder(node);
 }
 
 TreeNode LayerTreeView::PrevNode(const TreeNode& node)
 {
-    if (node.IsNull())
-        return {};
-    TreeNode prev = node.PrevNode();
-    if (prev.IsNull())
-        return node.Parent();
-    while (const TreeNode last = prev.LastNode())
-        prev = last;
-    return prev;
+    return PrevInPreOrder(node);
 }
 
 void LayerTreeView::OnBeforeCollapse(TreeViewCancelEventArgs& e)
@@ -164,6 +150,8 @@ void LayerTreeView::OnDrawNode(DrawTreeNodeEventArgs& e)
     if (node.IsNull() || r.isEmpty())
         return;
     QPainter& g = e.Graphics();
+    // Lengths at the host scale; the small icon is drawn at it too.
+    const auto d = [](int n) { return Application::DpiHelper::ToDevice(n); };
     const bool selected = e.State().testFlag(Platform::TreeNodeState::Selected);
     const QColor text = selected ? SystemColors::Window() : SystemColors::WindowText();
     // A selected node without a colour of its own shows the selection colour
@@ -175,20 +163,22 @@ void LayerTreeView::OnDrawNode(DrawTreeNodeEventArgs& e)
         if (back.isValid())
             ControlPaint::FillRectangle(g, r, back);
         const QPixmap icon = Application::Images::GetFileIcon(node.Text().trimmed());
-        if (!icon.isNull())
-            g.drawPixmap(r.x() + 2, r.y() + r.height() / 2 - 8, icon);
+        if (!icon.isNull()) {
+            g.setRenderHint(QPainter::SmoothPixmapTransform);
+            g.drawPixmap(QRect(r.x() + d(2), r.y() + r.height() / 2 - d(8), d(16), d(16)), icon);
+        }
     } else {
         if (back.isValid())
-            ControlPaint::FillRectangle(g, QRect(r.x(), r.y(), 20, r.height()), back);
+            ControlPaint::FillRectangle(g, QRect(r.x(), r.y(), d(20), r.height()), back);
         const int boxHeight = QFontMetrics(font()).height() - 2;
-        const QRect box(r.x() + 2, r.y() + (r.height() + 1 - boxHeight) / 2, 16, boxHeight);
+        const QRect box(r.x() + d(2), r.y() + (r.height() + 1 - boxHeight) / 2, d(16), boxHeight);
         ControlPaint::DrawRectangleInner(g, box, text);
         const QColor color = node.Tag().value<Item>().Color;
         if (color.isValid())
             ControlPaint::FillRectangle(g, box.adjusted(1, 1, -1, -1), color);
     }
     const QString label = node.Name().isEmpty() ? node.Text().trimmed() : node.Name();
-    const QRect textRect(r.x() + 20, r.y(), r.width(), r.height());
+    const QRect textRect(r.x() + d(20), r.y(), r.width(), r.height());
     if (back.isValid())
         ControlPaint::DrawTextItem(g, label, font(), textRect, text, back);
     else

@@ -101,40 +101,18 @@ void PartsTreeView::SetSelectedNodeName(const QString& name)
 
 TreeNode PartsTreeView::NextNode(const TreeNode& node)
 {
-    TreeNode n = node;
-    while (n) {
-        TreeNode next;
-        if (n.Nodes().Count() > 0) {
-            next = n.FirstNode();
-        } else {
-            for (TreeNode a = n; a; a = a.Parent()) {
-                if ((next = a.NextNode()))
-                    break;
-            }
-        }
-        if (next.IsNull() || !IsFolder(next))
-            return next;
-        n = next; // a folder: go on from it
-    }
-    return {};
+    TreeNode n = NextInPreOrder(node);
+    while (n && IsFolder(n)) // folders are passed over
+        n = NextInPreOrder(n);
+    return n;
 }
 
 TreeNode PartsTreeView::PrevNode(const TreeNode& node)
 {
-    TreeNode n = node;
-    while (n) {
-        TreeNode prev = n.PrevNode();
-        if (prev) {
-            while (const TreeNode last = prev.LastNode())
-                prev = last;
-        } else {
-            prev = n.Parent();
-        }
-        if (prev.IsNull() || !IsFolder(prev))
-            return prev;
-        n = prev;
-    }
-    return {};
+    TreeNode n = PrevInPreOrder(node);
+    while (n && IsFolder(n))
+        n = PrevInPreOrder(n);
+    return n;
 }
 
 } // namespace Orvane::Forms::Controls

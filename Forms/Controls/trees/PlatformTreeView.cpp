@@ -1,6 +1,8 @@
 #include "Forms/Controls/trees/PlatformTreeView.h"
 
+#include "Forms/ControlPaintDetail.h"
 #include "Forms/Controls/trees/TreeStoreDetail.h"
+#include "host/DpiHelper.h"
 #include "platform/Geometry.h"
 #include "platform/PlatformPaint.h"
 #include "platform/SystemColors.h"
@@ -14,11 +16,16 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QPolygonF>
 #include <QScrollBar>
 #include <QToolTip>
 
+#include <algorithm>
+#include <cmath>
+
 namespace Orvane::Forms::Controls {
 
+using ControlPaintDetail::LogicalSize;
 using Platform::TreeNodeState;
 using Platform::TreeNodeStates;
 
@@ -32,7 +39,7 @@ public:
     void paint(QPainter*, const QStyleOptionViewItem&, const QModelIndex&) const override { }
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override
     {
-        return QSize(100, view_->ItemHeight());
+        return QSize(100, view_->RowHeight());
     }
 
 private:
@@ -148,6 +155,19 @@ void PlatformTreeView::SetItemHeight(int value)
     viewport()->update();
 }
 
+int PlatformTreeView::RowHeight() const
+{
+    using Application::DpiHelper;
+    int h = std::max(itemHeightPx_, fontMetrics().height());
+    if (checkBoxes_ || stateImageList_)
+        h = std::max(h, DpiHelper::ToDevice(stateImageList_ ? stateImageList_->ImageSize().height() : 16));
+    if (checkBoxes_ && checkBoxImages_)
+        h = std::max(h, DpiHelper::ToDevice(checkBoxImages_->ImageSize().height()));
+    if (imageList_)
+        h = std::max(h, DpiHelper::ToDevice(imageList_->ImageSize().height()));
+    return std::max(h, 1);
+}
+
 int PlatformTreeView::Indent() const
 {
     return indentation();
@@ -165,6 +185,7 @@ void PlatformTreeView::SetCheckBoxes(bool value)
     checkBoxes_ = value;
     if (value && !checkBoxImages_)
         checkBoxImages_ = Application::Images::CreateCheckBoxIconList();
+    scheduleDelayedItemsLayout();
     viewport()->update();
 }
 
@@ -211,12 +232,14 @@ void PlatformTreeView::SetAllowDrop(bool value)
 void PlatformTreeView::SetImageList(const std::optional<Application::ImageList>& list)
 {
     imageList_ = list;
+    scheduleDelayedItemsLayout();
     viewport()->update();
 }
 
 void PlatformTreeView::SetStateImageList(const std::optional<Application::ImageList>& list)
 {
     stateImageList_ = list;
+    scheduleDelayedItemsLayout();
     viewport()->update();
 }
 
@@ -406,7 +429,13 @@ int PlatformTreeView::LabelWidth(const TreeNode& node) const
 {
     const Detail::NodeData& n = store_->nodes[node.Id()];
     const QFont f = n.extra && n.extra->font ? *n.extra->font : font();
-    return QFontMetrics(f).horizontalAdvance(n.text) + 4;
+    // Room for the text and the renderer's padding on both sides, which grows
+    // with the font.
+    const int padding = std::max(Application::DpiHelper::ToDevice(4),
+        2 * Platform::TextRenderer::HorizontalPadding(f, Platform::TextFormatFlags {}));
+    // The fractional advance rounded up: a text one part of a pixel wider
+    // than its room would lose its end to the ellipsis.
+    return static_cast<int>(std::ceil(QFontMetricsF(f).horizontalAdvance(n.text))) + padding;
 }
 
 TreeNodeLayout PlatformTreeView::NodeLayout(const TreeNode& node) const
@@ -427,14 +456,14 @@ TreeNodeLayout PlatformTreeView::NodeLayout(const TreeNode& node) const
     // A state image takes room only for a node that shows one, as the
     // platform tree does.
     if (checkBoxes_ || (stateImageList_ && state >= 0 && state < stateImageList_->Count())) {
-        const int w = stateImageList_ ? stateImageList_->ImageSize().width() : 16;
+        const int w = Application::DpiHelper::ToDevice(stateImageList_ ? stateImageList_->ImageSize().width() : 16);
         l.StateImage = QRect(x, vr.y(), w, h);
         x += w;
     }
     if (imageList_) {
-        const int w = imageList_->ImageSize().width();
-        l.Image = QRect(x, vr.y(), w + 2, h);
-        x += w + 2;
+        const int w = Application::DpiHelper::ToDevice(imageList_->ImageSize().width() + 2);
+        l.Image = QRect(x, vr.y(), w, h);
+        x += w;
     }
     l.Label = QRect(x, vr.y(), LabelWidth(node), h);
     return l;
@@ -628,7 +657,37 @@ void PlatformTreeView::drawBranches(QPainter* painter, const QRect& rect, const 
 {
     if (drawMode_ == TreeViewDrawMode::OwnerDrawAll || !showPlusMinus_)
         return;
-    QTreeView::drawBranches(painter, rect, index);
+    if (Application::DpiHelper::Scale() == 1.0) {
+        QTreeView::drawBranches(painter, rect, index);
+        return;
+    }
+    // The style sizes its branch arrow for 96 DPI; at a host scale the arrow
+    // is drawn here, scaled, in the cell just left of the node.
+    const int cellWidth = indentation();
+    if (cellWidth <= 0 || rect.width() < cellWidth || !model()->hasChildren(index))
+        return;
+    const QRect cell(rect.right() - cellWidth + 1, rect.top(), cellWidth, rect.height());
+    const qreal size = std::min<qreal>(Application::DpiHelper::ToDevice(8.0), std::min(cell.width(), cell.height()));
+    const QPointF c = QRectF(cell).center();
+    const qreal h = size / 2;
+    QPolygonF arrow;
+    if (isExpanded(index))
+        arrow << QPointF(c.x() - h, c.y() - h / 2) << QPointF(c.x() + h, c.y() - h / 2)
+              << QPointF(c.x(), c.y() + h / 2);
+    else if (layoutDirection() == Qt::RightToLeft)
+        arrow << QPointF(c.x() + h / 2, c.y() - h) << QPointF(c.x() + h / 2, c.y() + h)
+              << QPointF(c.x() - h / 2, c.y());
+    else
+        arrow << QPointF(c.x() - h / 2, c.y() - h) << QPointF(c.x() - h / 2, c.y() + h)
+              << QPointF(c.x() + h / 2, c.y());
+    QColor color = palette().color(QPalette::WindowText);
+    color.setAlpha(170);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(color);
+    painter->drawPolygon(arrow);
+    painter->restore();
 }
 
 void PlatformTreeView::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -675,11 +734,7 @@ void PlatformTreeView::DrawNodeDefault(QPainter& painter, const TreeNode& node, 
             list = &*stateImageList_;
             index = n.stateImageIndex;
         }
-        const QPixmap image = list ? list->Item(index) : QPixmap();
-        if (!image.isNull()) {
-            const QSize s = image.deviceIndependentSize().toSize();
-            painter.drawPixmap(l.StateImage.x(), l.StateImage.y() + (l.StateImage.height() - s.height()) / 2, image);
-        }
+        DrawListImage(painter, list ? list->Item(index) : QPixmap(), l.StateImage);
     }
     if (!l.Image.isEmpty() && imageList_) {
         int index = -1;
@@ -693,11 +748,7 @@ void PlatformTreeView::DrawNodeDefault(QPainter& painter, const TreeNode& node, 
             index = n.imageIndex;
         else
             index = 0;
-        const QPixmap image = imageList_->Item(index);
-        if (!image.isNull()) {
-            const QSize s = image.deviceIndependentSize().toSize();
-            painter.drawPixmap(l.Image.x(), l.Image.y() + (l.Image.height() - s.height()) / 2, image);
-        }
+        DrawListImage(painter, imageList_->Item(index), l.Image);
     }
     if (drawMode_ == TreeViewDrawMode::OwnerDrawText) {
         DrawTreeNodeEventArgs e(painter, node, l.Label, state);
@@ -708,6 +759,28 @@ void PlatformTreeView::DrawNodeDefault(QPainter& painter, const TreeNode& node, 
             return;
     }
     DrawNodeLabelDefault(painter, node, l.Label, state);
+}
+
+void PlatformTreeView::DrawListImage(QPainter& painter, const QPixmap& image, const QRect& cell) const
+{
+    if (image.isNull())
+        return;
+    const QSize logical = LogicalSize(image);
+    const QSize target = Application::DpiHelper::ToDevice(logical);
+    const QPoint at(cell.x(), cell.y() + (cell.height() - target.height()) / 2);
+    if (target == logical) {
+        painter.drawPixmap(at, image);
+        return;
+    }
+    // Scaled once per image and device ratio, not at every paint.
+    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QSize pixels = (QSizeF(target) * dpr).toSize();
+    QPixmap& scaled = scaledImages_[image.cacheKey()];
+    if (scaled.isNull() || scaled.size() != pixels) {
+        scaled = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled.setDevicePixelRatio(dpr);
+    }
+    painter.drawPixmap(at, scaled);
 }
 
 void PlatformTreeView::DrawNodeLabelDefault(
@@ -846,7 +919,7 @@ void PlatformTreeView::keyPressEvent(QKeyEvent* e)
         if (!n.IsNull())
             SelectNode(n, TreeViewAction::ByKeyboard);
     };
-    auto pageRows = [&] { return std::max(1, viewport()->height() / std::max(ItemHeight(), 1) - 1); };
+    auto pageRows = [&] { return std::max(1, viewport()->height() / RowHeight() - 1); };
     switch (e->key()) {
     case Qt::Key_Up:
         select(current ? current.PrevVisibleNode() : Nodes().Item(0));

@@ -4,6 +4,7 @@
 #include "Forms/Controls/trees/TreeNode.h"
 #include "host/Images.h"
 
+#include <QHash>
 #include <QTreeView>
 
 #include <functional>
@@ -11,6 +12,7 @@
 
 namespace Orvane::Forms::Controls {
 
+class TreeRowMove;
 namespace Detail {
 class TreeStore;
 class TreeModel;
@@ -53,6 +55,10 @@ public:
 
     int ItemHeight() const { return itemHeightPx_; }
     virtual void SetItemHeight(int value);
+    // The height every row actually gets: the row height as set, raised to
+    // the control's font line height and to the state and node images at the
+    // host scale, so rows never overlap whatever the font or the scale.
+    int RowHeight() const;
     int Indent() const;
     void SetIndent(int value);
     bool CheckBoxes() const { return checkBoxes_; }
@@ -190,6 +196,9 @@ private:
     friend class Detail::TreeDelegate;
     friend class TreeNode;
     friend class TreeNodeCollection;
+    // The node moves of the trees hand the drag events on to the platform
+    // handling after their own.
+    friend class TreeRowMove;
     void PaintNode(QPainter& painter, const QStyleOptionViewItem& option, const QModelIndex& index);
     void SyncExpanded(int id);
     // Tells the view again which nodes of a subtree (-1: all) are expanded.
@@ -199,6 +208,8 @@ private:
     RowDragEventArgs DragArgs(const QPoint& p, const QMimeData* data, Qt::DropActions actions, Qt::DropAction proposed,
         Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) const;
     int LabelWidth(const TreeNode& node) const;
+    // Draws a list image at the host scale, vertically centred in a cell.
+    void DrawListImage(QPainter& painter, const QPixmap& image, const QRect& cell) const;
 
     std::unique_ptr<Detail::TreeStore> store_;
     Detail::TreeModel* model_;
@@ -223,6 +234,8 @@ private:
     std::optional<Application::ImageList> stateImageList_;
     std::optional<Application::ImageList> checkBoxImages_; // the platform check boxes
     TreeNodeComparer sorter_;
+    // List images drawn at a host scale other than 1, by the source's cache key.
+    mutable QHash<qint64, QPixmap> scaledImages_;
 };
 
 } // namespace Orvane::Forms::Controls

@@ -62,14 +62,14 @@ void ThreeStateCheckTreeViewEx::UpdateRowsMoveButtons()
         return;
     }
     if (up) {
-        const bool enabled = node.Index() > 0 && AskHost(node, -ItemHeight());
+        const bool enabled = node.Index() > 0 && AskHost(node, -RowHeight());
         if (!self)
             return;
         if (up)
             up->setEnabled(enabled);
     }
     if (down) {
-        const bool enabled = node.NextNode() && AskHost(node, ItemHeight());
+        const bool enabled = node.NextNode() && AskHost(node, RowHeight());
         if (!self)
             return;
         if (down)
@@ -79,8 +79,7 @@ void ThreeStateCheckTreeViewEx::UpdateRowsMoveButtons()
 
 void ThreeStateCheckTreeViewEx::SetCheckedAll(bool checked)
 {
-    for (const TreeNode& n : GetAllNodes(Nodes()))
-        n.SetChecked(checked);
+    move_->SetCheckedAll(checked);
 }
 
 QString ThreeStateCheckTreeViewEx::NodeFullName(const TreeNode& node) const
@@ -110,10 +109,7 @@ void ThreeStateCheckTreeViewEx::SetCollapseName(const QString& name)
 
 void ThreeStateCheckTreeViewEx::SetCollapseNames(const std::optional<QStringList>& names)
 {
-    if (!names)
-        return;
-    for (const QString& name : *names)
-        SetCollapseName(name);
+    TreeRowMove::SetCollapseNames(names, [this](const QString& name) { return GetNode(name); });
 }
 
 // --- Drawing ---
@@ -121,18 +117,15 @@ void ThreeStateCheckTreeViewEx::SetCollapseNames(const std::optional<QStringList
 void ThreeStateCheckTreeViewEx::OnDrawNode(DrawTreeNodeEventArgs& e)
 {
     PlatformTreeView::OnDrawNode(e);
-    const bool marker = EnabledRowsMoveInsertByDragDrop();
     if (!e.DrawDefault()) {
-        if (marker)
-            move_->DrawInsertMarker(e.Graphics(), e.Node(), e.Bounds());
+        move_->DrawInsertMarker(e);
         DrawMultiSelect(e);
         return;
     }
     if (DrawMode() == TreeViewDrawMode::OwnerDrawAll)
         return; // the marker follows the platform's drawing (OnNodeDrawn)
     if (DrawMode() != TreeViewDrawMode::OwnerDrawText) {
-        if (marker)
-            move_->DrawInsertMarker(e.Graphics(), e.Node(), e.Bounds());
+        move_->DrawInsertMarker(e);
         return;
     }
     e.SetDrawDefault(false);
@@ -144,8 +137,7 @@ void ThreeStateCheckTreeViewEx::OnDrawNode(DrawTreeNodeEventArgs& e)
 
 void ThreeStateCheckTreeViewEx::OnNodeDrawn(DrawTreeNodeEventArgs& e)
 {
-    if (EnabledRowsMoveInsertByDragDrop())
-        move_->DrawInsertMarker(e.Graphics(), e.Node(), e.Bounds());
+    move_->DrawInsertMarker(e);
 }
 
 void ThreeStateCheckTreeViewEx::DrawMultiSelect(DrawTreeNodeEventArgs& e)
@@ -165,10 +157,7 @@ void ThreeStateCheckTreeViewEx::DrawMultiSelect(DrawTreeNodeEventArgs& e)
 
 void ThreeStateCheckTreeViewEx::OnAfterCheck(const TreeViewEventArgs& e)
 {
-    QPointer<ThreeStateCheckTreeViewEx> self(this);
-    PlatformTreeView::OnAfterCheck(e);
-    if (self)
-        move_->AfterCheck(e);
+    move_->AfterCheck(e);
 }
 
 void ThreeStateCheckTreeViewEx::OnAfterSelect(const TreeViewEventArgs& e)
@@ -217,10 +206,8 @@ void ThreeStateCheckTreeViewEx::OnDragLeave()
 
 void ThreeStateCheckTreeViewEx::mousePressEvent(QMouseEvent* e)
 {
-    if (move_->IsDragging()) {
-        e->accept();
+    if (move_->Swallow(e))
         return;
-    }
     QPointer<ThreeStateCheckTreeViewEx> self(this);
     ThreeStateCheckTreeView::mousePressEvent(e);
     if (!self)
@@ -307,13 +294,8 @@ void ThreeStateCheckTreeViewEx::mouseReleaseEvent(QMouseEvent* e)
 
 void ThreeStateCheckTreeViewEx::keyPressEvent(QKeyEvent* e)
 {
-    if (move_->IsDragging()) {
-        if (e->key() == Qt::Key_Escape)
-            move_->EscapePressed();
-        e->accept();
-        return;
-    }
-    ThreeStateCheckTreeView::keyPressEvent(e);
+    if (!move_->KeyPressed(e))
+        ThreeStateCheckTreeView::keyPressEvent(e);
 }
 
 } // namespace Orvane::Forms::Controls

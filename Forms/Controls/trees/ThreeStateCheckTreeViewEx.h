@@ -101,10 +101,6 @@ protected:
     void RaiseRowsMoveInsert(TreeViewRowsMoveInsertEventArgs& e) override { emit RowsMoveInsert(e); }
     void RaiseRowsMoveInserted(TreeViewRowsMoveInsertEventArgs& e) override { emit RowsMoveInserted(e); }
     void RaiseDragOverCannotRowsMove(TreeDragEventArgs& e) override { emit DragOverCannotRowsMove(e); }
-    void PlatformDragEnter(TreeDragEventArgs& e) override { PlatformTreeView::OnDragEnter(e); }
-    void PlatformDragOver(TreeDragEventArgs& e) override { PlatformTreeView::OnDragOver(e); }
-    void PlatformDragDrop(TreeDragEventArgs& e) override { PlatformTreeView::OnDragDrop(e); }
-    void PlatformDragLeave() override { PlatformTreeView::OnDragLeave(); }
     void SelectedNodeMoved() override { UpdateRowsMoveButtons(); }
 
 private:

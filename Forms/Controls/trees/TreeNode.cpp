@@ -497,6 +497,31 @@ TreeNode TreeNode::NextVisibleNode() const
     }
     return {};
 }
+TreeNode NextInPreOrder(const TreeNode& node)
+{
+    if (node.IsNull())
+        return {};
+    if (const TreeNode first = node.FirstNode())
+        return first;
+    for (TreeNode n = node; n; n = n.Parent()) {
+        if (const TreeNode next = n.NextNode())
+            return next;
+    }
+    return {};
+}
+
+TreeNode PrevInPreOrder(const TreeNode& node)
+{
+    if (node.IsNull())
+        return {};
+    TreeNode prev = node.PrevNode();
+    if (prev.IsNull())
+        return node.Parent();
+    while (const TreeNode last = prev.LastNode())
+        prev = last;
+    return prev;
+}
+
 TreeNode TreeNode::PrevVisibleNode() const
 {
     if (IsNull() || !IsVisible())

@@ -215,6 +215,11 @@ template <typename Visitor> void VisitPreOrder(const TreeNodeCollection& nodes, 
     VisitPreOrder(nodes.ToList(), std::forward<Visitor>(visit));
 }
 
+// The node after and the node before `node` in pre-order over the whole
+// tree, collapsed nodes included; null past either end.
+TreeNode NextInPreOrder(const TreeNode& node);
+TreeNode PrevInPreOrder(const TreeNode& node);
+
 // What caused a selection, expansion or check change.
 enum class TreeViewAction { Unknown = 0, ByKeyboard = 1, ByMouse = 2, Collapse = 3, Expand = 4 };
 

@@ -6,19 +6,17 @@
 #include "platform/SystemColors.h"
 #include "platform/TextRenderer.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
 
 namespace Orvane::Forms::Controls {
 
 TreeRowMove::TreeRowMove(PlatformTreeView* tree, TreeRowMoveHost* host)
-    : QObject(tree),
-      tree_(tree),
-      host_(host),
-      dragTimer_(new RowMoveAutoScroll(this, 100)),
-      hoverTimer_(new QTimer(this))
+    : QObject(tree), tree_(tree), host_(host), drag_(this, *this), hoverTimer_(new QTimer(this))
 {
     hoverTimer_->setInterval(1000);
     hoverTimer_->setSingleShot(false);
@@ -27,12 +25,6 @@ TreeRowMove::TreeRowMove(PlatformTreeView* tree, TreeRowMoveHost* host)
         const TreeNode n = dropTreeNode_;
         if (n && !n.IsExpanded() && n.Nodes().Count() > 0)
             n.Expand();
-    });
-    // Our drag loop polls when the pacing timer fires, so auto-scroll goes on
-    // while the pointer rests outside the tree.
-    connect(dragTimer_, &RowMoveAutoScroll::Ticked, this, [this] {
-        if (loop_.IsActive())
-            loop_.Poll(*this);
     });
 }
 
@@ -50,18 +42,12 @@ void TreeRowMove::SetNoSelected(bool value)
 
 void TreeRowMove::SetUpButton(FlatButton* button)
 {
-    disconnect(upConnection_);
-    upButton_ = button;
-    if (button)
-        upConnection_ = connect(button, &FlatButton::ButtonClick, this, &TreeRowMove::MoveUp);
+    buttons_.SetUp(button, this, [this] { MoveUp(); });
 }
 
 void TreeRowMove::SetDownButton(FlatButton* button)
 {
-    disconnect(downConnection_);
-    downButton_ = button;
-    if (button)
-        downConnection_ = connect(button, &FlatButton::ButtonClick, this, &TreeRowMove::MoveDown);
+    buttons_.SetDown(button, this, [this] { MoveDown(); });
 }
 
 TreeNodeCollection TreeRowMove::SiblingsOf(const TreeNode& node) const
@@ -83,10 +69,8 @@ void TreeRowMove::Pressed(const QPoint& p)
 bool TreeRowMove::Moved(QMouseEvent* e, const std::function<bool()>& canStart)
 {
     const QPoint p = e->position().toPoint();
-    if (loop_.IsActive()) {
-        loop_.Move(*this, p, e->buttons(), e->modifiers());
+    if (drag_.Move(e, p))
         return true;
-    }
     const TreeNode selected = tree_->SelectedNode();
     if (!enabled_ || !(e->buttons() & Qt::LeftButton) || !click_.IsValid() || !click_.Moved(p) || !selected)
         return false;
@@ -100,43 +84,28 @@ bool TreeRowMove::Moved(QMouseEvent* e, const std::function<bool()>& canStart)
     if (start.Cancel() || selected.IsNull())
         return false;
     click_.Invalidate();
-    moving_ = true;
-    loop_.BeginPayload(tree_, QVariant::fromValue(selected), tree_->rect().translated(-tree_->viewport()->pos()));
-    loop_.Move(*this, p, e->buttons(), e->modifiers());
+    drag_.BeginPayload(QVariant::fromValue(selected), tree_->rect().translated(-tree_->viewport()->pos()), p,
+        e->buttons(), e->modifiers());
     return true;
 }
 
 bool TreeRowMove::Released(QMouseEvent* e)
 {
-    if (!loop_.IsActive() && !moving_) {
-        click_.Invalidate();
-        return false;
-    }
-    QPointer<TreeRowMove> self(this);
-    if (loop_.IsActive())
-        loop_.Release(*this, e->position().toPoint(), e->buttons(), e->modifiers());
-    if (self)
-        EndDrag();
-    return true;
+    if (drag_.Release(e, e->position().toPoint(), [this] { EndDrag(); }))
+        return true;
+    click_.Invalidate();
+    return false;
 }
 
-bool TreeRowMove::EscapePressed()
+bool TreeRowMove::KeyPressed(QKeyEvent* e)
 {
-    if (!loop_.IsActive())
-        return false;
-    QPointer<TreeRowMove> self(this);
-    loop_.Escape(*this);
-    if (self)
-        EndDrag();
-    return true;
+    return drag_.Key(e, [this] { EndDrag(); });
 }
 
 void TreeRowMove::EndDrag()
 {
-    moving_ = false;
+    drag_.End();
     SetTarget(TreeNode(), targetUpper_);
-    dragTimer_->Stop();
-    loop_.End();
     click_.Invalidate();
 }
 
@@ -158,15 +127,15 @@ void TreeRowMove::SetDropTreeNode(const TreeNode& node)
 void TreeRowMove::DragEnter(TreeDragEventArgs& e)
 {
     SetDropTreeNode(tree_->GetNodeAt(e.Point));
-    host_->PlatformDragEnter(e);
+    tree_->PlatformTreeView::OnDragEnter(e);
 }
 
 void TreeRowMove::DragOver(TreeDragEventArgs& e)
 {
     SetDropTreeNode(tree_->GetNodeAt(e.Point));
     QPointer<TreeRowMove> self(this);
-    host_->PlatformDragOver(e);
-    if (!self || !moving_)
+    tree_->PlatformTreeView::OnDragOver(e);
+    if (!self || !IsMoving())
         return;
     RowDragOverTargets(e);
 }
@@ -174,23 +143,23 @@ void TreeRowMove::DragOver(TreeDragEventArgs& e)
 void TreeRowMove::DragLeave()
 {
     SetDropTreeNode(TreeNode());
-    host_->PlatformDragLeave();
+    tree_->PlatformTreeView::OnDragLeave();
 }
 
 void TreeRowMove::DragDrop(TreeDragEventArgs& e)
 {
     SetDropTreeNode(tree_->GetNodeAt(e.Point));
     QPointer<TreeRowMove> self(this);
-    host_->PlatformDragDrop(e);
+    tree_->PlatformTreeView::OnDragDrop(e);
     if (!self)
         return;
     SetDropTreeNode(TreeNode());
-    if (!moving_)
+    if (!IsMoving())
         return;
     const TreeNode target = target_;
     const bool upper = targetUpper_;
     SetTarget(TreeNode(), upper);
-    moving_ = false;
+    drag_.SetMoving(false);
     const TreeNode node = e.Payload.canConvert<TreeNode>() ? e.Payload.value<TreeNode>() : TreeNode();
     // Nothing is inserted without a target or a node; the platform has seen
     // the drop once already, above.
@@ -205,7 +174,7 @@ void TreeRowMove::DragDrop(TreeDragEventArgs& e)
     }
     if (target)
         InvalidateDragDropTargetRows(target);
-    dragTimer_->Stop();
+    drag_.Timer()->Stop();
 }
 
 void TreeRowMove::RunInsert(TreeViewRowsMoveInsertEventArgs& e, int insertIndex)
@@ -300,60 +269,27 @@ void TreeRowMove::SetTarget(const TreeNode& node, bool upper)
 
 void TreeRowMove::RowQueryContinueDrag(RowQueryContinueDragEventArgs& q)
 {
-    if (!moving_) {
-        q.Action = RowDragAction::Cancel;
-        return;
-    }
-    const QPoint p = q.Point;
-    const bool left = q.Buttons & Qt::LeftButton;
-    auto cancel = [&] {
-        SetTarget(TreeNode(), targetUpper_);
-        moving_ = false;
-        dragTimer_->Stop();
-        q.Action = RowDragAction::Cancel;
-    };
-    if (q.EscapePressed) {
-        cancel();
-        return;
-    }
-    const int w = tree_->width();
-    const int h = tree_->height();
-    if (p.x() >= 0 && p.x() <= w && p.y() >= 0 && p.y() <= h) {
-        dragTimer_->Stop();
-        TreeViewRowsMoveEventArgs a(tree_->SelectedNode(), p);
+    const auto clearTarget = [this] { SetTarget(TreeNode(), targetUpper_); };
+    const auto ask = [this, &q]() -> std::optional<bool> {
+        TreeViewRowsMoveEventArgs a(tree_->SelectedNode(), q.Point);
         QPointer<TreeRowMove> self(this);
         host_->RaiseRowsMove(a);
-        if (!self) {
-            q.Action = RowDragAction::Cancel;
-            return;
-        }
-        if (a.RowsMove()) {
-            tree_->viewport()->setCursor(Qt::ArrowCursor);
-            q.Action = left ? RowDragAction::Continue : RowDragAction::Drop;
-        } else if (left) {
-            q.Action = RowDragAction::Continue;
-        } else {
-            SetTarget(TreeNode(), targetUpper_);
-            moving_ = false;
-            q.Action = RowDragAction::Cancel;
-        }
-        return;
-    }
-    if (!left) {
-        cancel();
-        tree_->viewport()->setCursor(Qt::ArrowCursor);
-        return;
-    }
-    q.Action = RowDragAction::Continue;
-    if (p.x() >= 0 && p.x() < w && (p.y() < 0 || p.y() > h))
-        DoScroll(p);
+        return self ? std::optional<bool>(a.RowsMove()) : std::nullopt;
+    };
+    const auto arrow = [this] { tree_->viewport()->setCursor(Qt::ArrowCursor); };
+    drag_.Poll(q,
+        { tree_->size(), clearTarget,
+            [&](RowQueryContinueDragEventArgs& query, bool left) {
+                drag_.AskHost(query, left, ask, clearTarget, arrow);
+            },
+            arrow, [this](const QPoint& p) { DoScroll(p); } });
 }
 
 void TreeRowMove::DoScroll(const QPoint& p)
 {
-    if (!moving_)
+    if (!IsMoving())
         return;
-    dragTimer_->Step([&] {
+    drag_.Timer()->Step([&] {
         const TreeNode top = tree_->TopNode();
         if (top.IsNull())
             return false;
@@ -379,8 +315,7 @@ void TreeRowMove::DrawNodeText(DrawTreeNodeEventArgs& e, QColor fore, QColor bac
     using Platform::TreeNodeState;
     const QRect b = e.Bounds();
     if (b.isEmpty()) {
-        if (enabled_)
-            DrawInsertMarker(e.Graphics(), e.Node(), b);
+        DrawInsertMarker(e);
         return;
     }
     QFont f = tree_->font();
@@ -403,7 +338,7 @@ void TreeRowMove::DrawNodeText(DrawTreeNodeEventArgs& e, QColor fore, QColor bac
         TextFormatFlags::Left | TextFormatFlags::VerticalCenter | TextFormatFlags::SingleLine
             | TextFormatFlags::NoPrefix | TextFormatFlags::PreserveGraphicsClipping
             | TextFormatFlags::PreserveGraphicsTranslateTransform);
-    if (moving_ && enabled_) {
+    if (IsMoving() && enabled_) {
         DrawInsertMarker(g, e.Node(), b);
         return;
     }
@@ -412,6 +347,12 @@ void TreeRowMove::DrawNodeText(DrawTreeNodeEventArgs& e, QColor fore, QColor bac
             g, b, fore, back.isValid() ? back : tree_->palette().color(QPalette::Base));
     if (e.Node() == dropTreeNode_)
         ControlPaint::DrawRectangleInner(g, b, fore);
+}
+
+void TreeRowMove::DrawInsertMarker(const DrawTreeNodeEventArgs& e) const
+{
+    if (enabled_)
+        DrawInsertMarker(e.Graphics(), e.Node(), e.Bounds());
 }
 
 void TreeRowMove::DrawInsertMarker(QPainter& g, const TreeNode& node, const QRect& b) const
@@ -440,7 +381,7 @@ QRect TreeRowMove::DragDropTargetRowsBounds(const TreeNode& node) const
     const QRect b = node.Bounds();
     if (b.isEmpty())
         return {};
-    const int top = b.y() - tree_->ItemHeight();
+    const int top = b.y() - tree_->RowHeight();
     return QRect(0, top, tree_->ClientRectangle().width(), Platform::Bottom(b) - top);
 }
 
@@ -481,21 +422,28 @@ void TreeRowMove::MoveBySibling(int step)
 void TreeRowMove::UpdateButtonsBySiblings()
 {
     const TreeNode node = tree_->SelectedNode();
-    if (upButton_)
-        upButton_->setEnabled(node && node.Index() > 0);
-    if (downButton_)
-        downButton_->setEnabled(node && node.NextNode());
+    buttons_.SetEnabled(node && node.Index() > 0, node && node.NextNode());
 }
 
-// --- Linked check boxes ---
+// --- Check boxes ---
+
+void TreeRowMove::SetCheckedAll(bool checked)
+{
+    QPointer<TreeRowMove> self(this);
+    VisitPreOrder(tree_->Nodes(), [&](const TreeNode& n) {
+        n.SetChecked(checked);
+        return self ? TreeVisit::Descend : TreeVisit::Stop;
+    });
+}
 
 void TreeRowMove::AfterCheck(const TreeViewEventArgs& e)
 {
-    if (!checkLink_ || e.Action() == TreeViewAction::Unknown || e.Node().IsNull())
+    QPointer<TreeRowMove> self(this);
+    tree_->PlatformTreeView::OnAfterCheck(e);
+    if (!self || !checkLink_ || e.Action() == TreeViewAction::Unknown || e.Node().IsNull())
         return;
     const TreeNode node = e.Node();
     const bool checked = node.Checked();
-    QPointer<TreeRowMove> self(this);
     VisitPreOrder(node.Nodes(), [&](const TreeNode& n) {
         n.SetChecked(checked);
         return self ? TreeVisit::Descend : TreeVisit::Stop;
@@ -601,6 +549,15 @@ void TreeRowMove::SetCollapseName(const TreeNode& node)
 {
     if (node)
         node.Collapse();
+}
+
+void TreeRowMove::SetCollapseNames(
+    const std::optional<QStringList>& names, const std::function<TreeNode(const QString&)>& getNode)
+{
+    if (!names)
+        return;
+    for (const QString& name : *names)
+        SetCollapseName(getNode(name));
 }
 
 } // namespace Orvane::Forms::Controls

@@ -1,17 +1,19 @@
 #pragma once
 
 #include "Forms/Controls/buttons/FlatButton.h"
+#include "Forms/Controls/lists/RowDragSession.h"
+#include "Forms/Controls/lists/RowMoveButtons.h"
 #include "Forms/Controls/lists/RowMoveEngine.h"
 #include "Forms/Controls/trees/PlatformTreeView.h"
 #include "Forms/Controls/trees/TreeViewRowsMoveEventArgs.h"
 
-#include <QMetaObject>
 #include <QObject>
-#include <QPointer>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
+class QKeyEvent;
 class QMouseEvent;
 class QPainter;
 class QTimer;
@@ -19,7 +21,7 @@ class QTimer;
 namespace Orvane::Forms::Controls {
 
 // What a tree that moves nodes gives the shared node-move machinery: its
-// events, and the platform's handling of the drag events.
+// events (each tree class has signals of its own).
 class TreeRowMoveHost {
 public:
     virtual ~TreeRowMoveHost() = default;
@@ -29,10 +31,6 @@ public:
     virtual void RaiseRowsMoveInsert(TreeViewRowsMoveInsertEventArgs& e) = 0;
     virtual void RaiseRowsMoveInserted(TreeViewRowsMoveInsertEventArgs& e) = 0;
     virtual void RaiseDragOverCannotRowsMove(TreeDragEventArgs& e) = 0;
-    virtual void PlatformDragEnter(TreeDragEventArgs& e) = 0;
-    virtual void PlatformDragOver(TreeDragEventArgs& e) = 0;
-    virtual void PlatformDragDrop(TreeDragEventArgs& e) = 0;
-    virtual void PlatformDragLeave() = 0;
     // The selected node moved among its siblings (its place changed, the
     // selection did not).
     virtual void SelectedNodeMoved() { }
@@ -56,11 +54,11 @@ public:
     void SetCheckLink(bool value) { checkLink_ = value; }
     bool NoSelected() const { return noSelected_; }
     void SetNoSelected(bool value);
-    int Interval() const { return dragTimer_->Interval(); }
-    void SetInterval(int ms) { dragTimer_->SetInterval(ms); }
+    int Interval() const { return drag_.Interval(); }
+    void SetInterval(int ms) { drag_.SetInterval(ms); }
 
-    FlatButton* UpButton() const { return upButton_; }
-    FlatButton* DownButton() const { return downButton_; }
+    FlatButton* UpButton() const { return buttons_.Up(); }
+    FlatButton* DownButton() const { return buttons_.Down(); }
     // Listens to the new button only: the previous one is released.
     void SetUpButton(FlatButton* button);
     void SetDownButton(FlatButton* button);
@@ -68,12 +66,15 @@ public:
     TreeNode DropTreeNode() const { return dropTreeNode_; }
     TreeNode TargetNode() const { return target_; }
     bool DropToUpper() const { return targetUpper_; }
-    bool IsMoving() const { return moving_; }
-    RowMoveAutoScroll* DragTimer() const { return dragTimer_; }
+    bool IsMoving() const { return drag_.IsMoving(); }
+    RowMoveAutoScroll* DragTimer() const { return drag_.Timer(); }
     QTimer* HoverTimer() const { return hoverTimer_; }
     QPoint ClickStartLocation() const { return click_.StartLocation(); }
 
     // --- Input from the tree ---
+    // True when a press belongs to a running node drag (the platform must
+    // not see it).
+    bool Swallow(QMouseEvent* e) { return drag_.Swallow(e); }
     // After the platform's press: remembers the point and selects the node
     // under it (any button).
     void Pressed(const QPoint& p);
@@ -82,10 +83,13 @@ public:
     bool Moved(QMouseEvent* e, const std::function<bool()>& canStart = {});
     // True when the release belonged to a node drag.
     bool Released(QMouseEvent* e);
-    bool EscapePressed();
-    bool IsDragging() const { return loop_.IsActive(); }
+    // True when the key belonged to a node drag (Escape cancels it).
+    bool KeyPressed(QKeyEvent* e);
+    bool IsDragging() const { return drag_.IsLooping(); }
 
-    // The platform drag events of every drag over the tree.
+    // The platform drag events of every drag over the tree: the drop-target
+    // node, the platform's handling (the tree's DragEnter, DragOver,
+    // DragDrop and DragLeave events), then the node move's own part.
     void DragEnter(TreeDragEventArgs& e);
     void DragOver(TreeDragEventArgs& e);
     void DragDrop(TreeDragEventArgs& e);
@@ -98,6 +102,8 @@ public:
     void DrawNodeText(DrawTreeNodeEventArgs& e, QColor fore, QColor back) const;
     // The insert marker for a node being drawn (nothing unless it is the target).
     void DrawInsertMarker(QPainter& g, const TreeNode& node, const QRect& bounds) const;
+    // The same for the node of a draw event, when node moves are enabled.
+    void DrawInsertMarker(const DrawTreeNodeEventArgs& e) const;
     void InvalidateDragDropTargetRows(const TreeNode& node);
     // The band the marker of a target touches.
     QRect DragDropTargetRowsBounds(const TreeNode& node) const;
@@ -107,11 +113,15 @@ public:
     void MoveDown();
     // Enables the buttons by the selected node's place among its siblings.
     void UpdateButtonsBySiblings();
-    // Linked check boxes after the platform's after-check handling.
+    // After a check change: the platform's handling, then the linked check
+    // boxes (unless a handler destroyed the tree).
     void AfterCheck(const TreeViewEventArgs& e);
     // Moves the node to the insert index among its siblings (after it has
     // been taken out) and selects it.
     void MoveNode(const TreeNode& node, int insertIndex);
+    // Every node of the tree, at every depth; stops when a handler of the
+    // check events destroys the tree.
+    void SetCheckedAll(bool checked);
 
     // --- Path names ---
     // The first node among `nodes` with that name (and, unless empty, that
@@ -133,6 +143,9 @@ public:
     static void GetCollapseNames(const TreeNodeCollection& nodes, QStringList& names,
         const std::function<QString(const TreeNode&)>& fullName = NodeFullName);
     static void SetCollapseName(const TreeNode& node);
+    // Collapses the node `getNode` finds for each name (nothing for no list).
+    static void SetCollapseNames(
+        const std::optional<QStringList>& names, const std::function<TreeNode(const QString&)>& getNode);
 
 protected:
     void RowDragOver(RowDragEventArgs& e) override;
@@ -156,19 +169,14 @@ private:
     bool displayLine_ = false;
     bool checkLink_ = false;
     bool noSelected_ = false;
-    QPointer<FlatButton> upButton_;
-    QPointer<FlatButton> downButton_;
-    QMetaObject::Connection upConnection_;
-    QMetaObject::Connection downConnection_;
-    RowMoveAutoScroll* dragTimer_;
+    RowMoveButtons buttons_;
+    RowDragSession drag_; // dragTimer, dragDropRowsMoving and the drag loop
     QTimer* hoverTimer_;
     TreeNode dropTreeNode_;
-    bool moving_ = false; // dragDropRowsMoving
     TreeNode target_; // dropRowsMoveInsertTargetNode
     bool dropToUpper_ = false;
     bool targetUpper_ = false; // dropRowsMoveInsertTargetPosition
     RowMove::DragGesture click_;
-    RowDragLoop loop_;
 };
 
 } // namespace Orvane::Forms::Controls

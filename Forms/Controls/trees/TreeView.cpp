@@ -38,11 +38,7 @@ void TreeView::SetRowsDownButton(FlatButton* button)
 
 void TreeView::SetCheckedAll(bool checked)
 {
-    QPointer<TreeView> self(this);
-    VisitPreOrder(Nodes(), [&](const TreeNode& n) {
-        n.SetChecked(checked);
-        return self ? TreeVisit::Descend : TreeVisit::Stop;
-    });
+    move_->SetCheckedAll(checked);
 }
 
 QString TreeView::NodeFullName(const TreeNode& node) const
@@ -74,10 +70,7 @@ void TreeView::SetCollapseName(const QString& name)
 
 void TreeView::SetCollapseNames(const std::optional<QStringList>& names)
 {
-    if (!names)
-        return;
-    for (const QString& name : *names)
-        SetCollapseName(name);
+    TreeRowMove::SetCollapseNames(names, [this](const QString& name) { return GetNode(name); });
 }
 
 void TreeView::ScaleControl(double, double factorY)
@@ -92,15 +85,8 @@ void TreeView::ScaleControl(double, double factorY)
 void TreeView::OnDrawNode(DrawTreeNodeEventArgs& e)
 {
     PlatformTreeView::OnDrawNode(e);
-    const bool marker = EnabledRowsMoveInsertByDragDrop();
-    if (!e.DrawDefault()) {
-        if (marker)
-            move_->DrawInsertMarker(e.Graphics(), e.Node(), e.Bounds());
-        return;
-    }
-    if (DrawMode() != TreeViewDrawMode::OwnerDrawText) {
-        if (marker)
-            move_->DrawInsertMarker(e.Graphics(), e.Node(), e.Bounds());
+    if (!e.DrawDefault() || DrawMode() != TreeViewDrawMode::OwnerDrawText) {
+        move_->DrawInsertMarker(e);
         return;
     }
     e.SetDrawDefault(false);
@@ -116,10 +102,7 @@ void TreeView::DrawNodeText(DrawTreeNodeEventArgs& e)
 
 void TreeView::OnAfterCheck(const TreeViewEventArgs& e)
 {
-    QPointer<TreeView> self(this);
-    PlatformTreeView::OnAfterCheck(e);
-    if (self)
-        move_->AfterCheck(e);
+    move_->AfterCheck(e);
 }
 
 void TreeView::OnAfterSelect(const TreeViewEventArgs& e)
@@ -152,10 +135,8 @@ void TreeView::OnDragLeave()
 
 void TreeView::mousePressEvent(QMouseEvent* e)
 {
-    if (move_->IsDragging()) {
-        e->accept();
+    if (move_->Swallow(e))
         return;
-    }
     QPointer<TreeView> self(this);
     PlatformTreeView::mousePressEvent(e);
     if (self)
@@ -197,13 +178,8 @@ void TreeView::mouseDoubleClickEvent(QMouseEvent* e)
 
 void TreeView::keyPressEvent(QKeyEvent* e)
 {
-    if (move_->IsDragging()) {
-        if (e->key() == Qt::Key_Escape)
-            move_->EscapePressed();
-        e->accept();
-        return;
-    }
-    PlatformTreeView::keyPressEvent(e);
+    if (!move_->KeyPressed(e))
+        PlatformTreeView::keyPressEvent(e);
 }
 
 } // namespace Orvane::Forms::Controls

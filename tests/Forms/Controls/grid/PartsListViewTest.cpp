@@ -1,4 +1,5 @@
 #include "Forms/Controls/grid/PartsListView.h"
+#include "Forms/ControlPaint.h"
 #include "Forms/Controls/grid/DataGridView.h"
 #include "OrvaneSampleHost.h"
 #include "platform/ClassicScrollBar.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QWheelEvent>
 
@@ -316,6 +318,33 @@ TEST_F(PartsListViewTest, ClicksOnATileOrItsPictureSelectThePart)
     const QImage tile = Orvane::Test::RenderWidget(*list->Tiles()[2]);
     EXPECT_TRUE(Orvane::Test::IsColor(tile, 1, tile.height() - 2, Orvane::Platform::SystemColors::ActiveCaption()));
     EXPECT_TRUE(Orvane::Test::IsColor(tile, 0, 0, Orvane::Platform::SystemColors::ControlDark()));
+}
+
+// The tile paints its background and border itself, one clipped rectangle
+// at a time: what it shows is what the plain drawing shows, pixel for pixel,
+// selected or not, with the picture and the table over it.
+TEST_F(PartsListViewTest, TilesPaintAsThePlainDrawingDoes)
+{
+    QImage image(40, 30, QImage::Format_ARGB32);
+    image.fill(Qt::darkCyan);
+    for (int i = 0; i < 3; ++i)
+        list->Add(
+            Id(i), PartsListView::PropertyList { { QStringLiteral("name"), QStringLiteral("value%1").arg(i) } }, image);
+    list->SetSelectedIndex(1);
+    for (PartsListViewItem* tile : list->Tiles()) {
+        const QImage shown = Orvane::Test::RenderWidget(*tile);
+        QImage expected(tile->size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(
+            tile->Selected() ? Orvane::Platform::SystemColors::ActiveCaption() : tile->palette().window().color());
+        {
+            QPainter p(&expected);
+            Orvane::Forms::ControlPaint::DrawRectangle(
+                p, QRect(0, 0, tile->width() - 1, tile->height() - 1), Orvane::Platform::SystemColors::ControlDark());
+        }
+        for (QWidget* child : { tile->Picture(), static_cast<QWidget*>(tile->PropertyDataGridView()) })
+            child->render(&expected, child->pos(), QRegion(), QWidget::DrawChildren);
+        EXPECT_EQ(shown, expected.convertToFormat(QImage::Format_ARGB32)) << "tile of part " << tile->Selected();
+    }
 }
 
 TEST_F(PartsListViewTest, TenThousandPartsUseTheSameTiles)

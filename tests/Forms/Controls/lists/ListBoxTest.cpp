@@ -16,24 +16,14 @@
 #include <set>
 
 using namespace Orvane::Forms::Controls;
+using Orvane::Test::DragTo;
 using Orvane::Test::Hover;
 using Orvane::Test::OrvaneTest;
+using Orvane::Test::Press;
+using Orvane::Test::Release;
 using Orvane::Test::SendMouse;
 
 namespace {
-
-void Press(QWidget* w, const QPoint& p, Qt::KeyboardModifiers m = Qt::NoModifier)
-{
-    SendMouse(w, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton, m);
-}
-void DragTo(QWidget* w, const QPoint& p)
-{
-    SendMouse(w, QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
-}
-void Release(QWidget* w, const QPoint& p)
-{
-    SendMouse(w, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
-}
 
 class ListBoxTest : public OrvaneTest {
 protected:
@@ -273,6 +263,29 @@ TEST_F(ListBoxTest, HandlerRemovingRowsDuringAMoveLosesNothing)
     const QStringList order = Order();
     EXPECT_EQ(order.size(), 2);
     EXPECT_EQ(std::set<QString>(order.begin(), order.end()), std::set<QString>({ "4", "5" }));
+}
+
+// A plain press on a selected row of a multi-selection waits for the
+// release to select that row alone; a press with Ctrl is the platform's
+// toggle at once.
+TEST_F(ListBoxTest, APlainPressOnASelectedRowSelectsItOnTheRelease)
+{
+    list->SetEnabledRowsMoveInsertByDragDrop(true);
+    list->SetSelectionMode(PlatformListBox::SelectionMode::MultiExtended);
+    struct Case {
+        Qt::KeyboardModifiers modifiers;
+        QList<int> afterPress, afterRelease;
+    };
+    for (const Case& c : { Case { Qt::NoModifier, { 2, 4 }, { 2 } }, Case { Qt::ControlModifier, { 4 }, { 4 } } }) {
+        SCOPED_TRACE(int(c.modifiers));
+        list->ClearSelected();
+        list->SetSelected(2, true);
+        list->SetSelected(4, true);
+        Press(vp(), RowPoint(2), c.modifiers);
+        EXPECT_EQ(list->SelectedIndices(), c.afterPress);
+        SendMouse(vp(), QEvent::MouseButtonRelease, RowPoint(2), Qt::LeftButton, Qt::NoButton, c.modifiers);
+        EXPECT_EQ(list->SelectedIndices(), c.afterRelease);
+    }
 }
 
 TEST_F(ListBoxTest, DragSequenceMovesTheSelectedRows)

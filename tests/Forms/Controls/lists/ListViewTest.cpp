@@ -17,24 +17,14 @@ using Orvane::Platform::Bottom;
 using Orvane::Platform::ListViewItem;
 using Orvane::Platform::Right;
 using Orvane::Platform::View;
+using Orvane::Test::DragTo;
 using Orvane::Test::IsColor;
 using Orvane::Test::OrvaneTest;
+using Orvane::Test::Press;
+using Orvane::Test::Release;
 using Orvane::Test::SendMouse;
 
 namespace {
-
-void Press(QWidget* w, const QPoint& p)
-{
-    SendMouse(w, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
-}
-void DragTo(QWidget* w, const QPoint& p)
-{
-    SendMouse(w, QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
-}
-void Release(QWidget* w, const QPoint& p)
-{
-    SendMouse(w, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
-}
 
 // A list view whose widest column is capped, to see the cap at work.
 class CappedListView : public ListView {
@@ -260,6 +250,37 @@ TEST_F(ListViewTest, DraggingOverTheLowerHalfOfAnItemMarksThePositionBelowIt)
     EXPECT_EQ(list->RowsMoveInsertTargetIndex(), -1);
     EXPECT_EQ(Order().mid(0, 4), Numbers({ 1, 2, 0, 3 }));
     EXPECT_EQ(list->SelectedIndices(), QList<int>({ 2 }));
+}
+
+// The marker primitive of the row views (the list box draws its marker with
+// it too): a 2-pixel line and wedges 3 pixels deep at both ends, the upper
+// ones from y - 1 up to y - 4, the lower ones from y down to y + 3.
+TEST_F(ListViewTest, LineTriangleDrawsTheLineAndTheWedgesAsAsked)
+{
+    const QColor ink = Orvane::Platform::SystemColors::ControlText();
+    struct Case {
+        bool line, up, down;
+    };
+    for (const Case c : { Case { true, false, false }, Case { false, true, false }, Case { false, false, true },
+             Case { true, true, true } }) {
+        SCOPED_TRACE(QStringLiteral("line %1 up %2 down %3").arg(c.line).arg(c.up).arg(c.down).toStdString());
+        const QImage image = Orvane::Test::Paint(QSize(60, 30), [&](QPainter& g) {
+            const ListViewItem item("x");
+            const Orvane::Platform::ColumnHeader header;
+            Orvane::Platform::DrawListViewSubItemEventArgs e(
+                g, QRect(0, 0, 60, 30), item, 0, 0, header, {}, list->font(), Qt::black, Qt::white);
+            list->DrawLineTriangle(e, 10, 50, 15, c.line, c.up, c.down);
+        });
+        EXPECT_EQ(IsColor(image, 30, 15, ink), c.line);
+        EXPECT_FALSE(IsColor(image, 30, 12, ink));
+        EXPECT_FALSE(IsColor(image, 30, 17, ink));
+        for (const int x : { 10, 50 }) {
+            EXPECT_EQ(IsColor(image, x, 11, ink), c.up) << x; // upper tip
+            EXPECT_FALSE(IsColor(image, x, 10, ink)) << x;
+            EXPECT_EQ(IsColor(image, x, 18, ink), c.down) << x; // lower tip
+            EXPECT_FALSE(IsColor(image, x, 19, ink)) << x;
+        }
+    }
 }
 
 TEST_F(ListViewTest, TileViewRightHalfGivesTheNextPositionAndAVerticalMarker)

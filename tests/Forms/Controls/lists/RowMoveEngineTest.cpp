@@ -1,10 +1,15 @@
 #include "Forms/Controls/lists/RowMoveEngine.h"
+#include "Forms/Controls/lists/RowDragSession.h"
 
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QRandomGenerator>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 
 using namespace Orvane::Forms::Controls;
@@ -299,6 +304,190 @@ TEST(RowMove, DragLoopCallsBackInTheWindowSystemsOrder)
     t.next = RowDragAction::Cancel;
     EXPECT_FALSE(loop.Escape(t));
     EXPECT_EQ(t.log.join(" | "), "query | over 20 | query esc | leave");
+}
+
+// A control that runs its row drags through a session; `owner` holds it so
+// that a callback can destroy it.
+struct SessionControl : QObject, RecordingTarget {
+    RowDragSession drag { this, *this };
+    std::unique_ptr<SessionControl>* owner = nullptr;
+    bool destroyOnDrop = false;
+    // The control's end of a drag, counted.
+    int ended = 0;
+    std::function<void()> EndRowDrag()
+    {
+        return [this] {
+            ++ended;
+            drag.End();
+        };
+    }
+    void RowDragDrop(RowDragEventArgs& e) override
+    {
+        RecordingTarget::RowDragDrop(e);
+        if (destroyOnDrop)
+            owner->reset();
+    }
+};
+
+QMouseEvent Release(Qt::MouseButton button, Qt::MouseButtons still)
+{
+    return QMouseEvent(QEvent::MouseButtonRelease, QPointF(10, 20), QPointF(10, 20), button, still, Qt::NoModifier);
+}
+
+TEST(RowDragSession, TheTimerPollsTheRunningLoop)
+{
+    SessionControl c;
+    c.drag.Timer()->Tick(); // no drag: nothing to poll
+    EXPECT_TRUE(c.log.isEmpty());
+    c.drag.Begin({ 1 }, QRect(0, 0, 100, 100), QPoint(10, 20), Qt::LeftButton, {});
+    EXPECT_TRUE(c.drag.IsMoving());
+    c.log.clear();
+    c.drag.Timer()->Tick(); // the pointer rests: the loop asks again
+    EXPECT_EQ(c.log.join(" | "), "query | over 20");
+    c.drag.End();
+    EXPECT_FALSE(c.drag.IsMoving());
+    c.log.clear();
+    c.drag.Timer()->Tick();
+    EXPECT_TRUE(c.log.isEmpty());
+}
+
+// Any release reported during a drag ends it, also one that leaves the loop
+// going (the right button while the left one stays down); outside a drag
+// the control handles the release.
+TEST(RowDragSession, AReleaseEndsTheDrag)
+{
+    SessionControl c;
+    const auto end = c.EndRowDrag();
+    QMouseEvent right = Release(Qt::RightButton, Qt::LeftButton);
+    EXPECT_FALSE(c.drag.Release(&right, QPoint(10, 20), end));
+    EXPECT_EQ(c.ended, 0);
+
+    c.drag.Begin({ 1 }, QRect(0, 0, 100, 100), QPoint(10, 20), Qt::LeftButton, {});
+    c.log.clear();
+    EXPECT_TRUE(c.drag.Release(&right, QPoint(10, 20), end));
+    EXPECT_EQ(c.log.join(" | "), "query | over 20");
+    EXPECT_EQ(c.ended, 1);
+    EXPECT_FALSE(c.drag.IsLooping());
+    EXPECT_FALSE(c.drag.IsMoving());
+}
+
+// While the loop runs, presses and keys belong to it; Escape ends the drag.
+TEST(RowDragSession, InputDuringTheLoopBelongsToIt)
+{
+    SessionControl c;
+    const auto end = c.EndRowDrag();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 20), QPointF(10, 20), Qt::RightButton,
+        Qt::LeftButton | Qt::RightButton, Qt::NoModifier);
+    EXPECT_FALSE(c.drag.Key(&escape, end));
+    EXPECT_FALSE(c.drag.Swallow(&press));
+
+    c.drag.Begin({ 1 }, QRect(0, 0, 100, 100), QPoint(10, 20), Qt::LeftButton, {});
+    c.log.clear();
+    press.ignore();
+    EXPECT_TRUE(c.drag.Swallow(&press));
+    EXPECT_TRUE(press.isAccepted());
+    EXPECT_TRUE(c.drag.Key(&down, end)); // swallowed, the drag goes on
+    EXPECT_TRUE(c.log.isEmpty());
+    EXPECT_EQ(c.ended, 0);
+    c.next = RowDragAction::Cancel;
+    EXPECT_TRUE(c.drag.Key(&escape, end));
+    EXPECT_EQ(c.log.join(" | "), "query esc | leave");
+    EXPECT_EQ(c.ended, 1);
+    EXPECT_FALSE(c.drag.IsLooping());
+}
+
+// One poll of a control's drag: what ends it, what the control decides, when
+// it scrolls; and the inside step of controls that ask their host.
+TEST(RowDragSession, PollDecidesAtTheSharedPoints)
+{
+    SessionControl c;
+    QStringList calls;
+    const RowDragPoll steps { QSize(100, 50), [&] { calls << "clear"; },
+        [&](RowQueryContinueDragEventArgs& q, bool left) {
+            calls << (left ? "inside held" : "inside up");
+            q.Action = RowDragAction::Continue;
+        },
+        [&] { calls << "released outside"; },
+        [&](const QPoint& p) { calls << QStringLiteral("scroll %1").arg(p.y()); } };
+    struct Case {
+        bool moving;
+        QPoint point;
+        bool left;
+        bool escape;
+        RowDragAction action;
+        const char* calls;
+        bool movingAfter;
+    };
+    const Case cases[] = {
+        { false, QPoint(10, 10), true, false, RowDragAction::Cancel, "", false },
+        { true, QPoint(10, 10), true, true, RowDragAction::Cancel, "clear", false },
+        { true, QPoint(100, 50), true, false, RowDragAction::Continue, "inside held", true }, // edges inside
+        { true, QPoint(0, 0), false, false, RowDragAction::Continue, "inside up", true },
+        { true, QPoint(10, 51), false, false, RowDragAction::Cancel, "clear | released outside", false },
+        { true, QPoint(10, -1), true, false, RowDragAction::Continue, "scroll -1", true },
+        { true, QPoint(99, 60), true, false, RowDragAction::Continue, "scroll 60", true },
+        { true, QPoint(100, 60), true, false, RowDragAction::Continue, "", true }, // not within the width
+        { true, QPoint(-1, 10), true, false, RowDragAction::Continue, "", true },
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.point.x() << "," << k.point.y() << " left " << k.left);
+        calls.clear();
+        c.drag.SetMoving(k.moving);
+        RowQueryContinueDragEventArgs q;
+        q.Point = k.point;
+        q.Buttons = k.left ? Qt::LeftButton : Qt::NoButton;
+        q.EscapePressed = k.escape;
+        c.drag.Poll(q, steps);
+        EXPECT_EQ(q.Action, k.action);
+        EXPECT_EQ(calls.join(" | "), k.calls);
+        EXPECT_EQ(c.drag.IsMoving(), k.movingAfter);
+    }
+
+    // Asking the host: (answer, button held) -> action.
+    struct Ask {
+        std::optional<bool> answer;
+        bool left;
+        RowDragAction action;
+        const char* calls;
+    };
+    const Ask asks[] = {
+        { true, true, RowDragAction::Continue, "ask | accepted" },
+        { true, false, RowDragAction::Drop, "ask | accepted" },
+        { false, true, RowDragAction::Continue, "ask" },
+        { false, false, RowDragAction::Cancel, "ask | clear" },
+        { std::nullopt, false, RowDragAction::Cancel, "ask" },
+    };
+    for (const Ask& a : asks) {
+        calls.clear();
+        c.drag.SetMoving(true);
+        RowQueryContinueDragEventArgs q;
+        c.drag.AskHost(
+            q, a.left,
+            [&] {
+                calls << "ask";
+                return a.answer;
+            },
+            [&] { calls << "clear"; }, [&] { calls << "accepted"; });
+        EXPECT_EQ(q.Action, a.action);
+        EXPECT_EQ(calls.join(" | "), a.calls);
+        EXPECT_FALSE(c.drag.Timer()->IsRunning());
+    }
+}
+
+TEST(RowDragSession, ADropHandlerDestroyingTheControl)
+{
+    auto c = std::make_unique<SessionControl>();
+    c->owner = &c;
+    c->destroyOnDrop = true;
+    c->drag.Begin({ 1 }, QRect(0, 0, 100, 100), QPoint(10, 20), Qt::LeftButton, {});
+    c->next = RowDragAction::Drop;
+    int ended = 0;
+    QMouseEvent left = Release(Qt::LeftButton, Qt::NoButton);
+    EXPECT_TRUE(c->drag.Release(&left, QPoint(10, 20), [&] { ++ended; }));
+    EXPECT_FALSE(c);
+    EXPECT_EQ(ended, 0);
 }
 
 // Node moves among siblings: where the marker goes, how a handler's index is

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 using namespace Orvane::Forms::Controls;
 using Orvane::Test::OrvaneTest;
@@ -149,6 +150,61 @@ TEST_F(SplitContainerTest, NestedContainersScaleBackExactly)
     EXPECT_EQ(inner->SplitterDistance(), 37);
     EXPECT_EQ(inner->height(), innerHeight);
     EXPECT_EQ(inner->geometry(), outer->Panel2()->contentsRect());
+}
+
+// After scaling a deep tree every level is laid out for its final bounds: the
+// panels sit where the distance says, a filling container covers its panel
+// and a container placed by hand (not docked) is laid out too.
+TEST_F(SplitContainerTest, ScalingADeepTreeLaysOutEveryLevel)
+{
+    auto outer = std::make_unique<SplitContainer>();
+    outer->resize(1001, 703);
+    outer->SetBorderStyle(SplitContainer::BorderStyle::FixedSingle);
+    std::vector<SplitContainer*> all { outer.get() };
+    for (int i = 1; i < 7; ++i) {
+        auto* c = new SplitContainer(all.back()->Panel2());
+        c->SetOrientation(i % 2 ? SplitContainer::Orientation::Horizontal : SplitContainer::Orientation::Vertical);
+        c->SetBorderStyle(SplitContainer::BorderStyle::FixedSingle);
+        c->SetDock(SplitContainer::DockStyle::Fill);
+        c->SetSplitterDistance(17 + 3 * i);
+        all.push_back(c);
+    }
+    auto* loose = new SplitContainer(outer->Panel1());
+    loose->setGeometry(3, 5, 41, 33);
+    loose->SetSplitterDistance(13);
+    all.push_back(loose);
+    outer->show();
+    std::vector<int> before;
+    for (SplitContainer* c : all)
+        before.push_back(c->SplitterDistance());
+
+    auto expectLaidOut = [&](const char* when) {
+        for (size_t i = 0; i < all.size(); ++i) {
+            SplitContainer* c = all[i];
+            const int d = c->SplitterDistance(), w = c->SplitterWidth();
+            const bool vertical = c->GetOrientation() == SplitContainer::Orientation::Vertical;
+            const QRect p1 = vertical ? QRect(0, 0, d, c->height()) : QRect(0, 0, c->width(), d);
+            const QRect p2 = vertical ? QRect(d + w, 0, c->width() - d - w, c->height())
+                                      : QRect(0, d + w, c->width(), c->height() - d - w);
+            EXPECT_EQ(c->Panel1()->geometry(), p1) << when << " level " << i;
+            EXPECT_EQ(c->Panel2()->geometry(), p2) << when << " level " << i;
+            if (c->Dock() == SplitContainer::DockStyle::Fill) {
+                EXPECT_EQ(c->geometry(), c->parentWidget()->contentsRect()) << when << " level " << i;
+            }
+        }
+    };
+    for (double f : { 1.5, 1.25, 1.75 }) {
+        outer->Scale(QSizeF(f, f));
+        expectLaidOut("scaled");
+        // Halves round to even, as the container rounds them.
+        EXPECT_EQ(
+            loose->geometry(), QRect(std::lrint(3 * f), std::lrint(5 * f), std::lrint(41 * f), std::lrint(33 * f)))
+            << f;
+        outer->Scale(QSizeF(1 / f, 1 / f));
+        expectLaidOut("scaled back");
+        for (size_t i = 0; i < all.size(); ++i)
+            EXPECT_EQ(all[i]->SplitterDistance(), before[i]) << f << " level " << i;
+    }
 }
 
 TEST_F(SplitContainerTest, NestedFillingContainersShareBorders)

@@ -1,6 +1,11 @@
 #include "Forms/Controls/buttons/FlatButton.h"
 #include "Forms/Controls/trees/CheckTreeView.h"
 #include "Forms/Controls/trees/ThreeStateCheckTreeViewEx.h"
+#include "Forms/Controls/trees/TreeView.h"
+#include "OrvaneSampleHost.h"
+#include "host/DpiHelper.h"
+#include "host/Images.h"
+#include "platform/TextRenderer.h"
 #include "support/OrvaneTest.h"
 
 #include <QTest>
@@ -359,6 +364,128 @@ TEST_F(ThreeStateExTest, BoxClickHandlerDeletingTheTree)
     QObject::connect(raw, &ThreeStateCheckTreeView::CheckBoxClick, [&](auto&) { tree.reset(); });
     ClickAt(raw->viewport(), BoxOf(a));
     EXPECT_FALSE(tree);
+}
+
+// Both trees check every node through one walk that stops once a check
+// handler has destroyed the tree (the node handles die with it).
+template <typename Tree> void CheckAllWithAHandlerDeletingTheTree()
+{
+    auto tree = std::make_unique<Tree>();
+    TreeNodeCollection roots = tree->Nodes();
+    const TreeNode a = roots.Add("a", "a");
+    TreeNodeCollection children = a.Nodes();
+    children.Add("a1", "a1");
+    roots.Add("b", "b");
+    QStringList checked;
+    QObject::connect(tree.get(), &PlatformTreeView::AfterCheck, [&](const TreeViewEventArgs& e) {
+        checked << e.Node().Text();
+        if (e.Node().Text() == "a1")
+            tree.reset();
+    });
+    tree->SetCheckedAll(true);
+    EXPECT_FALSE(tree);
+    EXPECT_EQ(checked, QStringList({ "a", "a1" }));
+}
+
+// Rows, boxes and icons of every tree kind at the host's font and scale:
+// each row at least a line of the font, rows stacked without overlap, the
+// boxes and icons as large as the scale makes them, the texts given room.
+TEST_F(OrvaneTest, RowsFitTheFontAndImagesAtEveryScale)
+{
+    using Orvane::Application::DpiHelper;
+    const auto fill = [](PlatformTreeView& t) {
+        const TreeNode root = t.Nodes().Add(QStringLiteral("r"), QStringLiteral("1F"), "Folder");
+        for (const char* text : { "立管 R-1 65A", "枝管 2F 40A", "仕切弁 V-1" })
+            root.Nodes().Add(QString(), QString::fromUtf8(text), "Folder");
+        t.ExpandAll();
+    };
+    const std::function<std::unique_ptr<PlatformTreeView>()> kinds[] = {
+        [] { return std::make_unique<TreeView>(); },
+        [] {
+            auto t = std::make_unique<TreeView>();
+            t->SetCheckBoxes(true);
+            return t;
+        },
+        [] { return std::make_unique<ThreeStateCheckTreeView>(); },
+        [] { return std::make_unique<ThreeStateCheckTreeViewEx>(); },
+        [] { return std::make_unique<CheckTreeView>(); },
+    };
+    for (const double scale : { 1.0, 2.0 }) {
+        Orvane::SampleHost::SetScale(scale);
+        for (size_t k = 0; k < std::size(kinds); ++k) {
+            SCOPED_TRACE(testing::Message() << "scale " << scale << " kind " << k);
+            std::unique_ptr<PlatformTreeView> tree = kinds[k]();
+            DpiHelper::SetupDefaultFont(tree.get());
+            tree->SetImageList(Orvane::Application::Images::CreateSmallIconList({ QStringLiteral("Folder") }));
+            fill(*tree);
+            if (auto* boxes = qobject_cast<ThreeStateCheckTreeView*>(tree.get()))
+                for (const TreeNode& n : ThreeStateCheckTreeView::GetAllNodes(boxes->Nodes()))
+                    boxes->SetCheckBox(n, true);
+            if (auto* level = qobject_cast<CheckTreeView*>(tree.get()))
+                level->DisplayCheckBox(-1);
+            tree->resize(DpiHelper::ToDevice(QSize(300, 200)));
+            tree->show();
+            QCoreApplication::processEvents();
+
+            const QFontMetrics fm(tree->font());
+            const int icon = DpiHelper::ToDevice(16);
+            EXPECT_GE(tree->RowHeight(), fm.height());
+            EXPECT_GE(tree->RowHeight(), icon);
+            const QList<TreeNode> nodes = ThreeStateCheckTreeView::GetAllNodes(tree->Nodes());
+            ASSERT_EQ(nodes.size(), 4);
+            for (qsizetype i = 0; i < nodes.size(); ++i) {
+                const TreeNodeLayout l = tree->NodeLayout(nodes[i]);
+                EXPECT_EQ(l.Row.height(), tree->RowHeight());
+                if (i > 0) {
+                    EXPECT_EQ(l.Row.top(), tree->NodeLayout(nodes[i - 1]).Row.bottom() + 1);
+                }
+                EXPECT_EQ(l.StateImage.width(), k == 0 ? 0 : icon); // the first kind has no boxes
+                EXPECT_GE(l.Image.width(), icon);
+                const int pad = Orvane::Platform::TextRenderer::HorizontalPadding(tree->font(), {});
+                EXPECT_GE(l.Label.width(), QFontMetricsF(tree->font()).horizontalAdvance(nodes[i].Text()) + 2 * pad);
+            }
+            // The icon is drawn at the scale: its ink spans more than half
+            // of its cell.
+            const QImage shot = Orvane::Test::RenderWidget(*tree->viewport());
+            const QRect cell = tree->NodeLayout(nodes[1]).Image;
+            const QRect ink = Orvane::Test::InkBounds(shot.copy(cell), shot.pixelColor(cell.topLeft()));
+            EXPECT_GT(ink.height(), icon / 2);
+            // So is the open node's arrow (the style's is a 96-DPI size).
+            const QRect plus = tree->NodeLayout(nodes[0]).PlusMinus;
+            if (k == 0) {
+                ASSERT_FALSE(plus.isEmpty());
+                const QRect arrow = Orvane::Test::InkBounds(
+                    shot.copy(plus.intersected(shot.rect())), shot.pixelColor(plus.topLeft()));
+                EXPECT_GE(arrow.width(), DpiHelper::ToDevice(6));
+                EXPECT_LE(arrow.width(), plus.width());
+            }
+        }
+    }
+
+    // At scale 1 a larger font alone raises the rows, and a larger row height
+    // still wins over the font.
+    Orvane::SampleHost::SetScale(1.0);
+    TreeView tree;
+    const TreeNode node = tree.Nodes().Add(QStringLiteral("a"));
+    tree.resize(200, 200);
+    tree.show();
+    QCoreApplication::processEvents();
+    QFont big = tree.font();
+    big.setPixelSize(30);
+    tree.setFont(big);
+    QCoreApplication::processEvents();
+    EXPECT_GE(tree.RowHeight(), QFontMetrics(big).height());
+    EXPECT_EQ(tree.NodeLayout(node).Row.height(), tree.RowHeight());
+    EXPECT_EQ(tree.ItemHeight(), 16);
+    tree.SetItemHeight(60);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tree.NodeLayout(node).Row.height(), 60);
+}
+
+TEST_F(OrvaneTest, CheckAllStopsWhenAHandlerDeletesTheTree)
+{
+    CheckAllWithAHandlerDeletingTheTree<TreeView>();
+    CheckAllWithAHandlerDeletingTheTree<ThreeStateCheckTreeViewEx>();
 }
 
 } // namespace

@@ -9,23 +9,13 @@
 #include <QTimer>
 
 using namespace Orvane::Forms::Controls;
+using Orvane::Test::DragTo;
 using Orvane::Test::OrvaneTest;
+using Orvane::Test::Press;
+using Orvane::Test::Release;
 using Orvane::Test::SendMouse;
 
 namespace {
-
-void Press(QWidget* w, const QPoint& p)
-{
-    SendMouse(w, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
-}
-void DragTo(QWidget* w, const QPoint& p)
-{
-    SendMouse(w, QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
-}
-void Release(QWidget* w, const QPoint& p)
-{
-    SendMouse(w, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
-}
 
 QStringList Texts(const TreeNodeCollection& nodes)
 {
@@ -191,6 +181,12 @@ TEST_F(TreeViewTest, DropPositionsAndOrders)
         int index = -1;
         QObject ctx;
         QObject::connect(tree.get(), &TreeView::RowsMoveStart, &ctx, [&](auto&) { events << "start"; });
+        // The platform's drag-over event comes first at every drag-over.
+        QObject::connect(tree.get(), &TreeView::DragOver, &ctx, [&](auto&) {
+            if (events.last() != "over")
+                events << "over";
+        });
+        QObject::connect(tree.get(), &TreeView::RowsMoving, &ctx, [&](auto&) { events << "moving"; });
         QObject::connect(tree.get(), &TreeView::DragDrop, &ctx, [&](auto&) { events << "drop"; });
         QObject::connect(tree.get(), &TreeView::RowsMoveInsert, &ctx, [&](TreeViewRowsMoveInsertEventArgs& e) {
             events << "insert";
@@ -204,7 +200,8 @@ TEST_F(TreeViewTest, DropPositionsAndOrders)
         Release(vp(), p);
         EXPECT_EQ(index, c.index);
         EXPECT_EQ(Texts(tree->Nodes()), c.order);
-        EXPECT_EQ(events, QStringList({ "start", "drop", "insert", "inserted" }));
+        EXPECT_EQ(events.mid(0, 3), QStringList({ "start", "over", "moving" }));
+        EXPECT_EQ(events.mid(events.size() - 3), QStringList({ "drop", "insert", "inserted" }));
         EXPECT_EQ(tree->SelectedNode(), three);
         EXPECT_FALSE(tree->RowMove()->IsMoving());
     }
@@ -393,6 +390,9 @@ TEST_F(TreeViewTest, HoveredDropTargetExpandsAfterASecond)
     FillFive();
     tree->SetAllowDrop(true);
     const TreeNode two = tree->Nodes().Item(1);
+    QStringList platform; // the platform's drag events reach the host too
+    QObject::connect(tree.get(), &TreeView::DragEnter, [&](auto&) { platform << "enter"; });
+    QObject::connect(tree.get(), &TreeView::DragLeave, [&] { platform << "leave"; });
     QMimeData data;
     data.setText(QStringLiteral("outside"));
     QDragEnterEvent enter(Upper(two), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -405,6 +405,7 @@ TEST_F(TreeViewTest, HoveredDropTargetExpandsAfterASecond)
     QDragLeaveEvent leave;
     QCoreApplication::sendEvent(vp(), &leave);
     EXPECT_TRUE(tree->DropTreeNode().IsNull());
+    EXPECT_EQ(platform, QStringList({ "enter", "leave" }));
 }
 
 TEST_F(TreeViewTest, HandlerClearingTheTreeDuringAMove)

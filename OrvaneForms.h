@@ -226,3 +226,4 @@
 #include "Forms/Controls/valuebox/TextBoxWithUnit.h"
 #include "Forms/Controls/valuebox/TextEditDialog.h"
 #include "Forms/Controls/valuebox/ValueBoxWithAliases.h"
+#include "Forms/Controls/design/ControlCatalog.h"

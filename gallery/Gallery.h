@@ -26,6 +26,10 @@ const std::vector<Page>& Pages();
 // included), but never on screen.
 QPixmap Snapshot(QWidget& form);
 
+// The gallery's main window: the page list and the first page; every other
+// page is built the first time it is chosen.
+QWidget* CreateMainWindow();
+
 } // namespace Orvane::Gallery
 
 #define ORVANE_GALLERY_CONCAT_(a, b) a##b

@@ -5,16 +5,13 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QHBoxLayout>
-#include <QListWidget>
-#include <QMainWindow>
-#include <QScrollArea>
-#include <QStackedWidget>
 #include <QStandardPaths>
 #include <QStyleFactory>
 #include <QTextStream>
+#include <QWidget>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -24,15 +21,6 @@ QString pageFileName(int index, const QString& title)
     for (QChar c : title.toLower())
         slug += c.isLetterOrNumber() ? c : QChar(u'-');
     return QStringLiteral("%1-%2.png").arg(index + 1, 2, 10, QLatin1Char('0')).arg(slug);
-}
-
-QWidget* wrap(QWidget* page)
-{
-    auto* scroll = new QScrollArea;
-    scroll->setWidget(page);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    return scroll;
 }
 
 // The offscreen platform reports every window operation it cannot do
@@ -89,16 +77,17 @@ int main(int argc, char** argv)
     parser.setApplicationDescription(QStringLiteral("Every control of Orvane Forms on a page."));
     parser.addHelpOption();
     QCommandLineOption screenshots(QStringLiteral("screenshots"),
-                                   QStringLiteral("Write one PNG per page into <dir> and exit."), QStringLiteral("dir"));
+        QStringLiteral("Write one PNG per page into <dir> and exit."), QStringLiteral("dir"));
     QCommandLineOption scale(QStringLiteral("scale"), QStringLiteral("Host scale factor (1 = 96 DPI)."),
-                             QStringLiteral("factor"), QStringLiteral("1"));
+        QStringLiteral("factor"), QStringLiteral("1"));
     QCommandLineOption settings(QStringLiteral("settings"), QStringLiteral("Settings file."), QStringLiteral("file"));
-    parser.addOptions({screenshots, scale, settings});
+    parser.addOptions({ screenshots, scale, settings });
     parser.process(app);
 
     QString settingsFile = parser.value(settings);
     if (settingsFile.isEmpty())
-        settingsFile = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/gallery.ini");
+        settingsFile
+            = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/gallery.ini");
     Orvane::SampleHost::Install(settingsFile);
     Orvane::SampleHost::SetScale(parser.value(scale).toDouble());
 
@@ -108,27 +97,12 @@ int main(int argc, char** argv)
         return rc;
     }
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Orvane Forms gallery"));
-    Orvane::SampleHost::SetMainWindow(&window);
-    auto* central = new QWidget;
-    auto* layout = new QHBoxLayout(central);
-    auto* list = new QListWidget;
-    auto* stack = new QStackedWidget;
-    for (const auto& page : Orvane::Gallery::Pages()) {
-        list->addItem(page.title);
-        stack->addWidget(wrap(page.factory()));
-    }
-    list->setFixedWidth(180);
-    layout->addWidget(list);
-    layout->addWidget(stack, 1);
-    QObject::connect(list, &QListWidget::currentRowChanged, stack, &QStackedWidget::setCurrentIndex);
-    list->setCurrentRow(0);
-    window.setCentralWidget(central);
-    window.resize(1280, 860);
-    window.show();
+    std::unique_ptr<QWidget> window(Orvane::Gallery::CreateMainWindow());
+    Orvane::SampleHost::SetMainWindow(window.get());
+    window->show();
     const int rc = app.exec();
     Orvane::SampleHost::SetMainWindow(nullptr);
+    window.reset();
     Orvane::SampleHost::Uninstall();
     return rc;
 }

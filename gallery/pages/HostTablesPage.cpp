@@ -37,9 +37,12 @@ public:
         grid->addWidget(expression_, 0, 1, 1, 2);
         grid->addWidget(result_, 0, 3, 1, 2);
         connect(expression_, &QLineEdit::textChanged, this, &HostServicesPanel::calculate);
+        expression_->setAccessibleName(QStringLiteral("Expression"));
 
         key_ = new QLineEdit(QStringLiteral("Gallery.Note"), this);
         value_ = new QLineEdit(this);
+        key_->setAccessibleName(QStringLiteral("Setting key"));
+        value_->setAccessibleName(QStringLiteral("Setting value"));
         auto* set = new QPushButton(QStringLiteral("Set"), this);
         auto* write = new QPushButton(QStringLiteral("Write now"), this);
         stored_ = new QLabel(this);
@@ -62,6 +65,7 @@ public:
 
         log_ = new QPlainTextEdit(this);
         log_->setReadOnly(true);
+        log_->setAccessibleName(QStringLiteral("Debug log"));
         log_->setPlaceholderText(QStringLiteral("The host's debug log is empty."));
         grid->addWidget(new QLabel(QStringLiteral("Debug log"), this), 3, 0, Qt::AlignTop);
         grid->addWidget(log_, 3, 1, 1, 4);

@@ -105,6 +105,7 @@ public:
         linkRow->addLayout(linkColumn);
         linkColumn->addWidget(new QLabel(QStringLiteral("<b>Link text box</b> (a label format with three links)")));
         link_ = new TextLinkBox;
+        link_->setAccessibleName(QStringLiteral("Label format"));
         link_->setFixedSize(DpiHelper::ToDevice(QSize(300, 64)));
         link_->SetStringFormat(kLabelFormat);
         linkColumn->addWidget(link_);
@@ -292,8 +293,11 @@ private:
     static void AddRow(QGridLayout* grid, const QString& name, const std::function<QWidget*()>& make)
     {
         const int r = grid->rowCount();
-        grid->addWidget(new QLabel(name), r, 0);
-        grid->addWidget(make(), r, 1, Qt::AlignLeft | Qt::AlignVCenter);
+        auto* label = new QLabel(name);
+        QWidget* box = make();
+        label->setBuddy(box); // the name assistive technology reads for the box
+        grid->addWidget(label, r, 0);
+        grid->addWidget(box, r, 1, Qt::AlignLeft | Qt::AlignVCenter);
     }
 
     static void AddDropDown(

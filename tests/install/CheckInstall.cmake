@@ -9,7 +9,7 @@ if(rc)
   message(FATAL_ERROR "install failed: ${rc}")
 endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -S "${SOURCE}" -B "${consumer}" -G Ninja
-  "-DCMAKE_PREFIX_PATH=${prefix}" RESULT_VARIABLE rc)
+  "-DCMAKE_PREFIX_PATH=${prefix}" "-DORVANE_PREFIX=${prefix}" RESULT_VARIABLE rc)
 if(rc)
   message(FATAL_ERROR "configuring the consumer failed: ${rc}")
 endif()

@@ -1,4 +1,5 @@
 #include "Forms/Controls/buttons/AddinSettingButton.h"
+#include "Forms/Controls/buttons/ButtonAccessibleDetail.h"
 
 #include "Forms/ControlPaintDetail.h"
 #include "Forms/LanguageText.h"
@@ -28,6 +29,7 @@ using ControlPaintDetail::RoundToInt;
 
 AddinSettingButton::AddinSettingButton(QWidget* parent) : QWidget(parent)
 {
+    ButtonAccessibleDetail::InstallAccessibleFactory();
     setMouseTracking(true);
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);

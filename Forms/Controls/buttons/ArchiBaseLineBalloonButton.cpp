@@ -1,4 +1,5 @@
 #include "Forms/Controls/buttons/ArchiBaseLineBalloonButton.h"
+#include "Forms/Controls/buttons/ButtonAccessibleDetail.h"
 
 #include "Forms/ControlPaint.h"
 #include "Forms/ControlPaintDetail.h"
@@ -42,6 +43,7 @@ QPen gridPen(const QColor& color, int width, const QVector<qreal>& dashes)
 
 ArchiBaseLineBalloonButton::ArchiBaseLineBalloonButton(QWidget* parent) : QLabel(parent)
 {
+    ButtonAccessibleDetail::InstallAccessibleFactory();
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
     setMargin(0);

@@ -1,4 +1,5 @@
 #include "Forms/Controls/buttons/CaptionIconButton.h"
+#include "Forms/Controls/buttons/ButtonAccessibleDetail.h"
 
 #include "Forms/Controls/buttons/ButtonFace.h"
 #include "host/DpiHelper.h"
@@ -52,6 +53,7 @@ ButtonState IconButtonTracker::State(bool enabled) const
 
 CaptionIconButton::CaptionIconButton(QWidget* parent) : QLabel(parent)
 {
+    ButtonAccessibleDetail::InstallAccessibleFactory();
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -1,4 +1,5 @@
 #include "Forms/Controls/buttons/ColorLabel.h"
+#include "Forms/Controls/buttons/ButtonAccessibleDetail.h"
 
 #include "Forms/ControlPaint.h"
 #include "Forms/Controls/buttons/LabelDetail.h"
@@ -10,6 +11,7 @@ namespace Orvane::Forms::Controls {
 
 ColorLabel::ColorLabel(QWidget* parent) : QLabel(parent)
 {
+    ButtonAccessibleDetail::InstallAccessibleFactory();
     LabelDetail::SetUpValueLabel(*this, LanguageText::ColorLabel::Text01);
 }
 

@@ -1,4 +1,5 @@
 #include "Forms/Controls/buttons/ElectricCircuitNumberInfoButton.h"
+#include "Forms/Controls/buttons/ButtonAccessibleDetail.h"
 
 #include "Forms/ControlPaintDetail.h"
 #include "Forms/Controls/buttons/FlatButton.h"
@@ -75,6 +76,7 @@ ValueBox* makeBox(const QString& name, ValueBoxStyle style, const QRect& bounds,
 
 ElectricCircuitNumberInfoButton::ElectricCircuitNumberInfoButton(QWidget* parent) : QFrame(parent)
 {
+    ButtonAccessibleDetail::InstallAccessibleFactory();
     using Text = LanguageText::ElectricCircuitNumberInfoButton;
     boardNameLabel = makeLabel(QStringLiteral("NameLabel"), Text::Text01, QRect(4, 0, 46, 22), this);
     parentBoardNameBox

@@ -2,6 +2,7 @@
 
 #include "Forms/ControlPaint.h"
 #include "Forms/ControlPaintDetail.h"
+#include "Forms/Controls/buttons/ButtonAccessibleDetail.h"
 #include "host/DpiHelper.h"
 #include "platform/Geometry.h"
 #include "platform/PlatformPaint.h"
@@ -13,6 +14,7 @@
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -33,6 +35,10 @@ using Platform::TextFormatFlags;
 
 FlatButton::FlatButton(QWidget* parent) : QLabel(parent), ButtonProperties(static_cast<QLabel&>(*this))
 {
+    // Like a tool button, a flat button takes no focus (ButtonProperties); a
+    // host that puts one in a dialog's tab order gives it a focus policy and
+    // gets keyboard clicks.
+    ButtonAccessibleDetail::InstallAccessibleFactory();
     setContentsMargins(0, 0, 0, 0);
     setTextFormat(Qt::PlainText);
     resize(sizeHint());
@@ -334,6 +340,8 @@ void FlatButton::paintEvent(QPaintEvent*)
     } else {
         PaintFace(screen, client, false);
     }
+    if (hasFocus())
+        Platform::PlatformPaint::DrawFocusRectangle(screen, client.adjusted(2, 2, -2, -2));
 }
 
 void FlatButton::PaintFace(QPainter& painter, const QRect& client, bool plainText)
@@ -514,6 +522,30 @@ void FlatButton::mouseReleaseEvent(QMouseEvent* event)
     } else {
         repaint();
     }
+}
+
+void FlatButton::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier
+        && isEnabled()) {
+        event->accept();
+        OnButtonClick();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void FlatButton::focusInEvent(QFocusEvent* event)
+{
+    QLabel::focusInEvent(event);
+    update();
+}
+
+void FlatButton::focusOutEvent(QFocusEvent* event)
+{
+    QLabel::focusOutEvent(event);
+    update();
 }
 
 void FlatButton::changeEvent(QEvent* event)

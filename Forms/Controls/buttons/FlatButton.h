@@ -23,8 +23,9 @@ namespace Orvane::Forms::Controls {
 // optionally a drop-down mark; it can act as a toggle. In the default flat
 // style it draws no border until the pointer is over it.
 //
-// It is a label, so it never takes the keyboard focus and is operated with the
-// mouse only. `ButtonClick` is raised when the left button is released over
+// Like a tool button it takes no keyboard focus by default; given a focus
+// policy (a dialog's button), it shows the focus and Space or Enter click it.
+// `ButtonClick` is raised when the left button is released over
 // it, `CheckedChange` when `Checked` changes (before the `ButtonClick` of the
 // click that toggled it). The pointer makes it hot on entering; a press that
 // arrives with no move before it (a tap) finds it hot all the same.
@@ -295,6 +296,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Space, Return and Enter click a button the host made focusable.
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // The label's setters that the button's own properties replace; hidden so

@@ -1,10 +1,11 @@
 #include "Forms/Controls/buttons/HelpIcon.h"
+#include "Forms/Controls/buttons/ButtonAccessibleDetail.h"
 
 #include "Forms/ControlPaint.h"
 #include "Forms/ControlPaintDetail.h"
 #include "Forms/Controls/buttons/DropDownFormHelp.h"
-#include "host/DpiHelper.h"
 #include "host/DesktopServices.h"
+#include "host/DpiHelper.h"
 #include "host/Services.h"
 
 #include <QEvent>
@@ -16,6 +17,7 @@ const QString HelpIcon::DebugSwitchName = QStringLiteral("ヒントファイル�
 
 HelpIcon::HelpIcon(QWidget* parent) : QLabel(parent)
 {
+    ButtonAccessibleDetail::InstallAccessibleFactory();
     setFocusPolicy(Qt::NoFocus);
     setAlignment(Qt::AlignCenter);
     setPixmap(ControlPaintDetail::StoreImage(QStringLiteral("Help")));

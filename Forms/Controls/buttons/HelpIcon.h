@@ -1,11 +1,12 @@
 #pragma once
 
+// The pop-up is complete here: QPointer needs the type wherever this header is used.
+#include "Forms/Controls/buttons/DropDownFormHelp.h"
+
 #include <QLabel>
 #include <QPointer>
 
 namespace Orvane::Forms::Controls {
-
-class DropDownFormHelp;
 
 // A small help icon placed beside a setting: a press with any mouse button
 // opens the help page PageName in a fresh pop-up under the icon. With the

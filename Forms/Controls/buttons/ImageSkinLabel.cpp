@@ -1,4 +1,5 @@
 #include "Forms/Controls/buttons/ImageSkinLabel.h"
+#include "Forms/Controls/buttons/ButtonAccessibleDetail.h"
 
 #include "Forms/ControlPaint.h"
 #include "host/DesktopServices.h"
@@ -11,6 +12,7 @@ namespace Orvane::Forms::Controls {
 
 ImageSkinLabel::ImageSkinLabel(QWidget* parent) : QLabel(parent)
 {
+    ButtonAccessibleDetail::InstallAccessibleFactory();
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -1,4 +1,5 @@
 #include "Forms/Controls/buttons/RGBColorButton.h"
+#include "Forms/Controls/buttons/ButtonAccessibleDetail.h"
 
 #include "Forms/ControlPaint.h"
 #include "Forms/ControlPaintDetail.h"
@@ -18,6 +19,7 @@ using Platform::SystemColors;
 
 RGBColorButton::RGBColorButton(QWidget* parent) : QLabel(parent)
 {
+    ButtonAccessibleDetail::InstallAccessibleFactory();
     LabelDetail::SetUpOwnerDrawn(*this, QSize(40, 22), 4);
 }
 

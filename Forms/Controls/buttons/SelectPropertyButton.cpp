@@ -1,4 +1,5 @@
 #include "Forms/Controls/buttons/SelectPropertyButton.h"
+#include "Forms/Controls/buttons/ButtonAccessibleDetail.h"
 
 #include "Forms/Controls/buttons/FlatButton.h"
 #include "Forms/Controls/valuebox/ValueBox.h"
@@ -15,6 +16,7 @@ using Text = LanguageText::SelectPropertyButton;
 SelectPropertyButton::SelectPropertyButton(QWidget* parent)
     : QWidget(parent), history(SelectPropertyButtonHistory::PinList())
 {
+    ButtonAccessibleDetail::InstallAccessibleFactory();
     categoryBox = new ValueBox(this);
     categoryBox->setObjectName(QStringLiteral("comboBoxCategoryName"));
     categoryBox->SetStyle(ValueBoxStyle::ListComboBox);

@@ -1,4 +1,5 @@
 #include "Forms/Controls/buttons/SplitFlatButton.h"
+#include "Forms/Controls/buttons/ButtonAccessibleDetail.h"
 
 #include "Forms/ControlPaint.h"
 #include "Forms/ControlPaintDetail.h"
@@ -52,6 +53,7 @@ QChar mnemonicOf(const QString& text)
 
 SplitFlatButton::SplitFlatButton(QWidget* parent) : QLabel(parent), ButtonProperties(static_cast<QLabel&>(*this))
 {
+    ButtonAccessibleDetail::InstallAccessibleFactory();
     // The window system's padding; the face is laid out on the client area.
     setContentsMargins(4, 4, 4, 4);
     resize(sizeHint());

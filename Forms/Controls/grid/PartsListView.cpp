@@ -23,6 +23,7 @@ PartsListView::PartsListView(QWidget* parent)
       hScrollBar(new ClassicScrollBar(Qt::Horizontal, this)),
       vScrollBar(new ClassicScrollBar(Qt::Vertical, this))
 {
+    setAccessibleName(QStringLiteral("Parts list"));
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     setFocusPolicy(Qt::StrongFocus);

@@ -120,6 +120,9 @@ PartsListViewItem::PartsListViewItem(QWidget* parent)
     picture->installEventFilter(this);
 
     DataGridView* g = propertyDataGridView;
+    // The list is one stop of the tab order (its arrow keys move between
+    // tiles); a tile's property grid still takes a click.
+    g->setFocusPolicy(Qt::ClickFocus);
     g->setGeometry(DpiHelper::ToDevice(QRect(3, 153, 194, 244)));
     g->SetScrollBars(false, true);
     g->SetAllowUserToAddRows(false);

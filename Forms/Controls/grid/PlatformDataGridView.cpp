@@ -6,6 +6,7 @@
 #include "host/DpiHelper.h"
 #include "host/Services.h"
 #include "platform/Exceptions.h"
+#include "platform/FocusKeys.h"
 #include "platform/Geometry.h"
 #include "platform/SystemColors.h"
 #include "platform/SystemInformation.h"
@@ -437,6 +438,10 @@ PlatformDataGridView::PlatformDataGridView(QWidget* parent)
       columns_(this),
       rows_(this)
 {
+    // A name for assistive technology until the host gives its own.
+    setAccessibleName(QStringLiteral("Grid"));
+    // Tab moves between cells; Ctrl+Tab leaves the grid.
+    Platform::LeaveWithControlTab(this);
     using Platform::SystemColors;
     backgroundColor_ = SystemColors::ControlDark();
     gridColor_ = SystemColors::ControlDark();

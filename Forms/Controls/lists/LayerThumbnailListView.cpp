@@ -40,6 +40,7 @@ LayerThumbnailListView::ItemPtr itemOf(const Platform::ListViewItem& tile)
 
 LayerThumbnailListView::LayerThumbnailListView(QWidget* parent) : PlatformListView(parent)
 {
+    setAccessibleName(QStringLiteral("Layers"));
     SetOwnerDraw(true);
     SetView(Platform::View::Tile);
     SetTileSize(SmallImageSize() + OffsetSize());

@@ -276,6 +276,8 @@ PlatformListBox::PlatformListBox(QWidget* parent)
       delegate_(new Detail::ListBoxDelegate(this)),
       items_(this)
 {
+    // A name for assistive technology until the host gives its own.
+    setAccessibleName(QStringLiteral("List"));
     setModel(model_);
     QAbstractItemView::setItemDelegate(delegate_);
     QListView::setViewMode(QListView::ListMode);

@@ -289,6 +289,8 @@ PlatformListView::PlatformListView(QWidget* parent)
       columnsApi_(this),
       groupsApi_(this)
 {
+    // A name for assistive technology until the host gives its own.
+    setAccessibleName(QStringLiteral("List view"));
     setModel(model_);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);

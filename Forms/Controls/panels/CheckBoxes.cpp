@@ -1,4 +1,5 @@
 #include "Forms/Controls/panels/CheckBoxes.h"
+#include "Forms/Controls/panels/PanelAccessibleDetail.h"
 
 #include "Forms/ControlPaint.h"
 #include "Forms/Controls/buttons/CheckBox.h"
@@ -45,6 +46,7 @@ int GlyphWidth(const CheckBox& box)
 
 CheckBoxes::CheckBoxes(QWidget* parent) : QWidget(parent), scaleFactor(DpiHelper::Scale(), DpiHelper::Scale())
 {
+    PanelAccessibleDetail::InstallAccessibleFactory();
 }
 
 CheckBoxes::~CheckBoxes() = default;

@@ -1,4 +1,5 @@
 #include "Forms/Controls/panels/CustomComboBox.h"
+#include "Forms/Controls/panels/PanelAccessibleDetail.h"
 
 #include "platform/SystemColors.h"
 
@@ -15,6 +16,7 @@ using Orvane::Platform::SystemColors;
 
 CustomComboBox::CustomComboBox(QWidget* parent) : QWidget(parent)
 {
+    PanelAccessibleDetail::InstallAccessibleFactory();
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -1,4 +1,5 @@
 #include "Forms/Controls/panels/FloorHeightComboBox.h"
+#include "Forms/Controls/panels/PanelAccessibleDetail.h"
 
 #include "Forms/Controls/buttons/FlatComboBox.h"
 #include "Forms/Controls/valuebox/ValueBox.h"
@@ -37,6 +38,7 @@ template <typename F> bool TryTable(F&& call)
 
 FloorHeightComboBox::FloorHeightComboBox(QWidget* parent) : QWidget(parent)
 {
+    PanelAccessibleDetail::InstallAccessibleFactory();
     heightBox = new ValueBox(this);
     heightBox->setObjectName(QStringLiteral("comboBoxHeight"));
     heightBox->setGeometry(DpiHelper::ToDevice(QRect(0, 0, 90, 22)));

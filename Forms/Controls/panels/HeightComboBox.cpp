@@ -1,4 +1,5 @@
 #include "Forms/Controls/panels/HeightComboBox.h"
+#include "Forms/Controls/panels/PanelAccessibleDetail.h"
 
 #include "Forms/Controls/buttons/FlatComboBox.h"
 #include "Forms/Controls/panels/PanelsDetail.h"
@@ -22,6 +23,7 @@ const QString HeightComboBox::ConnectEntry = QStringLiteral("The same as main pi
 
 HeightComboBox::HeightComboBox(QWidget* parent) : QFrame(parent)
 {
+    PanelAccessibleDetail::InstallAccessibleFactory();
     setContentsMargins(0, 0, 0, 0);
     selector = new FlatComboBox(this);
     selector->setObjectName(QStringLiteral("Label"));

@@ -1,8 +1,12 @@
 #include "Forms/Controls/panels/PaginationButtonsBar.h"
 
 #include "Forms/Controls/buttons/FlatButton.h"
+#include "Forms/Controls/panels/PanelAccessibleDetail.h"
 #include "host/DpiHelper.h"
+#include "platform/PlatformPaint.h"
 
+#include <QKeyEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QResizeEvent>
 
@@ -18,6 +22,26 @@ int Clamp(int value, int low, int high)
 {
     return std::clamp(value, low, high);
 }
+
+// The focus cue over a page button, which (as every flat button) takes no
+// focus of its own; the pointer passes through it.
+class FocusCue final : public QWidget {
+public:
+    explicit FocusCue(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        Orvane::Platform::PlatformPaint::DrawFocusRectangle(painter, rect().adjusted(2, 2, -2, -2));
+    }
+};
 
 } // namespace
 
@@ -40,6 +64,9 @@ PaginationButtonsBar::PaginationButtonsBar(QWidget* parent) : QFrame(parent)
     connect(higherScrollButton, &FlatButton::ButtonClick, this, [this] { OnScroll(+1); });
     ApplyScrollTexts();
     ApplySize();
+    focusCue = new FocusCue(this);
+    setFocusPolicy(Qt::StrongFocus);
+    PanelAccessibleDetail::InstallAccessibleFactory();
 }
 
 PaginationButtonsBar::~PaginationButtonsBar()
@@ -117,6 +144,8 @@ void PaginationButtonsBar::ApplyScrollTexts()
 {
     lowerScrollButton->SetButtonText(vertical ? QStringLiteral("▲") : QStringLiteral("＜"));
     higherScrollButton->SetButtonText(vertical ? QStringLiteral("▼") : QStringLiteral("＞"));
+    lowerScrollButton->setAccessibleName(QStringLiteral("Previous pages"));
+    higherScrollButton->setAccessibleName(QStringLiteral("Next pages"));
 }
 
 void PaginationButtonsBar::SetButtonCount(int value)
@@ -194,6 +223,67 @@ void PaginationButtonsBar::Arrange()
     const int count = static_cast<int>(buttons.size());
     lowerScrollButton->setEnabled(count > 0 && buttons.first()->parent() != this);
     higherScrollButton->setEnabled(count > maxVisibleButtonCount && buttons.last()->parent() != this);
+    PlaceFocusCue();
+}
+
+void PaginationButtonsBar::PlaceFocusCue()
+{
+    const FlatButton* selected = Button(SelectedButtonIndex());
+    if (!focusCue)
+        return;
+    if (!hasFocus() || !selected || selected->parent() != this) {
+        focusCue->hide();
+        return;
+    }
+    focusCue->setGeometry(selected->geometry());
+    focusCue->raise();
+    focusCue->show();
+    focusCue->update();
+}
+
+void PaginationButtonsBar::keyPressEvent(QKeyEvent* event)
+{
+    const int count = ButtonCount();
+    const int selected = SelectedButtonIndex();
+    int target = -1;
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        target = selected < 0 ? 0 : selected - 1;
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        target = selected < 0 ? 0 : selected + 1;
+        break;
+    case Qt::Key_Home:
+        target = 0;
+        break;
+    case Qt::Key_End:
+        target = count - 1;
+        break;
+    default:
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (count == 0 || target < 0 || target >= count || target == selected || event->modifiers() != Qt::NoModifier)
+        return;
+    QPointer<PaginationButtonsBar> self(this);
+    ScrollSelectButtonVisible(target);
+    if (self)
+        PlaceFocusCue();
+}
+
+void PaginationButtonsBar::focusInEvent(QFocusEvent* event)
+{
+    QFrame::focusInEvent(event);
+    PlaceFocusCue();
+}
+
+void PaginationButtonsBar::focusOutEvent(QFocusEvent* event)
+{
+    QFrame::focusOutEvent(event);
+    PlaceFocusCue();
 }
 
 void PaginationButtonsBar::OnScroll(int step)
@@ -250,6 +340,7 @@ void PaginationButtonsBar::OnPageButtonCheckedChange(FlatButton* button)
     const int index = IndexOf(button);
     if (index < 0)
         return;
+    PlaceFocusCue();
     OnSelectChanged(SelectNumberButtonEventArgs { button->Checked(), index });
 }
 

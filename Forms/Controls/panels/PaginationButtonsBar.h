@@ -122,6 +122,10 @@ signals:
 protected:
     virtual void OnSelectChanged(const SelectNumberButtonEventArgs& e);
     void resizeEvent(QResizeEvent* event) override;
+    // The arrow keys, Home and End select a page (as a click on it does).
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     FlatButton* MakeButton(const QString& name, const QString& text);
@@ -133,6 +137,7 @@ private:
     void OnPageButtonCheckedChange(FlatButton* button);
     void OnScroll(int step);
     int IndexOf(const FlatButton* button) const;
+    void PlaceFocusCue();
 
     QList<FlatButton*> buttons;
     FlatButton* lowerScrollButton = nullptr;
@@ -146,6 +151,8 @@ private:
     bool vertical = false;
     bool raiseSelectEventOnSelectClick = false;
     bool suppressEvents = false;
+    // Drawn over the selected page button while the bar has the focus.
+    QWidget* focusCue = nullptr;
 };
 
 } // namespace Orvane::Forms::Controls

@@ -1,4 +1,5 @@
 #include "Forms/Controls/panels/PartsSearchTargetGeneral.h"
+#include "Forms/Controls/panels/PanelAccessibleDetail.h"
 
 #include "Forms/Controls/buttons/FlatButton.h"
 #include "Forms/Controls/trees/ThreeStateCheckTreeView.h"
@@ -30,6 +31,7 @@ FlatButton* MakeButton(QWidget* parent, const QString& name)
 
 PartsSearchTargetGeneral::PartsSearchTargetGeneral(QWidget* parent) : QWidget(parent)
 {
+    PanelAccessibleDetail::InstallAccessibleFactory();
     tree = new ThreeStateCheckTreeView(this);
     tree->setObjectName(QStringLiteral("treeView"));
     tree->SetIndent(19);

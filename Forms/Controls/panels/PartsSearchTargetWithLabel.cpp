@@ -1,4 +1,5 @@
 #include "Forms/Controls/panels/PartsSearchTargetWithLabel.h"
+#include "Forms/Controls/panels/PanelAccessibleDetail.h"
 
 #include "host/DpiHelper.h"
 #include "platform/Geometry.h"
@@ -13,6 +14,7 @@ using Orvane::Application::DpiHelper;
 
 PartsSearchTargetWithLabel::PartsSearchTargetWithLabel(QWidget* parent) : QWidget(parent)
 {
+    PanelAccessibleDetail::InstallAccessibleFactory();
     resize(sizeHint());
     label = new QLabel(QStringLiteral("labelText"), this);
     label->setObjectName(QStringLiteral("label"));

@@ -1,4 +1,5 @@
 #include "Forms/Controls/panels/PartsSearchTargetWithRadioButton.h"
+#include "Forms/Controls/panels/PanelAccessibleDetail.h"
 
 #include "Forms/Controls/buttons/RadioButton.h"
 #include "host/DpiHelper.h"
@@ -14,6 +15,7 @@ using Orvane::Application::DpiHelper;
 
 PartsSearchTargetWithRadioButton::PartsSearchTargetWithRadioButton(QWidget* parent) : QWidget(parent)
 {
+    PanelAccessibleDetail::InstallAccessibleFactory();
     resize(sizeHint());
     radioPanel = new QWidget(this);
     radioPanel->setObjectName(QStringLiteral("panelRadioButton"));

@@ -1,4 +1,5 @@
 #include "Forms/Controls/panels/RadiusTextBox.h"
+#include "Forms/Controls/panels/PanelAccessibleDetail.h"
 
 #include "Forms/Controls/buttons/FlatComboBox.h"
 #include "Forms/Controls/panels/PanelsDetail.h"
@@ -23,6 +24,7 @@ constexpr int kMaxLabelWidth = 10000;
 
 RadiusTextBox::RadiusTextBox(QWidget* parent) : QFrame(parent)
 {
+    PanelAccessibleDetail::InstallAccessibleFactory();
     setContentsMargins(0, 0, 0, 0);
     selector = new FlatComboBox(this);
     selector->setObjectName(QStringLiteral("Label"));

@@ -1,4 +1,5 @@
 #include "Forms/Controls/panels/SplitContainer.h"
+#include "Forms/Controls/panels/PanelAccessibleDetail.h"
 
 #include "Forms/ControlPaint.h"
 #include "host/Services.h"
@@ -6,9 +7,11 @@
 #include "platform/SystemColors.h"
 
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -49,6 +52,7 @@ SplitterPanel::SplitterPanel(QWidget* parent) : QFrame(parent)
 
 SplitContainer::SplitContainer(QWidget* parent) : QWidget(parent)
 {
+    PanelAccessibleDetail::InstallAccessibleFactory();
     panel1 = new SplitterPanel(this);
     panel1->setObjectName(QStringLiteral("Panel1"));
     panel2 = new SplitterPanel(this);
@@ -636,6 +640,36 @@ void SplitContainer::changeEvent(QEvent* event)
         if (dock != DockStyle::None)
             DockChanged();
     }
+}
+
+bool SplitContainer::AddPage(QWidget* page)
+{
+    if (!page)
+        return false;
+    for (SplitterPanel* panel : { panel1, panel2 }) {
+        if (Page(panel == panel1 ? 0 : 1))
+            continue;
+        QLayout* layout = panel->layout();
+        if (!layout) {
+            layout = new QVBoxLayout(panel);
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->setSpacing(0);
+        }
+        layout->addWidget(page);
+        return true;
+    }
+    return false;
+}
+
+QWidget* SplitContainer::Page(int panel) const
+{
+    const SplitterPanel* holder = panel == 0 ? panel1 : panel == 1 ? panel2 : nullptr;
+    if (!holder || !holder->layout())
+        return nullptr;
+    for (int i = 0; i < holder->layout()->count(); ++i)
+        if (QWidget* page = holder->layout()->itemAt(i)->widget())
+            return page;
+    return nullptr;
 }
 
 } // namespace Orvane::Forms::Controls

@@ -69,6 +69,14 @@ public:
 
     SplitterPanel* Panel1() const { return panel1; }
     SplitterPanel* Panel2() const { return panel2; }
+    // Fills the first panel that holds no page yet with `page` (reparented,
+    // following the panel's size), as forms made in a designer place their
+    // panels' contents (invokable: Designer's form loader calls it by name);
+    // false, the page untouched, when both hold one.
+    Q_INVOKABLE bool AddPage(QWidget* page);
+    // A panel's page (panel 0 or 1): the first widget of its layout, as
+    // AddPage or a host put it there; nullptr when there is none.
+    QWidget* Page(int panel) const;
 
     // The stored values rounded (halves to even). Negative minimum sizes are
     // taken as 0 and a splitter width below 1 as 1.

@@ -1,4 +1,5 @@
 #include "Forms/Controls/panels/Wire.h"
+#include "Forms/Controls/panels/PanelAccessibleDetail.h"
 
 #include <QPalette>
 #include <QPointF>
@@ -30,6 +31,7 @@ void AddCurve(QPainterPath& path, const std::array<QPointF, 5>& p)
 
 Wire::Wire(QWidget* parent) : QWidget(parent)
 {
+    PanelAccessibleDetail::InstallAccessibleFactory();
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::blue);
     setPalette(pal);

@@ -36,6 +36,7 @@ double zoom()
 
 WorkbookView::WorkbookView(QWidget* parent) : QAbstractScrollArea(parent)
 {
+    setAccessibleName(QStringLiteral("Workbook"));
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setBackgroundRole(QPalette::Base);
     horizontalScrollBar()->setSingleStep(Orvane::Application::DpiHelper::ToDevice(20));

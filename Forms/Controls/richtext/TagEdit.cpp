@@ -119,6 +119,7 @@ TagEdit::TagEdit(QWidget* parent)
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     textBox_->setObjectName(QStringLiteral("textBox"));
+    textBox_->setAccessibleName(QStringLiteral("New tag"));
     textBox_->setFrame(false);
     textBox_->setTextMargins(0, 0, 0, 0);
     // The frame drawn around the whole control shows the field; the text box

@@ -5,6 +5,7 @@
 #include "Forms/Controls/menus/ToolStripSeparator.h"
 #include "Forms/Controls/richtext/TextLinkContentDetail.h"
 #include "host/Services.h"
+#include "platform/FocusKeys.h"
 #include "platform/SystemColors.h"
 
 #include <QApplication>
@@ -86,6 +87,7 @@ private:
 
 TextLinkBox::TextLinkBox(QWidget* parent) : QTextEdit(parent)
 {
+    Platform::LeaveWithControlTab(this);
     content = std::make_unique<Content>(*document());
     content->SetColors(Platform::SystemColors::HotTrack(), Qt::black);
     setAcceptRichText(false);

@@ -20,6 +20,7 @@ using Tools::MeasureStyleSetting;
 
 MeasureStyleSettingButton::MeasureStyleSettingButton(QWidget* parent) : TextFormatSettingButton(parent)
 {
+    setAccessibleName(QStringLiteral("Measure style"));
     measureStyles.Copy(Application::MeasureStyleSettings());
     labelArrow = CreateHeadline(QStringLiteral("Arrow"));
     labelArrow->setObjectName(QStringLiteral("labelArrow"));

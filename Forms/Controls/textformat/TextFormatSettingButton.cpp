@@ -154,6 +154,8 @@ TextFormatSettingButton::TextFormatSettingButton(QWidget* parent)
         &TextFormatSettingButton::TextFormatSpuitSelectButtonClick);
 
     resize(DpiHelper::ToDevice(QSize(260, 44)));
+    // A name for assistive technology until the host gives its own.
+    setAccessibleName(QStringLiteral("Text format"));
 }
 
 TextFormatSettingButton::~TextFormatSettingButton() = default;

@@ -28,6 +28,7 @@ const quint32 kIncomingClassification = 0x80000001;
 
 ElectricBoardManagementTreeView::ElectricBoardManagementTreeView(QWidget* parent) : TreeView(parent)
 {
+    setAccessibleName(QStringLiteral("Electric boards"));
 }
 
 ElectricBoardManagementTreeView::~ElectricBoardManagementTreeView() = default;

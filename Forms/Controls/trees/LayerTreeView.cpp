@@ -33,6 +33,7 @@ int LayerTreeView::Sorter(const TreeNode& a, const TreeNode& b)
 
 LayerTreeView::LayerTreeView(QWidget* parent) : TreeView(parent)
 {
+    setAccessibleName(QStringLiteral("Layers"));
     SetDoubleBuffered(true);
     SetDrawMode(TreeViewDrawMode::OwnerDrawText);
 }

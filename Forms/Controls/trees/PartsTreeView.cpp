@@ -23,6 +23,7 @@ int PartsTreeView::Sorter(const TreeNode& a, const TreeNode& b)
 
 PartsTreeView::PartsTreeView(QWidget* parent) : TreeView(parent)
 {
+    setAccessibleName(QStringLiteral("Parts"));
     SetDoubleBuffered(true);
     if (Application::HasImageStores())
         SetImageList(Application::SmallImages().CreateImageList(16, 16, { kFolder, kFile }));

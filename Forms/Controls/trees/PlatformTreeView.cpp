@@ -50,6 +50,8 @@ private:
 
 PlatformTreeView::PlatformTreeView(QWidget* parent) : QTreeView(parent), store_(std::make_unique<Detail::TreeStore>())
 {
+    // A name for assistive technology until the host gives its own.
+    setAccessibleName(QStringLiteral("Tree"));
     store_->view = this;
     model_ = new Detail::TreeModel(store_.get(), this);
     store_->model = model_;

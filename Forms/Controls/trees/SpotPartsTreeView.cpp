@@ -10,6 +10,7 @@ const QString SpotPartsTreeView::PlaceholderText = QStringLiteral("dummy");
 
 SpotPartsTreeView::SpotPartsTreeView(QWidget* parent) : TreeView(parent)
 {
+    setAccessibleName(QStringLiteral("Spot parts"));
     if (Application::HasImageStores())
         SetImageList(Application::SmallImages().CreateImageList(
             16, 16, { QStringLiteral("Folder"), QStringLiteral("FolderOpen"), QStringLiteral("File") }));

@@ -4,6 +4,7 @@
 #include "Forms/Controls/menus/ContextMenuStrip.h"
 #include "Forms/Controls/menus/ToolStripMenuItem.h"
 #include "host/Services.h"
+#include "platform/FocusKeys.h"
 #include "platform/SystemColors.h"
 #include "platform/TextRenderer.h"
 
@@ -18,6 +19,7 @@ using Platform::TextFormatFlags;
 
 MultilineTextBox::MultilineTextBox(QWidget* parent) : QPlainTextEdit(parent)
 {
+    Platform::LeaveWithControlTab(this);
     menu = new ContextMenuStrip(this);
     const struct {
         const char* text;

@@ -35,6 +35,49 @@ private:
     const IAccessibleValue* picker_;
 };
 
+// A plain value box: a text box, a list or an up-down box with its title and
+// the text it shows.
+class ValueBoxAccessible final : public QAccessibleWidget {
+public:
+    explicit ValueBoxAccessible(ValueBox* box) : QAccessibleWidget(box, roleOf(*box)) { }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto* box = static_cast<const ValueBox*>(widget());
+        if (t == QAccessible::Value)
+            return box->Text();
+        if (t == QAccessible::Name) {
+            QString name = QAccessibleWidget::text(t); // accessibleName, else a buddy label
+            if (name.isEmpty())
+                name = box->Title();
+            return name.isEmpty() ? QStringLiteral("Value") : name;
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        const auto* box = static_cast<const ValueBox*>(widget());
+        s.editable = box->Style() != ValueBoxStyle::ListComboBox && !box->ReadOnly();
+        s.readOnly = box->ReadOnly();
+        return s;
+    }
+
+private:
+    static QAccessible::Role roleOf(const ValueBox& box)
+    {
+        switch (box.Style()) {
+        case ValueBoxStyle::TextBox:
+            return QAccessible::EditableText;
+        case ValueBoxStyle::UpDownBox:
+            return QAccessible::SpinBox;
+        default:
+            return QAccessible::ComboBox;
+        }
+    }
+};
+
 QAccessibleInterface* factory(const QString&, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
@@ -42,6 +85,8 @@ QAccessibleInterface* factory(const QString&, QObject* object)
         return nullptr;
     if (auto* picker = dynamic_cast<const IAccessibleValue*>(object))
         return new PickerAccessible(widget, picker);
+    if (auto* box = qobject_cast<ValueBox*>(widget))
+        return new ValueBoxAccessible(box);
     return nullptr;
 }
 

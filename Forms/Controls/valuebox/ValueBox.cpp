@@ -4,6 +4,7 @@
 #include "Forms/Controls/dropdown/TextItemWidthBatch.h"
 #include "Forms/Controls/dropdown/ValueBoxListDropDown.h"
 #include "Forms/Controls/valuebox/CalculateDialog.h"
+#include "Forms/Controls/valuebox/PickerAccessibleDetail.h"
 #include "Forms/Controls/valuebox/ValueBoxPaintDetail.h"
 #include "Forms/LanguageText.h"
 #include "host/DpiHelper.h"
@@ -14,6 +15,7 @@
 #include "platform/Geometry.h"
 #include "platform/SystemColors.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -281,6 +283,7 @@ ValueBox::ValueBox(QWidget* parent) : QWidget(parent), paintLayers(std::make_uni
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(sizeHint());
+    PickerDetail::InstallAccessibleFactory();
 }
 
 ValueBox::~ValueBox()
@@ -895,6 +898,9 @@ void ValueBox::beginEditMode()
     // or the buttons leaves the focus with it (instead of ending edit mode
     // on every step), and Shift+Tab from it goes on past the box.
     setFocusProxy(textBox);
+    // The editor is announced by the box's own name (title or host's name).
+    if (QAccessibleInterface* box = QAccessible::queryAccessibleInterface(this))
+        textBox->setAccessibleName(box->text(QAccessible::Name));
     textBox->setFocus(Qt::OtherFocusReason);
     textBox->selectAll();
 }

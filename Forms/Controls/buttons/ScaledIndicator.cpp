@@ -64,9 +64,7 @@ QSize SizeHint(const QAbstractButton& button, const QStyleOptionButton& option, 
 {
     const QSize indicator = IndicatorSize(button, option, kind);
     const QFontMetrics metrics = button.fontMetrics();
-    QSize label = metrics.size(Qt::TextShowMnemonic, option.text.isEmpty() ? QStringLiteral("XXXX") : option.text);
-    if (option.text.isEmpty())
-        label.setWidth(0);
+    QSize label = option.text.isEmpty() ? QSize(0, metrics.height()) : metrics.size(Qt::TextShowMnemonic, option.text);
     if (!option.icon.isNull())
         label = QSize(label.width() + option.iconSize.width() + 4, std::max(label.height(), option.iconSize.height()));
     const int spacing = option.text.isEmpty() && option.icon.isNull() ? 0 : Metric(button, option, kind.spacing);
